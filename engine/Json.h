@@ -1,0 +1,226 @@
+#pragma once
+// JSON glue over nlohmann::ordered_json, shared by saved records, assets and
+// HTTP bodies:
+//  - records list their fields with JSON_RECORD(Type, field, ...): members are
+//    written in that order with exactly those names; on reading, unknown
+//    members are ignored and missing ones keep the constructor's value;
+//  - enums are written as integers; maps keyed by an enum use the member name;
+//  - std::optional is null when empty; floats are written in their shortest
+//    single-precision form (0.1f is written 0.1);
+//  - a type mismatch names the field path ("customers[2].patience").
+#include <charconv>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Enum.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// A parse or type error, with the path of the member at fault.
+class JsonError : public std::runtime_error {
+ public:
+  JsonError(std::string path, std::string message)
+      : std::runtime_error(path.empty() ? message : path + ": " + message),
+        path_(std::move(path)),
+        message_(std::move(message)) {}
+  const std::string& Path() const { return path_; }
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string path_;
+  std::string message_;
+};
+
+namespace json_detail {
+inline std::string JoinPath(const std::string& head, const std::string& tail) {
+  if (tail.empty()) return head;
+  if (head.empty()) return tail;
+  if (tail.front() == '[') return head + tail;
+  return head + "." + tail;
+}
+
+// Reads `j` into `out`, prefixing any error's path with `where`.
+template <typename J, typename T>
+void ReadAt(const J& j, const std::string& where, T& out) {
+  try {
+    j.get_to(out);
+  } catch (const JsonError& e) {
+    throw JsonError(JoinPath(where, e.Path()), e.Message());
+  } catch (const nlohmann::json::exception& e) {
+    throw JsonError(where, e.what());
+  }
+}
+
+template <typename J, typename T>
+void ReadMember(const J& j, const char* name, T& field) {
+  auto it = j.find(name);
+  if (it == j.end()) return;
+  ReadAt(*it, name, field);
+}
+}  // namespace json_detail
+
+template <typename T>
+std::string ToJsonText(const T& value) {
+  Json j = value;
+  return j.dump();
+}
+
+template <typename T>
+std::string ToJsonTextIndented(const T& value, int indent = 2) {
+  Json j = value;
+  return j.dump(indent);
+}
+
+// Parses `text` into `out`; throws JsonError on malformed text or a wrong type.
+template <typename T>
+void FromJsonText(const std::string& text, T& out) {
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw JsonError("", e.what());
+  }
+  try {
+    j.get_to(out);
+  } catch (const JsonError&) {
+    throw;
+  } catch (const nlohmann::json::exception& e) {
+    throw JsonError("", e.what());
+  }
+}
+
+// Reads an already parsed value; errors carry the member path.
+template <typename T>
+void FromJson(const Json& j, T& out) {
+  json_detail::ReadAt(j, "", out);
+}
+
+// As above, but reports failure as nullopt (and the message, when asked).
+template <typename T>
+std::optional<T> TryFromJsonText(const std::string& text, std::string* error = nullptr) {
+  try {
+    T out{};
+    FromJsonText(text, out);
+    return out;
+  } catch (const JsonError& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace engine
+
+#define ENGINE_JSON_TO_MEMBER(f) engine_json_j[#f] = engine_json_v.f;
+#define ENGINE_JSON_FROM_MEMBER(f) engine::json_detail::ReadMember(engine_json_j, #f, engine_json_v.f);
+
+// Inside a struct: JSON_RECORD(MyRecord, fieldA, fieldB, ...)
+#define JSON_RECORD(Type, ...)                                                                 \
+  template <typename BasicJsonType>                                                            \
+  friend void to_json(BasicJsonType& engine_json_j, const Type& engine_json_v) {               \
+    engine_json_j = BasicJsonType::object();                                                   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_TO_MEMBER, __VA_ARGS__))              \
+  }                                                                                            \
+  template <typename BasicJsonType>                                                            \
+  friend void from_json(const BasicJsonType& engine_json_j, Type& engine_json_v) {             \
+    if (!engine_json_j.is_object()) throw engine::JsonError("", "expected an object");         \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
+  }
+
+// Outside the struct, for types we cannot edit.
+#define JSON_RECORD_EXTERNAL(Type, ...)                                                        \
+  template <typename BasicJsonType>                                                            \
+  inline void to_json(BasicJsonType& engine_json_j, const Type& engine_json_v) {               \
+    engine_json_j = BasicJsonType::object();                                                   \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_TO_MEMBER, __VA_ARGS__))              \
+  }                                                                                            \
+  template <typename BasicJsonType>                                                            \
+  inline void from_json(const BasicJsonType& engine_json_j, Type& engine_json_v) {             \
+    if (!engine_json_j.is_object()) throw engine::JsonError("", "expected an object");         \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
+  }
+
+NLOHMANN_JSON_NAMESPACE_BEGIN
+
+// float: shortest form that reads back as the same float.
+template <>
+struct adl_serializer<float> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, float v) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    double d = 0;
+    std::from_chars(buf, res.ptr, d);
+    j = typename BasicJsonType::number_float_t(d);
+  }
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, float& v) {
+    if (!j.is_number()) throw engine::JsonError("", std::string("expected a number, got ") + j.type_name());
+    v = static_cast<float>(j.template get<double>());
+  }
+};
+
+template <typename T>
+struct adl_serializer<std::optional<T>> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, const std::optional<T>& v) {
+    if (v) j = *v; else j = nullptr;
+  }
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, std::optional<T>& v) {
+    if (j.is_null()) v.reset(); else v = j.template get<T>();
+  }
+};
+
+// Maps keyed by an enum: member names are the enum's names. A key that names
+// no member is skipped on reading.
+template <typename K, typename V>
+struct adl_serializer<std::map<K, V>, std::enable_if_t<std::is_enum_v<K>>> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, const std::map<K, V>& m) {
+    j = BasicJsonType::object();
+    for (const auto& [k, v] : m) j[engine::EnumToString(k)] = v;
+  }
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, std::map<K, V>& m) {
+    if (!j.is_object()) throw engine::JsonError("", "expected an object");
+    m.clear();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      auto key = engine::EnumFromName<K>(it.key());
+      if (!key) continue;
+      V v{};
+      engine::json_detail::ReadAt(it.value(), it.key(), v);
+      m[*key] = std::move(v);
+    }
+  }
+};
+
+// Lists: an error names the element's index.
+template <typename T>
+struct adl_serializer<std::vector<T>, std::enable_if_t<!std::is_same_v<T, bool>>> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, const std::vector<T>& v) {
+    j = BasicJsonType::array();
+    for (const auto& e : v) j.push_back(BasicJsonType(e));
+  }
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, std::vector<T>& v) {
+    if (!j.is_array()) throw engine::JsonError("", std::string("expected an array, got ") + j.type_name());
+    v.clear();
+    v.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      T e{};
+      engine::json_detail::ReadAt(j[i], "[" + std::to_string(i) + "]", e);
+      v.push_back(std::move(e));
+    }
+  }
+};
+
+NLOHMANN_JSON_NAMESPACE_END

@@ -1,0 +1,71 @@
+#include "engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class EKind : int { Coin = 0, Gem = 1, Fame = 2 };
+
+struct Cell {
+  int a = 1;
+  float f = 0.1f;
+  JSON_RECORD(Cell, a, f)
+};
+
+struct Record {
+  std::map<EKind, int> dicKind;
+  std::vector<Cell> cells;
+  std::optional<std::string> name;
+  EKind kind = EKind::Gem;
+  std::map<std::string, long long> dic;
+  JSON_RECORD(Record, dicKind, cells, name, kind, dic)
+};
+
+TEST(EngineJson, WritesMembersInDeclarationOrderWithEnumRules) {
+  Record r;
+  r.dicKind[EKind::Coin] = 100;
+  r.cells.push_back({});
+  EXPECT_EQ(engine::ToJsonText(r),
+            R"({"dicKind":{"Coin":100},"cells":[{"a":1,"f":0.1}],"name":null,"kind":1,"dic":{}})");
+}
+
+TEST(EngineJson, UnknownMembersIgnoredMissingKeepDefaults) {
+  Record r;
+  engine::FromJsonText(R"({"zzz":5,"cells":[{"a":3}],"dicKind":{"Gem":2,"Nope":9}})", r);
+  ASSERT_EQ(r.cells.size(), 1u);
+  EXPECT_EQ(r.cells[0].a, 3);
+  EXPECT_FLOAT_EQ(r.cells[0].f, 0.1f);
+  EXPECT_EQ(r.kind, EKind::Gem);
+  EXPECT_EQ(r.dicKind.size(), 1u);
+  EXPECT_EQ(r.dicKind.at(EKind::Gem), 2);
+}
+
+TEST(EngineJson, ErrorsNameTheFieldPath) {
+  Record r;
+  try {
+    engine::FromJsonText(R"({"cells":[{"a":2},{"a":"x"}]})", r);
+    FAIL() << "expected an error";
+  } catch (const engine::JsonError& e) {
+    EXPECT_EQ(e.Path(), "cells[1].a");
+  }
+  std::string err;
+  EXPECT_FALSE(engine::TryFromJsonText<Record>("{not json", &err));
+  EXPECT_FALSE(err.empty());
+}
+
+TEST(EngineJson, FloatsRoundTripExactly) {
+  for (float v : {0.1f, 1.0f / 3.0f, 123456.789f, -0.0f, 1e-7f}) {
+    Cell c;
+    c.f = v;
+    Cell back;
+    engine::FromJsonText(engine::ToJsonText(c), back);
+    EXPECT_EQ(back.f, v);
+  }
+}
+
+}  // namespace
