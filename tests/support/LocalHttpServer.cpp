@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -137,6 +138,12 @@ LocalHttpServer::LocalHttpServer(Limits limits) : impl_(std::make_unique<Impl>()
   m.limits = limits;
   m.server.new_task_queue = [] { return new httplib::ThreadPool(8); };
   m.server.set_keep_alive_timeout(1);
+  // No Nagle delay between a reply's header and body writes (accepted sockets inherit it).
+  m.server.set_socket_options([](socket_t sock) {
+    httplib::default_socket_options(sock);
+    int one = 1;
+    ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  });
   m.server.set_read_timeout(5, 0);
   m.server.set_write_timeout(5, 0);
   auto handler = [&m](const httplib::Request& req, httplib::Response& res) { m.Handle(req, res); };
