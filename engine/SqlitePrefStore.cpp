@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -202,10 +203,10 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::filesystem::pa
     }
     auto movedTo = MoveAside(file);
     if (!movedTo) {
-      Log::Error("Preference store " + Quoted(file) + " is not a usable store (" + why + ") and could not be moved aside");
+      Log::Error("Preference store " + Quoted(file) + " is not a usable store: " + why + "; it could not be moved aside");
       return nullptr;
     }
-    Log::Error("Preference store " + Quoted(file) + " is not a usable store (" + why + "); moved it to " +
+    Log::Error("Preference store " + Quoted(file) + " is not a usable store: " + why + "; moved it to " +
                Quoted(*movedTo) + " and started a fresh store");
   }
   return nullptr;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ const StoreKind kStoreKinds[] = {
        return engine::SqlitePrefStore::Open(dir / "prefs.sqlite");
      }},
 };
+
+void PrintTo(const StoreKind& k, std::ostream* os) { *os << k.name; }
 
 class PrefStoreBehaviour : public ::testing::TestWithParam<StoreKind> {
  protected:

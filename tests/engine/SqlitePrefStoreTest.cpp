@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -96,7 +97,14 @@ const DamagedFile kDamagedFiles[] = {
        for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31);
        testfiles::WriteFile(f, bytes);
      }},
+    {"Folder",
+     [](const fs::path& f) {
+       fs::create_directory(f);
+       testfiles::WriteFile(f / "inside.txt", "kept");
+     }},
 };
+
+void PrintTo(const DamagedFile& d, std::ostream* os) { *os << d.name; }
 
 class EngineSqlitePrefStoreDamaged : public ::testing::TestWithParam<DamagedFile> {
  protected:
@@ -126,6 +134,9 @@ TEST_P(EngineSqlitePrefStoreDamaged, IsMovedAsideAndAFreshStoreWorks) {
   EXPECT_TRUE(log.Contains(broken.string())) << log.All();
   ASSERT_TRUE(fs::exists(broken));
   EXPECT_TRUE(testfiles::ReadFile(broken) == original) << "the damaged file must be kept as it was";
+  if (fs::is_directory(broken)) {
+    EXPECT_EQ(testfiles::ReadFile(broken / "inside.txt"), "kept");
+  }
 
   log.Clear();
   auto again = SqlitePrefStore::Open(file);
