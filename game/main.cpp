@@ -2,9 +2,12 @@
 // or (later) in a window.
 #include <cstdio>
 
+#include "engine/Assets.h"
+#include "engine/DataDir.h"
 #include "engine/Headless.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
+#include "engine/SqlitePrefStore.h"
 
 int main(int argc, char** argv) {
   engine::LaunchOptions opts = engine::ParseLaunchOptions(argc, argv);
@@ -21,6 +24,10 @@ int main(int argc, char** argv) {
   engine::HeadlessOptions ho;
   if (opts.seed) ho.seed = *opts.seed;
   engine::HeadlessRunner runner(ho);
+  runner.runtime().SetPrefStore(engine::OpenPrefStore(engine::ResolveDataDir(
+      opts.dataDir ? std::optional<std::filesystem::path>(*opts.dataDir) : std::nullopt)));
+  runner.runtime().SetAssets(std::make_unique<engine::Assets>(engine::Assets::ResolveRoot(
+      opts.assetDir ? std::optional<std::filesystem::path>(*opts.assetDir) : std::nullopt)));
   runner.runtime().RegisterScene("Boot", [](engine::Scene&) { engine::GameObject::Create("Boot"); });
   runner.Boot("Boot");
   runner.Step(static_cast<int>(opts.frames.value_or(60)));
