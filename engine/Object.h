@@ -1,0 +1,265 @@
+#pragma once
+// Game objects and components.
+//
+// A GameObject has a name, an active flag, a parent and children, a transform
+// and components; it lives in a scene. Components get the lifecycle hooks in
+// this order: Awake (at creation, or at the first activation of an object
+// created inactive), OnEnable, Start (before its first Update), Update,
+// LateUpdate, OnDisable, OnDestroy.
+//
+// Never keep a raw pointer to an object across frames: keep a Ref<T>, which
+// reads as none once the object is destroyed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Routine;
+class RoutineHandle;
+
+// A liveness-checked reference to a game object or a component.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* p);  // from a live object; nullptr gives none
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& o) : weak_(o.weak_), ptr_(o.ptr_) {}
+
+  T* Get() const;
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& o) const { return Get() == o.Get(); }
+  bool operator==(const T* p) const { return Get() == p; }
+  void Reset() { weak_.reset(); ptr_ = nullptr; }
+
+ private:
+  template <typename U> friend class Ref;
+  std::weak_ptr<void> weak_;
+  T* ptr_ = nullptr;
+};
+
+class Object {
+ public:
+  virtual ~Object() = default;
+  uint64_t InstanceId() const { return id_; }
+  bool IsDestroyed() const { return destroyed_; }
+
+ protected:
+  Object();
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  uint64_t id_;
+  bool destroyed_ = false;
+  bool destroyQueued_ = false;
+  bool dying_ = false;
+};
+
+class Component : public Object, public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool v);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Starts a routine owned by this component's object. It runs at once up to
+  // its first wait. Refused (logged, returns an empty handle) when the object
+  // is inactive. The routine stops when the object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  template <typename T> T* GetComponent() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableSent_ = false;  // OnEnable sent, OnDisable not yet
+  bool hasUpdate_ = true;
+};
+
+class GameObject : public Object, public std::enable_shared_from_this<GameObject> {
+ public:
+  // Creates an object in the active scene (or under `parent`). Its components
+  // wake as they are added when the object is active.
+  static GameObject* Create(const std::string& name = "GameObject", GameObject* parent = nullptr);
+  // Creates an object that starts inactive (no component wakes until it is activated).
+  static GameObject* CreateInactive(const std::string& name = "GameObject", GameObject* parent = nullptr);
+
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* parent() const { return parent_; }
+  // Re-parents; keeps the world position unless worldPositionStays is false.
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+  size_t childCount() const { return children_.size(); }
+  GameObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  // Finds a descendant by name or by a "a/b/c" path of child names.
+  GameObject* Find(const std::string& path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  GameObject* root();
+
+  Scene* scene() const { return scene_; }
+
+  template <typename T, typename... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <typename T> T* GetComponent() const;
+  template <typename T> std::vector<T*> GetComponents() const;
+  template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <typename T> T* GetComponentInParent() const;
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Runtime;
+  friend class Scene;
+  friend class Component;
+  GameObject(std::string name);
+  void Attach(std::shared_ptr<Component> c);
+  void PropagateActivation(bool nowActive);
+  void DetachFromParentOrScene(std::shared_ptr<GameObject>& keep);
+  void SetScene(Scene* s);
+
+  std::string name_;
+  std::string tag_;
+  bool activeSelf_ = true;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+  Scene* scene_ = nullptr;
+};
+
+// Destroys at the end of the frame (the usual way).
+void Destroy(GameObject* obj);
+void Destroy(Component* c);
+// Destroys at once; references read as none on return.
+void DestroyImmediate(GameObject* obj);
+// Marks an object (its root, in fact) to survive scene loads.
+void KeepAlive(GameObject* obj);
+
+// ---- templates -------------------------------------------------------------
+
+template <typename T>
+Ref<T>::Ref(T* p) {
+  if (!p) return;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    weak_ = std::static_pointer_cast<void>(static_cast<Component*>(p)->shared_from_this());
+  } else {
+    static_assert(std::is_base_of_v<GameObject, T>, "Ref<T> holds game objects and components");
+    weak_ = std::static_pointer_cast<void>(static_cast<GameObject*>(p)->shared_from_this());
+  }
+  ptr_ = p;
+}
+
+template <typename T>
+T* Ref<T>::Get() const {
+  if (!ptr_ || weak_.expired()) return nullptr;
+  if (static_cast<const Object*>(ptr_)->IsDestroyed()) return nullptr;
+  return ptr_;
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_)
+    if (!c->IsDestroyed())
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_)
+    if (!c->IsDestroyed())
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (auto* t = GetComponent<T>()) return t;
+  for (const auto& ch : children_)
+    if (!ch->IsDestroyed())
+      if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  for (auto* t : GetComponents<T>()) out.push_back(t);
+  for (const auto& ch : children_)
+    if (!ch->IsDestroyed())
+      for (auto* t : ch->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  return out;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (auto* t = g->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+template <typename T>
+T* Component::GetComponent() const {
+  return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

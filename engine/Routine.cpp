@@ -1,0 +1,246 @@
+#include "engine/Routine.h"
+
+#include <algorithm>
+
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+// ---- Routine ----------------------------------------------------------------
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (h_) h_.destroy();
+    h_ = o.h_;
+    o.h_ = {};
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (h_) h_.destroy();  // never started
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+  RoutineTask* task = h.promise().task;
+  if (!task) return std::noop_coroutine();
+  if (!task->stack.empty() && task->stack.back() == h) task->stack.pop_back();
+  task->finished.push_back(h);
+  if (!task->stack.empty() && !task->stopped && !task->error) return task->stack.back();
+  task->done = true;
+  return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+  if (task && !task->error) task->error = std::current_exception();
+}
+
+std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
+  RoutineTask* task = parent.promise().task;
+  child.promise().task = task;
+  task->stack.push_back(child);
+  return child;
+}
+
+// ---- handles and waits ------------------------------------------------------
+
+bool RoutineHandle::IsRunning() const {
+  auto t = task_.lock();
+  return t && !t->done && !t->stopped;
+}
+
+void RoutineHandle::Stop() {
+  if (auto t = task_.lock()) t->stopped = true;
+}
+
+RoutineTask::~RoutineTask() { DestroyFrames(); }
+
+void RoutineTask::DestroyFrames() {
+  // Innermost first; the frames are suspended, never running, when this is called.
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+  stack.clear();
+  for (auto& h : finished) h.destroy();
+  finished.clear();
+}
+
+namespace routine_detail {
+void SetWait(RoutineTask* task, WaitState w) {
+  if (task) task->wait = std::move(w);
+}
+}  // namespace routine_detail
+
+namespace {
+const Runtime::Clock& Clk() { return Runtime::Current().clock; }
+}  // namespace
+
+WaitState NextFrame::State() const {
+  WaitState w;
+  w.kind = WaitKind::NextFrame;
+  w.frame = Clk().frame;
+  return w;
+}
+WaitState WaitFrames::State() const {
+  WaitState w;
+  w.kind = WaitKind::Frames;
+  w.frame = Clk().frame;
+  w.frames = std::max(1, n);
+  return w;
+}
+WaitState WaitSeconds::State() const {
+  WaitState w;
+  w.kind = WaitKind::GameTime;
+  w.frame = Clk().frame;
+  w.until = Clk().time + seconds;
+  return w;
+}
+WaitState WaitRealSeconds::State() const {
+  WaitState w;
+  w.kind = WaitKind::RealTime;
+  w.frame = Clk().frame;
+  w.until = Clk().unscaledTime + seconds;
+  return w;
+}
+WaitState WaitUntil::State() const {
+  WaitState w;
+  w.kind = WaitKind::Condition;
+  w.frame = Clk().frame;
+  w.condition = cond;
+  return w;
+}
+WaitState WaitWhile::State() const {
+  WaitState w;
+  w.kind = WaitKind::Condition;
+  w.frame = Clk().frame;
+  auto c = cond;
+  w.condition = [c] { return !c(); };
+  return w;
+}
+WaitState WaitRoutine::State() const {
+  WaitState w;
+  w.kind = WaitKind::Task;
+  w.frame = Clk().frame;
+  w.other = handle.task();
+  return w;
+}
+
+// ---- scheduler --------------------------------------------------------------
+
+RoutineScheduler::~RoutineScheduler() { tasks_.clear(); }
+
+RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
+  Routine::Handle h = r.Release();
+  if (!h) return {};
+  auto task = std::make_shared<RoutineTask>();
+  h.promise().task = task.get();
+  task->stack.push_back(h);
+  if (owner) {
+    task->hasOwner = true;
+    task->ownerComponent = owner->weak_from_this();
+    task->ownerObject = owner->gameObject()->weak_from_this();
+  }
+  tasks_.push_back(task);
+  Run(*task);
+  if (task->error && !inPass_) {
+    std::exception_ptr e = task->error;
+    task->error = nullptr;
+    task->done = true;
+    std::rethrow_exception(e);
+  }
+  return RoutineHandle(task);
+}
+
+void RoutineScheduler::Run(RoutineTask& t) {
+  if (t.stack.empty() || t.done || t.stopped) return;
+  t.wait = {};
+  t.running = true;
+  t.stack.back().resume();
+  t.running = false;
+}
+
+bool RoutineScheduler::Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const {
+  constexpr double kEps = 1e-6;
+  const WaitState& w = t.wait;
+  if (frame <= w.frame) return false;
+  switch (w.kind) {
+    case WaitKind::None:
+    case WaitKind::NextFrame: return true;
+    case WaitKind::Frames: return frame >= w.frame + w.frames;
+    case WaitKind::GameTime: return gameTime + kEps >= w.until;
+    case WaitKind::RealTime: return realTime + kEps >= w.until;
+    case WaitKind::Condition: return !w.condition || w.condition();
+    case WaitKind::Task: {
+      auto o = w.other.lock();
+      return !o || o->done || o->stopped;
+    }
+  }
+  return true;
+}
+
+namespace {
+bool OwnerGone(const RoutineTask& t) {
+  if (!t.hasOwner) return false;
+  auto o = t.ownerObject.lock();
+  auto c = t.ownerComponent.lock();
+  return !o || !c || o->IsDestroyed() || c->IsDestroyed() || !o->activeInHierarchy();
+}
+}  // namespace
+
+void RoutineScheduler::ResumePass(long long frame, double gameTime, double realTime) {
+  inPass_ = true;
+  std::exception_ptr first;
+  const size_t n = tasks_.size();
+  for (size_t i = 0; i < n; ++i) {
+    std::shared_ptr<RoutineTask> t = tasks_[i];
+    if (t->done || t->stopped) continue;
+    if (OwnerGone(*t)) {
+      t->stopped = true;
+      continue;
+    }
+    if (!Ready(*t, frame, gameTime, realTime)) continue;
+    Run(*t);
+    if (t->error) {
+      if (!first) first = t->error;
+      t->error = nullptr;
+      t->done = true;
+    }
+  }
+  inPass_ = false;
+  Collect();
+  if (first) std::rethrow_exception(first);
+}
+
+void RoutineScheduler::StopOwnedBy(const GameObject*) {
+  for (auto& t : tasks_)
+    if (!t->done && OwnerGone(*t)) t->stopped = true;
+}
+
+void RoutineScheduler::StopOwnedBy(const Component* c) {
+  for (auto& t : tasks_) {
+    if (t->done || !t->hasOwner) continue;
+    auto oc = t->ownerComponent.lock();
+    if (!oc || oc.get() == c) t->stopped = true;
+  }
+}
+
+void RoutineScheduler::StopAll() {
+  for (auto& t : tasks_) t->stopped = true;
+}
+
+void RoutineScheduler::Collect() {
+  if (inPass_) return;
+  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
+                              [](const std::shared_ptr<RoutineTask>& t) {
+                                return (t->done || t->stopped) && !t->running;
+                              }),
+               tasks_.end());
+}
+
+size_t RoutineScheduler::RunningCount() const {
+  size_t n = 0;
+  for (const auto& t : tasks_) n += (!t->done && !t->stopped) ? 1 : 0;
+  return n;
+}
+
+}  // namespace engine

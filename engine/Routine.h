@@ -1,0 +1,204 @@
+#pragma once
+// Routines: C++20 coroutines that run over several frames.
+//
+//   engine::Routine MyComponent::IEShow() {
+//     co_await engine::NextFrame();
+//     co_await engine::WaitSeconds(0.5f);      // game time (stands still at time scale 0)
+//     co_await engine::WaitRealSeconds(1.0f);  // real time
+//     auto ready = [this] { return loaded_; };  // build lambdas outside the co_await
+//     co_await engine::WaitUntil(ready);
+//     co_await IEOther();                       // runs a nested routine to its end
+//   }
+//   StartRoutine(IEShow());
+//
+// Rules, fixed once:
+//  - A started routine runs synchronously up to its first wait.
+//  - Every wait lasts at least one frame. Waits resume at the routine point of
+//    the frame (after Update, before LateUpdate). WaitSeconds(t) resumes at the
+//    first frame whose time is >= the time at the wait + t; overshoot is not
+//    carried into the next wait.
+//  - A routine is owned by the object of the component that started it and
+//    stops when that object is deactivated or destroyed (or the component is
+//    destroyed). Its frame is freed by the scheduler after the resume pass.
+//  - An exception escaping a routine stops it and is rethrown by the frame step.
+//  - A routine is a member function or a free function taking its arguments by
+//    value. A capturing lambda cannot be a routine (its captures would dangle):
+//    that is a compile error here.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+struct RoutineTask;
+
+namespace routine_detail {
+template <typename T>
+concept CapturingCallable = std::is_class_v<std::remove_cvref_t<T>> &&
+                            !std::is_empty_v<std::remove_cvref_t<T>> &&
+                            requires { &std::remove_cvref_t<T>::operator(); };
+}
+
+class Routine {
+ public:
+  struct promise_type {
+    promise_type() = default;
+    template <typename First, typename... Rest>
+    explicit promise_type(First&&, Rest&&...) {
+      static_assert(!routine_detail::CapturingCallable<First>,
+                    "A capturing lambda (or a callable as first parameter) cannot be a routine: "
+                    "its captures dangle after the first wait. Use a member function.");
+    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+      bool await_ready() noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+    RoutineTask* task = nullptr;
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
+  Routine& operator=(Routine&& o) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  bool valid() const { return static_cast<bool>(h_); }
+  Handle Release() { Handle h = h_; h_ = {}; return h; }
+
+  // co_await on a routine runs it nested, in the same task, to its end.
+  struct NestedAwaiter {
+    Handle child;
+    bool await_ready() const noexcept { return !child; }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+  };
+  NestedAwaiter operator co_await() && { return NestedAwaiter{Release()}; }
+
+ private:
+  explicit Routine(Handle h) : h_(h) {}
+  Handle h_;
+};
+
+// A reference to a started routine: ask whether it runs, stop it, or wait for it.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::weak_ptr<RoutineTask> t) : task_(std::move(t)) {}
+  bool IsRunning() const;
+  void Stop();
+  explicit operator bool() const { return IsRunning(); }
+  std::weak_ptr<RoutineTask> task() const { return task_; }
+
+ private:
+  std::weak_ptr<RoutineTask> task_;
+};
+
+enum class WaitKind { None, NextFrame, Frames, GameTime, RealTime, Condition, Task };
+
+struct WaitState {
+  WaitKind kind = WaitKind::None;
+  long long frame = 0;      // frame at which the wait began
+  long long frames = 0;     // for Frames
+  double until = 0.0;       // for GameTime / RealTime
+  std::function<bool()> condition;
+  std::weak_ptr<RoutineTask> other;
+};
+
+struct RoutineTask {
+  std::vector<Routine::Handle> stack;  // the innermost running routine last
+  std::vector<Routine::Handle> finished;
+  WaitState wait;
+  std::weak_ptr<GameObject> ownerObject;
+  std::weak_ptr<Component> ownerComponent;
+  bool hasOwner = false;
+  bool done = false;
+  bool stopped = false;
+  bool running = false;
+  std::exception_ptr error;
+  ~RoutineTask();
+  void DestroyFrames();
+};
+
+namespace routine_detail {
+void SetWait(RoutineTask* task, WaitState w);
+}
+
+template <typename Derived>
+struct WaitAwaiter {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) { routine_detail::SetWait(h.promise().task, static_cast<Derived*>(this)->State()); }
+  void await_resume() const noexcept {}
+};
+
+struct NextFrame : WaitAwaiter<NextFrame> {
+  WaitState State() const;
+};
+struct WaitFrames : WaitAwaiter<WaitFrames> {
+  explicit WaitFrames(int n) : n(n) {}
+  int n;
+  WaitState State() const;
+};
+struct WaitSeconds : WaitAwaiter<WaitSeconds> {
+  explicit WaitSeconds(float s) : seconds(s) {}
+  float seconds;
+  WaitState State() const;
+};
+struct WaitRealSeconds : WaitAwaiter<WaitRealSeconds> {
+  explicit WaitRealSeconds(float s) : seconds(s) {}
+  float seconds;
+  WaitState State() const;
+};
+struct WaitUntil : WaitAwaiter<WaitUntil> {
+  explicit WaitUntil(std::function<bool()> c) : cond(std::move(c)) {}
+  std::function<bool()> cond;
+  WaitState State() const;
+};
+struct WaitWhile : WaitAwaiter<WaitWhile> {
+  explicit WaitWhile(std::function<bool()> c) : cond(std::move(c)) {}
+  std::function<bool()> cond;
+  WaitState State() const;
+};
+// Waits until a started routine has ended (finished or stopped).
+struct WaitRoutine : WaitAwaiter<WaitRoutine> {
+  explicit WaitRoutine(const RoutineHandle& h) : handle(h) {}
+  RoutineHandle handle;
+  WaitState State() const;
+};
+
+// Runs routines and owns their frames.
+class RoutineScheduler {
+ public:
+  ~RoutineScheduler();
+  // Starts a task (runs it to its first wait). Owner may be null (an ownerless routine).
+  RoutineHandle Start(Routine r, Component* owner);
+  // The resume pass of one frame. Rethrows the first exception a routine raised.
+  void ResumePass(long long frame, double gameTime, double realTime);
+  // Stops every routine owned by `obj` or any object below it.
+  void StopOwnedBy(const GameObject* obj);
+  void StopOwnedBy(const Component* c);
+  void StopAll();
+  // Frees the frames of ended tasks (called after the resume pass and at frame end).
+  void Collect();
+  size_t RunningCount() const;
+
+ private:
+  bool Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const;
+  void Run(RoutineTask& t);
+  std::vector<std::shared_ptr<RoutineTask>> tasks_;
+  bool inPass_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,356 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/Events.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/Random.h"
+#include "engine/Timers.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+// ---- Time -------------------------------------------------------------------
+
+float Time::deltaTime() { return Runtime::Current().clock.delta; }
+float Time::unscaledDeltaTime() { return Runtime::Current().clock.unscaledDelta; }
+float Time::time() { return static_cast<float>(Runtime::Current().clock.time); }
+float Time::unscaledTime() { return static_cast<float>(Runtime::Current().clock.unscaledTime); }
+double Time::timeAsDouble() { return Runtime::Current().clock.time; }
+double Time::unscaledTimeAsDouble() { return Runtime::Current().clock.unscaledTime; }
+float Time::timeScale() { return Runtime::Current().clock.timeScale; }
+void Time::SetTimeScale(float s) { Runtime::Current().clock.timeScale = s < 0 ? 0 : s; }
+long long Time::frameCount() { return Runtime::Current().clock.frame; }
+
+// ---- Runtime ----------------------------------------------------------------
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(options),
+      routines_(std::make_unique<RoutineScheduler>()),
+      events_(std::make_unique<EventBus>()),
+      timers_(std::make_unique<TimerManager>()),
+      tweens_(std::make_unique<TweenManager>()),
+      prefs_(std::make_unique<MemoryPrefStore>()),
+      assets_(std::make_unique<Assets>()) {
+  previous_ = g_current;
+  g_current = this;
+  if (options_.seedRandom) Random::InitState(options_.seed);
+  keepAlive_ = std::make_unique<Scene>("DontDestroyOnLoad");
+  keepAlive_->loaded_ = true;
+  scenes_.push_back(std::make_unique<Scene>("Untitled"));
+  active_ = scenes_.back().get();
+  active_->loaded_ = true;
+}
+
+Runtime::~Runtime() {
+  // Tear down while this runtime is still current, so hooks can reach it.
+  for (auto& s : scenes_) UnloadScene(s.get());
+  UnloadScene(keepAlive_.get());
+  routines_->StopAll();
+  routines_->Collect();
+  tweens_->KillAll(false);
+  events_->Clear();
+  g_current = previous_;
+}
+
+void Runtime::SetPrefStore(std::unique_ptr<PrefStore> store) {
+  prefs_ = store ? std::move(store) : std::make_unique<MemoryPrefStore>();
+}
+
+void Runtime::SetAssets(std::unique_ptr<Assets> assets) {
+  assets_ = assets ? std::move(assets) : std::make_unique<Assets>();
+}
+
+Runtime& Runtime::Current() {
+  if (!g_current) {
+    Log::Error("No engine runtime exists");
+    std::abort();
+  }
+  return *g_current;
+}
+
+Runtime* Runtime::CurrentOrNull() { return g_current; }
+
+void Runtime::Step() { Step(options_.fixedDelta); }
+
+void Runtime::Step(float realDelta) {
+  if (realDelta < 0) realDelta = 0;
+  if (realDelta > options_.maxDelta) realDelta = options_.maxDelta;
+  clock.frame += 1;
+  clock.unscaledDelta = realDelta;
+  clock.delta = realDelta * clock.timeScale;
+  clock.unscaledTime += realDelta;
+  clock.time += static_cast<double>(clock.delta);
+
+  {
+    auto hooks = frameHooks_;
+    for (auto& [id, fn] : hooks) fn();
+  }
+  RunStartPass();
+  RunUpdatePass(false);
+  std::exception_ptr routineError;
+  try {
+    routines_->ResumePass(clock.frame, clock.time, clock.unscaledTime);
+  } catch (...) {
+    routineError = std::current_exception();
+  }
+  timers_->Update(clock.time, clock.unscaledTime);
+  tweens_->Update(clock.delta, clock.unscaledDelta, clock.frame);
+  RunUpdatePass(true);
+  ProcessSceneLoad();
+  ProcessDestroyQueue();
+  routines_->Collect();
+  if (routineError) std::rethrow_exception(routineError);
+}
+
+void Runtime::StepFrames(int n) {
+  for (int i = 0; i < n; ++i) Step();
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Step();
+  }
+  return done();
+}
+
+int Runtime::AddFrameHook(std::function<void()> fn) {
+  int id = nextHookId_++;
+  frameHooks_.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void Runtime::RemoveFrameHook(int id) {
+  frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(), [id](auto& h) { return h.first == id; }),
+                    frameHooks_.end());
+}
+
+void Runtime::RunStartPass() {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto c = components_[i].lock();
+    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Runtime::RunUpdatePass(bool late) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto c = components_[i].lock();
+    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    if (late) c->LateUpdate();
+    else c->Update();
+  }
+}
+
+// ---- scenes -----------------------------------------------------------------
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders_[name] = std::move(builder); }
+
+bool Runtime::HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+
+std::shared_ptr<SceneLoad> Runtime::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<SceneLoad>();
+  op->name = name;
+  if (!HasScene(name)) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+    op->failed = true;
+    op->isDone = true;
+    return op;
+  }
+  pendingLoad_ = op;
+  pendingLoadFrame_ = clock.frame;
+  return op;
+}
+
+void Runtime::LoadSceneNow(const std::string& name) {
+  auto it = sceneBuilders_.find(name);
+  if (it == sceneBuilders_.end()) {
+    Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+    return;
+  }
+  // Single mode: every loaded scene but the keep-alive one goes.
+  std::vector<std::unique_ptr<Scene>> old;
+  old.swap(scenes_);
+  active_ = nullptr;
+  for (auto& s : old) UnloadScene(s.get());
+  scenes_.push_back(std::make_unique<Scene>(name));
+  active_ = scenes_.back().get();
+  active_->loaded_ = true;
+  SceneBuilder builder = it->second;
+  builder(*active_);
+}
+
+void Runtime::ProcessSceneLoad() {
+  if (!pendingLoad_ || pendingLoadFrame_ >= clock.frame) return;
+  auto op = pendingLoad_;
+  pendingLoad_.reset();
+  LoadSceneNow(op->name);
+  op->progress = 1.0f;
+  op->isDone = true;
+}
+
+void Runtime::UnloadScene(Scene* s) {
+  s->loaded_ = false;
+  std::vector<std::shared_ptr<GameObject>> roots = s->roots_;
+  for (auto& r : roots) DestroyNow(r.get());
+  s->roots_.clear();
+}
+
+std::vector<Scene*> Runtime::loadedScenes() const {
+  std::vector<Scene*> out;
+  for (const auto& s : scenes_) out.push_back(s.get());
+  out.push_back(keepAlive_.get());
+  return out;
+}
+
+void Runtime::AddRoot(Scene* s, std::shared_ptr<GameObject> obj) {
+  if (!obj) return;
+  if (!s) s = active_ ? active_ : keepAlive_.get();
+  obj->scene_ = s;
+  s->roots_.push_back(std::move(obj));
+}
+
+void Runtime::MoveRoot(GameObject* root, Scene* to) {
+  std::shared_ptr<GameObject> keep;
+  root->DetachFromParentOrScene(keep);
+  if (!keep) return;
+  root->SetScene(to);
+  to->roots_.push_back(std::move(keep));
+}
+
+GameObject* Runtime::FindObject(const std::string& name) const {
+  std::function<GameObject*(const std::vector<std::shared_ptr<GameObject>>&)> walk =
+      [&](const std::vector<std::shared_ptr<GameObject>>& list) -> GameObject* {
+    for (const auto& g : list) {
+      if (g->IsDestroyed() || !g->activeSelf()) continue;
+      if (g->name() == name) return g.get();
+      if (auto* r = walk(g->children())) return r;
+    }
+    return nullptr;
+  };
+  for (const auto& s : scenes_)
+    if (auto* r = walk(s->roots_)) return r;
+  return walk(keepAlive_->roots_);
+}
+
+// ---- templates --------------------------------------------------------------
+
+void Runtime::RegisterTemplate(const std::string& path, TemplateBuilder builder) { templates_[path] = std::move(builder); }
+
+bool Runtime::HasTemplate(const std::string& path) const { return templates_.count(path) > 0; }
+
+GameObject* Runtime::Instantiate(const std::string& path, GameObject* parent) {
+  auto it = templates_.find(path);
+  if (it == templates_.end()) return nullptr;
+  TemplateBuilder b = it->second;
+  return b(parent);
+}
+
+// ---- lifecycle plumbing -----------------------------------------------------
+
+void Runtime::Register(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+
+void Runtime::QueueDestroy(Object* o) {
+  if (o->destroyed_ || o->destroyQueued_) return;
+  o->destroyQueued_ = true;
+  if (auto* g = dynamic_cast<GameObject*>(o)) destroyQueue_.push_back(std::static_pointer_cast<Object>(g->shared_from_this()));
+  else if (auto* c = dynamic_cast<Component*>(o)) destroyQueue_.push_back(std::static_pointer_cast<Object>(c->shared_from_this()));
+}
+
+void Runtime::ProcessDestroyQueue() {
+  // Destroying may queue more; run until the queue is empty.
+  int rounds = 0;
+  while (!destroyQueue_.empty() && rounds++ < 64) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& w : queue) {
+      auto o = w.lock();
+      if (!o || o->destroyed_) continue;
+      if (auto* g = dynamic_cast<GameObject*>(o.get())) DestroyNow(g);
+      else if (auto* c = dynamic_cast<Component*>(o.get())) DestroyNow(c);
+    }
+  }
+  if (destroyedSinceCompact_ > 0) Compact();
+}
+
+namespace {
+void CollectSubtree(GameObject* g, std::vector<std::shared_ptr<GameObject>>& out) {
+  out.push_back(g->shared_from_this());
+  for (const auto& ch : g->children()) CollectSubtree(ch.get(), out);
+}
+}  // namespace
+
+void Runtime::DestroyNow(GameObject* obj) {
+  if (!obj || obj->destroyed_ || obj->dying_) return;
+  std::vector<std::shared_ptr<GameObject>> subtree;
+  CollectSubtree(obj, subtree);
+  for (auto& g : subtree) g->dying_ = true;
+  // OnDisable for what was enabled, then OnDestroy for what woke.
+  for (auto& g : subtree)
+    for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+      if (c->enableSent_) {
+        c->enableSent_ = false;
+        c->OnDisable();
+      }
+  for (auto& g : subtree)
+    for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+      if (c->awoken_ && !c->destroyed_) {
+        c->dying_ = true;
+        c->OnDestroy();
+      }
+  for (auto& g : subtree) {
+    g->destroyed_ = true;
+    for (auto& c : g->components_) c->destroyed_ = true;
+  }
+  routines_->StopOwnedBy(obj);
+  for (auto& g : subtree) {
+    tweens_->Kill(g.get(), false);
+    for (auto& c : g->components_) tweens_->Kill(c.get(), false);
+  }
+  std::shared_ptr<GameObject> keep;
+  obj->DetachFromParentOrScene(keep);
+  destroyedSinceCompact_ += subtree.size();
+}
+
+void Runtime::DestroyNow(Component* c) {
+  if (!c || c->destroyed_ || c->dying_) return;
+  auto keep = c->shared_from_this();
+  c->dying_ = true;
+  if (c->enableSent_) {
+    c->enableSent_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+  c->destroyed_ = true;
+  routines_->StopOwnedBy(c);
+  tweens_->Kill(c, false);
+  if (GameObject* g = c->owner_) {
+    auto& v = g->components_;
+    v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
+  }
+  destroyedSinceCompact_ += 1;
+}
+
+void Runtime::OnDeactivated(GameObject* obj) { routines_->StopOwnedBy(obj); }
+
+void Runtime::Compact() {
+  components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                   [](const std::weak_ptr<Component>& w) {
+                                     auto c = w.lock();
+                                     return !c || c->IsDestroyed();
+                                   }),
+                    components_.end());
+  destroyedSinceCompact_ = 0;
+}
+
+}  // namespace engine

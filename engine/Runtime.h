@@ -1,0 +1,221 @@
+#pragma once
+// The runtime: one per process (tests make a fresh one per test). It owns the
+// scenes, the frame clock, the routine scheduler, the event bus, timers,
+// tweens and the preference store, and steps the frame:
+//
+//   1. time advances (fixed step headless, measured in a window)
+//   2. frame hooks (HTTP polling and the like)
+//   3. Start of components that have not started
+//   4. Update
+//   5. routines resume
+//   6. timers, then tweens
+//   7. LateUpdate
+//   8. pending scene load happens
+//   9. objects destroyed with Destroy() go; ended routines are freed
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Scene;
+class PrefStore;
+class Assets;
+class EventBus;
+class TimerManager;
+class TweenManager;
+
+// Frame time: game time follows the time scale, real time does not.
+class Time {
+ public:
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static float time();
+  static float unscaledTime();
+  static double timeAsDouble();
+  static double unscaledTimeAsDouble();
+  static float timeScale();
+  static void SetTimeScale(float s);
+  static long long frameCount();
+};
+
+class Scene {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  bool isLoaded() const { return loaded_; }
+
+ private:
+  friend class Runtime;
+  friend class GameObject;
+  std::string name_;
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  bool loaded_ = false;
+};
+
+// Progress of an asynchronous scene load.
+struct SceneLoad {
+  std::string name;
+  bool isDone = false;
+  bool failed = false;
+  float progress = 0.0f;
+};
+
+struct RuntimeOptions {
+  float fixedDelta = 1.0f / 60.0f;  // real seconds per frame when stepped without a measured delta
+  float maxDelta = 1.0f / 3.0f;     // a long frame counts as at most this much
+  uint32_t seed = 12345;
+  bool seedRandom = true;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* CurrentOrNull();
+
+  // ---- frames
+  void Step();                 // one frame of options.fixedDelta
+  void Step(float realDelta);  // one frame of a measured real delta
+  void StepFrames(int n);
+  // Steps until `done` is true (checked after each frame) or maxFrames ran; true if done.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames);
+  // Runs `fn` at step 2 of every frame; returns an id for RemoveFrameHook.
+  int AddFrameHook(std::function<void()> fn);
+  void RemoveFrameHook(int id);
+
+  // ---- scenes
+  using SceneBuilder = std::function<void(Scene&)>;
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const;
+  // Single-mode asynchronous load: the current scene is unloaded and the new
+  // one built at step 8 of the next frame; keep-alive objects stay.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+  // Builds a scene at once (tests, the first scene).
+  void LoadSceneNow(const std::string& name);
+  Scene* activeScene() const { return active_; }
+  Scene* keepAliveScene() const { return keepAlive_.get(); }
+  std::vector<Scene*> loadedScenes() const;
+
+  // ---- templates ("prefabs"): builders registered by path, built on demand
+  using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
+  void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+  bool HasTemplate(const std::string& path) const;
+  // Builds a fresh copy; nullptr (and nothing logged) when no template has the path.
+  GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
+
+  // ---- finding objects
+  // Components of class T (or derived) on objects active in the hierarchy, in creation order.
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  GameObject* FindObject(const std::string& name) const;
+
+  // ---- services
+  RoutineScheduler& routines() { return *routines_; }
+  EventBus& events() { return *events_; }
+  TimerManager& timers() { return *timers_; }
+  TweenManager& tweens() { return *tweens_; }
+  // The key-value preference store (in memory until one is set).
+  PrefStore& prefs() { return *prefs_; }
+  void SetPrefStore(std::unique_ptr<PrefStore> store);
+  // Configuration assets and other files under the asset root.
+  Assets& assets() { return *assets_; }
+  void SetAssets(std::unique_ptr<Assets> assets);
+
+  const RuntimeOptions& options() const { return options_; }
+
+  // Internal: used by GameObject/Component.
+  void Register(const std::shared_ptr<Component>& c);
+  void QueueDestroy(Object* o);
+  void DestroyNow(GameObject* obj);
+  void DestroyNow(Component* c);
+  void AddRoot(Scene* s, std::shared_ptr<GameObject> obj);
+  void MoveRoot(GameObject* root, Scene* to);
+  void OnDeactivated(GameObject* obj);
+
+  // Frame clock state (read through Time).
+  struct Clock {
+    float delta = 0, unscaledDelta = 0, timeScale = 1;
+    double time = 0, unscaledTime = 0;
+    long long frame = 0;
+  } clock;
+
+ private:
+  void RunStartPass();
+  void RunUpdatePass(bool late);
+  void ProcessSceneLoad();
+  void ProcessDestroyQueue();
+  void UnloadScene(Scene* s);
+  void Compact();
+
+  RuntimeOptions options_;
+  std::map<std::string, SceneBuilder> sceneBuilders_;
+  std::map<std::string, TemplateBuilder> templates_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> keepAlive_;
+  Scene* active_ = nullptr;
+  std::shared_ptr<SceneLoad> pendingLoad_;
+  long long pendingLoadFrame_ = 0;
+  size_t destroyedSinceCompact_ = 0;
+  std::vector<std::weak_ptr<Component>> components_;  // creation order
+  std::vector<std::weak_ptr<Object>> destroyQueue_;
+  std::vector<std::pair<int, std::function<void()>>> frameHooks_;
+  int nextHookId_ = 1;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<EventBus> events_;
+  std::unique_ptr<TimerManager> timers_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<Assets> assets_;
+  Runtime* previous_ = nullptr;
+};
+
+template <typename T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (const auto& w : components_) {
+    auto c = w.lock();
+    if (!c || c->IsDestroyed()) continue;
+    auto* t = dynamic_cast<T*>(c.get());
+    if (!t) continue;
+    if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
+    out.push_back(t);
+  }
+  return out;
+}
+
+template <typename T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+  for (const auto& w : components_) {
+    auto c = w.lock();
+    if (!c || c->IsDestroyed()) continue;
+    auto* t = dynamic_cast<T*>(c.get());
+    if (t && (includeInactive || c->gameObject()->activeInHierarchy())) return t;
+  }
+  return nullptr;
+}
+
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Runtime::Current().FindObjectsOfType<T>(includeInactive);
+}
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return Runtime::Current().FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,742 @@
+#include "engine/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+// ---- easing -----------------------------------------------------------------
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+float BounceOut(float t) {
+  if (t < 1 / 2.75f) return 7.5625f * t * t;
+  if (t < 2 / 2.75f) { t -= 1.5f / 2.75f; return 7.5625f * t * t + 0.75f; }
+  if (t < 2.5f / 2.75f) { t -= 2.25f / 2.75f; return 7.5625f * t * t + 0.9375f; }
+  t -= 2.625f / 2.75f;
+  return 7.5625f * t * t + 0.984375f;
+}
+}  // namespace
+
+float EaseValue(Ease ease, float t, float s) {
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  switch (ease) {
+    case Ease::Unset:
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine: return std::sin(t * kPi / 2);
+    case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
+    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+    case Ease::InQuart: return t * t * t * t;
+    case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
+    case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+    case Ease::InQuint: return t * t * t * t * t;
+    case Ease::OutQuint: return 1 - std::pow(1 - t, 5.0f);
+    case Ease::InOutQuint: return t < 0.5f ? 16 * t * t * t * t * t : 1 - std::pow(-2 * t + 2, 5.0f) / 2;
+    case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
+    case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+    case Ease::InOutExpo: return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+    case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+    case Ease::InOutCirc:
+      return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - std::pow(-2 * t + 2, 2.0f)) + 1) / 2;
+    case Ease::InElastic: {
+      const float c4 = (2 * kPi) / 3;
+      return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * c4);
+    }
+    case Ease::OutElastic: {
+      const float c4 = (2 * kPi) / 3;
+      return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * c4) + 1;
+    }
+    case Ease::InOutElastic: {
+      const float c5 = (2 * kPi) / 4.5f;
+      return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * std::sin((20 * t - 11.125f) * c5)) / 2
+                      : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
+    }
+    case Ease::InBack: return (s + 1) * t * t * t - s * t * t;
+    case Ease::OutBack: {
+      float u = t - 1;
+      return 1 + (s + 1) * u * u * u + s * u * u;
+    }
+    case Ease::InOutBack: {
+      float c2 = s * 1.525f;
+      return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
+                      : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
+    }
+    case Ease::InBounce: return 1 - BounceOut(1 - t);
+    case Ease::OutBounce: return BounceOut(t);
+    case Ease::InOutBounce: return t < 0.5f ? (1 - BounceOut(1 - 2 * t)) / 2 : (1 + BounceOut(2 * t - 1)) / 2;
+  }
+  return t;
+}
+
+// ---- curves -----------------------------------------------------------------
+
+AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) : keys_(std::move(keys)) {
+  std::sort(keys_.begin(), keys_.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+}
+
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+  float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0;
+  return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
+}
+
+AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
+  return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
+
+float AnimationCurve::Evaluate(float t) const {
+  if (keys_.empty()) return 0;
+  if (t <= keys_.front().time) return keys_.front().value;
+  if (t >= keys_.back().time) return keys_.back().value;
+  for (size_t i = 0; i + 1 < keys_.size(); ++i) {
+    const CurveKey& a = keys_[i];
+    const CurveKey& b = keys_[i + 1];
+    if (t > b.time) continue;
+    float dt = b.time - a.time;
+    if (dt <= 0) return b.value;
+    float u = (t - a.time) / dt;
+    float u2 = u * u, u3 = u2 * u;
+    float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+    return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+  }
+  return keys_.back().value;
+}
+
+// ---- cores ------------------------------------------------------------------
+
+class TweenCore {
+ public:
+  virtual ~TweenCore() = default;
+
+  float duration = 0;
+  float delay = 0;
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  Ease ease = Ease::OutQuad;
+  float overshoot = 1.70158f;
+  AnimationCurve curve;
+  bool useCurve = false;
+  bool realTime = false;
+  bool hasTarget = false;
+  std::weak_ptr<void> target;
+  const void* targetKey = nullptr;
+  std::string id;
+  bool relative = false;
+  bool from = false;
+  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+
+  float elapsed = 0;
+  bool started = false;
+  bool playing = true;
+  bool active = true;
+  bool completed = false;
+  bool inSequence = false;
+  long long createdFrame = 0;
+  int completedLoops = 0;
+  int lastLoop = 0;
+
+  float Eased(float t) const { return useCurve ? curve.Evaluate(t) : EaseValue(ease, t, overshoot); }
+  float LoopDuration() const { return duration; }
+  float TotalDuration() const {
+    if (loops < 0) return std::numeric_limits<float>::infinity();
+    return delay + duration * static_cast<float>(std::max(1, loops));
+  }
+  bool TargetGone() const {
+    if (!hasTarget) return false;
+    auto p = target.lock();
+    if (!p) return true;
+    return static_cast<const Object*>(targetObject)->IsDestroyed();
+  }
+  const Object* targetObject = nullptr;
+
+  virtual void Startup() {}
+  // Applies linear progress t in [0, 1] of loop number `loop`.
+  virtual void Apply(float t, int loop) = 0;
+  virtual void ResetForLoop() {}
+
+  // Moves to `pos` seconds from the tween's beginning (delay included).
+  void SetPosition(float pos) {
+    if (!active) return;
+    if (pos < delay && !(delay == 0 && pos == 0)) {
+      if (pos < delay) return;
+    }
+    if (!started) {
+      started = true;
+      Startup();
+      if (onStart) onStart();
+      if (!active) return;
+    }
+    float activeTime = std::max(0.0f, pos - delay);
+    constexpr float kEps = 1e-5f;
+    int loop = 0;
+    float t = 1;
+    bool done = false;
+    if (duration <= 0) {
+      done = loops >= 0;
+      loop = std::max(0, loops - 1);
+    } else if (loops >= 0 && activeTime + kEps >= duration * static_cast<float>(std::max(1, loops))) {
+      done = true;
+      loop = std::max(1, loops) - 1;
+    } else {
+      loop = static_cast<int>(std::floor((activeTime + kEps) / duration));
+      t = std::clamp((activeTime - static_cast<float>(loop) * duration) / duration, 0.0f, 1.0f);
+      if (loop > 0 && t < kEps && activeTime + kEps >= static_cast<float>(loop) * duration) t = 0;
+    }
+    while (completedLoops < loop) {
+      ++completedLoops;
+      if (loopType == LoopType::Restart) ResetForLoop();
+      if (onStepComplete) onStepComplete();
+      if (!active) return;
+    }
+    lastLoop = loop;
+    bool reversed = loopType == LoopType::Yoyo && (loop % 2 == 1);
+    Apply(reversed ? 1 - t : t, loop);
+    if (onUpdate) onUpdate();
+    if (done && !completed) {
+      completed = true;
+      if (loops != 0 && onStepComplete && completedLoops < std::max(1, loops)) {
+        completedLoops = std::max(1, loops);
+        onStepComplete();
+      }
+      if (onComplete) onComplete();
+    }
+  }
+
+  void KillNow(bool complete) {
+    if (!active) return;
+    if (complete && !completed) {
+      float end = loops < 0 ? delay + duration * static_cast<float>(lastLoop + 1) : TotalDuration();
+      if (loops < 0) {
+        loops = lastLoop + 1;
+      }
+      SetPosition(end);
+    }
+    active = false;
+    if (onKill) {
+      auto k = std::move(onKill);
+      onKill = nullptr;
+      k();
+    }
+  }
+};
+
+namespace {
+
+template <typename T>
+T LerpValue(const T& a, const T& b, float e) {
+  return a + (b - a) * e;
+}
+template <>
+int LerpValue<int>(const int& a, const int& b, float e) {
+  return static_cast<int>(std::round(static_cast<float>(a) + static_cast<float>(b - a) * e));
+}
+template <>
+Color LerpValue<Color>(const Color& a, const Color& b, float e) {
+  return {a.r + (b.r - a.r) * e, a.g + (b.g - a.g) * e, a.b + (b.b - a.b) * e, a.a + (b.a - a.a) * e};
+}
+template <typename T>
+T Add(const T& a, const T& b) { return a + b; }
+template <>
+Color Add<Color>(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+template <typename T>
+T Sub(const T& a, const T& b) { return a - b; }
+template <>
+Color Sub<Color>(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+
+template <typename T>
+class Tweener : public TweenCore {
+ public:
+  std::function<T()> get;
+  std::function<void(T)> set;
+  T endInput{};
+  T start{}, end{};
+
+  void Startup() override {
+    T current = get();
+    if (from) {
+      start = relative ? Add(current, endInput) : endInput;
+      end = current;
+      set(start);
+    } else {
+      start = current;
+      end = relative ? Add(current, endInput) : endInput;
+    }
+  }
+  void Apply(float t, int loop) override {
+    float e = Eased(t);
+    T v = LerpValue(start, end, e);
+    if (loopType == LoopType::Incremental && loop > 0) {
+      T change = Sub(end, start);
+      for (int i = 0; i < loop; ++i) v = Add(v, change);
+    }
+    set(v);
+  }
+};
+
+class TextTweener : public TweenCore {
+ public:
+  std::function<void(const std::string&)> set;
+  std::string full;
+  int length = 0;
+  void Startup() override { length = VisibleLength(full); }
+  void Apply(float t, int) override {
+    int n = static_cast<int>(std::round(static_cast<float>(length) * Eased(t)));
+    set(VisiblePrefix(full, std::clamp(n, 0, length)));
+  }
+};
+
+class PunchTweener : public TweenCore {
+ public:
+  Transform* tr = nullptr;
+  Vector3 punch{};
+  int vibrato = 10;
+  float elasticity = 1;
+  Vector3 base{};
+  void Startup() override { base = tr->localScale(); }
+  void Apply(float t, int) override {
+    if (t >= 1) {
+      tr->SetLocalScale(base);
+      return;
+    }
+    float decay = 1 - t;
+    float wave = std::sin(t * kPi * static_cast<float>(std::max(1, vibrato)) * 0.5f * (1 + elasticity));
+    tr->SetLocalScale(base + punch * (wave * decay));
+  }
+};
+
+class CallbackCore : public TweenCore {
+ public:
+  std::function<void()> fn;
+  bool fired = false;
+  void Apply(float, int) override {
+    if (!fired) {
+      fired = true;
+      if (fn) fn();
+    }
+  }
+  void ResetForLoop() override { fired = false; }
+};
+
+}  // namespace
+
+class SequenceCore : public TweenCore {
+ public:
+  struct Child {
+    float at;
+    std::shared_ptr<TweenCore> core;
+  };
+  std::vector<Child> children;
+  float lastAppendAt = 0;
+
+  void Recompute() {
+    float d = 0;
+    for (auto& c : children) d = std::max(d, c.at + (c.core->loops < 0 ? 0 : c.core->TotalDuration()));
+    duration = d;
+  }
+  void Apply(float t, int) override {
+    float time = t * duration;
+    for (auto& c : children) {
+      if (time + 1e-5f < c.at) continue;
+      float total = c.core->TotalDuration();
+      c.core->SetPosition(std::min(time - c.at, total));
+    }
+  }
+  void ResetForLoop() override {
+    for (auto& c : children) {
+      c.core->completed = false;
+      c.core->completedLoops = 0;
+      c.core->active = true;
+      c.core->ResetForLoop();
+    }
+  }
+};
+
+// ---- Tween handle -----------------------------------------------------------
+
+namespace {
+TweenManager& Mgr() { return Runtime::Current().tweens(); }
+
+template <typename C>
+std::shared_ptr<C> Make(float duration) {
+  auto c = std::make_shared<C>();
+  c->duration = std::max(0.0f, duration);
+  Mgr().Add(c);
+  return c;
+}
+}  // namespace
+
+Tween& Tween::SetEase(Ease e, float overshoot) {
+  if (core_) { core_->ease = e; core_->overshoot = overshoot; core_->useCurve = false; }
+  return *this;
+}
+Tween& Tween::SetEase(AnimationCurve curve) {
+  if (core_) { core_->curve = std::move(curve); core_->useCurve = true; }
+  return *this;
+}
+Tween& Tween::SetDelay(float s) {
+  if (core_) core_->delay = std::max(0.0f, s);
+  return *this;
+}
+Tween& Tween::SetLoops(int loops, LoopType type) {
+  if (core_) { core_->loops = loops; core_->loopType = type; }
+  return *this;
+}
+Tween& Tween::SetUpdate(bool realTime) {
+  if (core_) core_->realTime = realTime;
+  return *this;
+}
+Tween& Tween::SetTarget(GameObject* t) {
+  if (core_ && t) {
+    core_->hasTarget = true;
+    core_->target = std::static_pointer_cast<void>(t->shared_from_this());
+    core_->targetKey = t;
+    core_->targetObject = t;
+  }
+  return *this;
+}
+Tween& Tween::SetTarget(Component* t) {
+  if (core_ && t) {
+    core_->hasTarget = true;
+    core_->target = std::static_pointer_cast<void>(t->shared_from_this());
+    core_->targetKey = t;
+    core_->targetObject = t;
+  }
+  return *this;
+}
+Tween& Tween::SetId(std::string id) {
+  if (core_) core_->id = std::move(id);
+  return *this;
+}
+Tween& Tween::SetRelative(bool r) {
+  if (core_) core_->relative = r;
+  return *this;
+}
+Tween& Tween::From() {
+  if (core_) core_->from = true;
+  return *this;
+}
+Tween& Tween::OnStart(std::function<void()> fn) { if (core_) core_->onStart = std::move(fn); return *this; }
+Tween& Tween::OnUpdate(std::function<void()> fn) { if (core_) core_->onUpdate = std::move(fn); return *this; }
+Tween& Tween::OnStepComplete(std::function<void()> fn) { if (core_) core_->onStepComplete = std::move(fn); return *this; }
+Tween& Tween::OnComplete(std::function<void()> fn) { if (core_) core_->onComplete = std::move(fn); return *this; }
+Tween& Tween::OnKill(std::function<void()> fn) { if (core_) core_->onKill = std::move(fn); return *this; }
+
+void Tween::Pause() { if (core_) core_->playing = false; }
+void Tween::Play() { if (core_) core_->playing = true; }
+void Tween::Kill(bool complete) {
+  if (core_) {
+    auto keep = core_;
+    keep->KillNow(complete);
+  }
+}
+bool Tween::IsActive() const { return core_ && core_->active; }
+bool Tween::IsPlaying() const { return core_ && core_->active && core_->playing; }
+float Tween::Duration(bool includeLoops) const {
+  if (!core_) return 0;
+  return includeLoops ? core_->TotalDuration() - core_->delay : core_->duration;
+}
+float Tween::Elapsed() const { return core_ ? core_->elapsed : 0; }
+
+namespace {
+SequenceCore* AsSeq(const std::shared_ptr<TweenCore>& c) { return dynamic_cast<SequenceCore*>(c.get()); }
+}
+
+Tween& Tween::Append(Tween t) {
+  auto* s = AsSeq(core_);
+  if (!s || !t.core_) return *this;
+  t.core_->inSequence = true;
+  s->lastAppendAt = s->duration;
+  s->children.push_back({s->duration, t.core_});
+  s->Recompute();
+  return *this;
+}
+Tween& Tween::Join(Tween t) {
+  auto* s = AsSeq(core_);
+  if (!s || !t.core_) return *this;
+  t.core_->inSequence = true;
+  s->children.push_back({s->lastAppendAt, t.core_});
+  s->Recompute();
+  return *this;
+}
+Tween& Tween::Insert(float at, Tween t) {
+  auto* s = AsSeq(core_);
+  if (!s || !t.core_) return *this;
+  t.core_->inSequence = true;
+  s->children.push_back({std::max(0.0f, at), t.core_});
+  s->Recompute();
+  return *this;
+}
+Tween& Tween::AppendInterval(float seconds) {
+  auto* s = AsSeq(core_);
+  if (!s) return *this;
+  s->duration += std::max(0.0f, seconds);
+  return *this;
+}
+Tween& Tween::PrependInterval(float seconds) {
+  auto* s = AsSeq(core_);
+  if (!s) return *this;
+  float d = std::max(0.0f, seconds);
+  for (auto& c : s->children) c.at += d;
+  s->lastAppendAt += d;
+  s->duration += d;
+  return *this;
+}
+Tween& Tween::AppendCallback(std::function<void()> fn) { return InsertCallback(AsSeq(core_) ? AsSeq(core_)->duration : 0, std::move(fn)); }
+Tween& Tween::InsertCallback(float at, std::function<void()> fn) {
+  auto* s = AsSeq(core_);
+  if (!s) return *this;
+  auto c = std::make_shared<CallbackCore>();
+  c->fn = std::move(fn);
+  c->inSequence = true;
+  c->ease = Ease::Linear;
+  s->children.push_back({std::max(0.0f, at), c});
+  s->duration = std::max(s->duration, at);
+  return *this;
+}
+
+// ---- manager ----------------------------------------------------------------
+
+TweenManager::~TweenManager() { tweens_.clear(); }
+
+void TweenManager::Add(const std::shared_ptr<TweenCore>& t) {
+  t->createdFrame = frame_;
+  if (auto* rt = Runtime::CurrentOrNull()) t->createdFrame = rt->clock.frame;
+  tweens_.push_back(t);
+}
+
+void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
+  frame_ = frame;
+  const size_t n = tweens_.size();
+  for (size_t i = 0; i < n; ++i) {
+    std::shared_ptr<TweenCore> t = tweens_[i];
+    if (!t->active || t->inSequence || !t->playing) continue;
+    if (t->createdFrame >= frame) continue;
+    if (t->TargetGone()) {
+      t->active = false;
+      continue;
+    }
+    t->elapsed += t->realTime ? realDelta : gameDelta;
+    t->SetPosition(t->elapsed);
+    if (t->completed && t->active) t->KillNow(false);
+  }
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                               [](const auto& t) { return !t->active || t->inSequence; }),
+                tweens_.end());
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+  int n = 0;
+  auto copy = tweens_;
+  for (auto& t : copy)
+    if (t->active && !t->inSequence && t->targetKey == target) {
+      t->KillNow(complete);
+      ++n;
+    }
+  return n;
+}
+
+int TweenManager::KillById(const std::string& id, bool complete) {
+  int n = 0;
+  auto copy = tweens_;
+  for (auto& t : copy)
+    if (t->active && !t->inSequence && t->id == id) {
+      t->KillNow(complete);
+      ++n;
+    }
+  return n;
+}
+
+void TweenManager::KillAll(bool complete) {
+  auto copy = tweens_;
+  for (auto& t : copy)
+    if (t->active && !t->inSequence) t->KillNow(complete);
+  tweens_.clear();
+}
+
+size_t TweenManager::ActiveCount() const {
+  size_t n = 0;
+  for (const auto& t : tweens_) n += (t->active && !t->inSequence) ? 1 : 0;
+  return n;
+}
+
+// ---- factories --------------------------------------------------------------
+
+namespace Tweens {
+
+namespace {
+template <typename T>
+Tween MakeValue(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+  auto c = Make<Tweener<T>>(duration);
+  c->get = std::move(get);
+  c->set = std::move(set);
+  c->endInput = end;
+  return Tween(c);
+}
+}  // namespace
+
+Tween To(std::function<float()> g, std::function<void(float)> s, float e, float d) { return MakeValue<float>(std::move(g), std::move(s), e, d); }
+Tween To(std::function<int()> g, std::function<void(int)> s, int e, float d) { return MakeValue<int>(std::move(g), std::move(s), e, d); }
+Tween To(std::function<Vector2()> g, std::function<void(Vector2)> s, Vector2 e, float d) { return MakeValue<Vector2>(std::move(g), std::move(s), e, d); }
+Tween To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 e, float d) { return MakeValue<Vector3>(std::move(g), std::move(s), e, d); }
+Tween To(std::function<Color()> g, std::function<void(Color)> s, Color e, float d) { return MakeValue<Color>(std::move(g), std::move(s), e, d); }
+
+Tween Float(float from, float to, float duration, std::function<void(float)> onValue) {
+  auto value = std::make_shared<float>(from);
+  return MakeValue<float>([value] { return *value; },
+                          [value, onValue = std::move(onValue)](float v) {
+                            *value = v;
+                            if (onValue) onValue(v);
+                          },
+                          to, duration);
+}
+
+Tween DelayedCall(float delay, std::function<void()> fn, bool realTime) {
+  auto c = Make<CallbackCore>(0);
+  c->fn = std::move(fn);
+  c->delay = std::max(0.0f, delay);
+  c->realTime = realTime;
+  return Tween(c);
+}
+
+namespace {
+Tween TargetTr(Tween t, Transform& tr) {
+  t.SetTarget(tr.gameObject());
+  return t;
+}
+}  // namespace
+
+Tween Move(Transform& t, Vector3 end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<Vector3()>([p] { return p->position(); }),
+                     std::function<void(Vector3)>([p](Vector3 v) { p->SetPosition(v); }), end, d), t);
+}
+Tween MoveX(Transform& t, float end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<float()>([p] { return p->position().x; }),
+                     std::function<void(float)>([p](float v) { auto q = p->position(); q.x = v; p->SetPosition(q); }), end, d), t);
+}
+Tween MoveY(Transform& t, float end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<float()>([p] { return p->position().y; }),
+                     std::function<void(float)>([p](float v) { auto q = p->position(); q.y = v; p->SetPosition(q); }), end, d), t);
+}
+Tween LocalMove(Transform& t, Vector3 end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<Vector3()>([p] { return p->localPosition(); }),
+                     std::function<void(Vector3)>([p](Vector3 v) { p->SetLocalPosition(v); }), end, d), t);
+}
+Tween LocalMoveX(Transform& t, float end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<float()>([p] { return p->localPosition().x; }),
+                     std::function<void(float)>([p](float v) { auto q = p->localPosition(); q.x = v; p->SetLocalPosition(q); }), end, d), t);
+}
+Tween LocalMoveY(Transform& t, float end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<float()>([p] { return p->localPosition().y; }),
+                     std::function<void(float)>([p](float v) { auto q = p->localPosition(); q.y = v; p->SetLocalPosition(q); }), end, d), t);
+}
+Tween Scale(Transform& t, Vector3 end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<Vector3()>([p] { return p->localScale(); }),
+                     std::function<void(Vector3)>([p](Vector3 v) { p->SetLocalScale(v); }), end, d), t);
+}
+Tween Scale(Transform& t, float end, float d) { return Scale(t, Vector3{end, end, end}, d); }
+Tween Rotate(Transform& t, Vector3 end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<Vector3()>([p] { return p->eulerAngles(); }),
+                     std::function<void(Vector3)>([p](Vector3 v) { p->SetEulerAngles(v); }), end, d), t);
+}
+Tween LocalRotate(Transform& t, Vector3 end, float d) {
+  Transform* p = &t;
+  return TargetTr(To(std::function<Vector3()>([p] { return p->localEulerAngles(); }),
+                     std::function<void(Vector3)>([p](Vector3 v) { p->SetLocalEulerAngles(v); }), end, d), t);
+}
+Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
+  auto c = Make<PunchTweener>(duration);
+  c->tr = &t;
+  c->punch = punch;
+  c->vibrato = vibrato;
+  c->elasticity = elasticity;
+  c->ease = Ease::Linear;
+  Tween tw(c);
+  tw.SetTarget(t.gameObject());
+  return tw;
+}
+Tween Text(std::function<void(const std::string&)> set, std::string full, float duration) {
+  auto c = Make<TextTweener>(duration);
+  c->set = std::move(set);
+  c->full = std::move(full);
+  c->ease = Ease::Linear;
+  return Tween(c);
+}
+Tween Sequence() { return Tween(Make<SequenceCore>(0)); }
+int Kill(GameObject* target, bool complete) { return Mgr().Kill(target, complete); }
+int Kill(Component* target, bool complete) { return Mgr().Kill(target, complete); }
+int Kill(const std::string& id, bool complete) { return Mgr().KillById(id, complete); }
+
+}  // namespace Tweens
+
+// ---- rich-text aware prefixes -----------------------------------------------
+
+namespace {
+size_t Utf8Len(unsigned char c) {
+  if (c < 0x80) return 1;
+  if ((c >> 5) == 0x6) return 2;
+  if ((c >> 4) == 0xE) return 3;
+  if ((c >> 3) == 0x1E) return 4;
+  return 1;
+}
+}  // namespace
+
+std::string VisiblePrefix(const std::string& text, int visible) {
+  std::string out;
+  int shown = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      size_t close = text.find('>', i);
+      if (close != std::string::npos) {
+        out.append(text, i, close - i + 1);
+        i = close + 1;
+        continue;
+      }
+    }
+    if (shown >= visible) break;
+    size_t len = std::min(Utf8Len(static_cast<unsigned char>(text[i])), text.size() - i);
+    out.append(text, i, len);
+    i += len;
+    ++shown;
+  }
+  return out;
+}
+
+int VisibleLength(const std::string& text) {
+  int n = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      size_t close = text.find('>', i);
+      if (close != std::string::npos) {
+        i = close + 1;
+        continue;
+      }
+    }
+    i += std::min(Utf8Len(static_cast<unsigned char>(text[i])), text.size() - i);
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace engine
