@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
 
 namespace {
@@ -96,6 +97,16 @@ TEST(EngineLocalization, ShippedTermsLoad) {
   for (const auto& lang : loc.Languages())
     for (const char* key : {"txt_ok", "txt_free", "Day_txt", "desc_no_internet"})
       EXPECT_FALSE(loc.GetTranslation(key, lang).value_or("").empty()) << key << " in " << lang;
+}
+
+TEST(EngineLocalization, LoadsFromTheAssetRoot) {
+  engine::Localization loc;
+  ASSERT_TRUE(loc.LoadFromAssets(engine::Assets()));
+  EXPECT_EQ(loc.GetTranslation("txt_ok"), "OK");
+  engine::LogCapture log;
+  engine::Localization none;
+  EXPECT_FALSE(none.LoadFromAssets(engine::Assets("/nonexistent-assets")));
+  EXPECT_TRUE(log.Contains("Localization.csv")) << log.All();
 }
 
 TEST(EngineLocalization, GameInstanceCanBeReplaced) {
