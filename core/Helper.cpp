@@ -305,7 +305,7 @@ std::optional<Decimal> ReadDecimal(std::string_view s) {
     if (d.mantissa != 0 || c != '0') ++significant;
     if (significant > 28) return std::nullopt;
     d.mantissa = d.mantissa * 10 + (c - '0');
-    if (point) ++d.scale;
+    if (point && ++d.scale > 28) return std::nullopt;
   }
   if (!anyDigit) return std::nullopt;
   return d;
@@ -347,7 +347,7 @@ std::string GetFakePrice(std::string_view priceString, int fakeSalePercent) {
   if (fakeSalePercent >= 100) return input;
 
   // divisor = 1 - percent / 100, with the fewest decimals that hold it exactly.
-  __int128 divisorMantissa = 100 - fakeSalePercent;
+  __int128 divisorMantissa = static_cast<__int128>(100) - fakeSalePercent;
   int divisorScale = 2;
   while (divisorScale > 0 && divisorMantissa % 10 == 0) {
     divisorMantissa /= 10;

@@ -70,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"$1.50", 50, "$3.0"}, PriceCase{"0.125", 0, "0.12"}, PriceCase{"0.135", 0, "0.14"},
                       PriceCase{"9", 25, "12"},
                       // no price exists before a sale of 100 % or more
-                      PriceCase{"$5", 100, "$5"}, PriceCase{"5", -100, "2.5"}));
+                      PriceCase{"$5", 100, "$5"}, PriceCase{"5", -100, "2.5"},
+                      PriceCase{"5", std::numeric_limits<int>::min(), "0.00"},
+                      // more decimals than an exact decimal holds
+                      PriceCase{"0.00000000000000000000000000001", 50, "0.00000000000000000000000000001"},
+                      PriceCase{"1234567890123456789012345678", 50, "2469135780246913578024691356"}));
 
 TEST(HelperText, SpriteAssetTag) {
   EXPECT_EQ(Helper::GetSpriteAssetText(EBooster::ExtraTips), "<sprite name=\"ExtraTips\">");

@@ -75,6 +75,8 @@ TEST(DateTimeValue, TimeSpanComponentsCarryTheSign) {
   EXPECT_EQ(s.Milliseconds(), -500);
   EXPECT_DOUBLE_EQ(s.TotalSeconds(), -90061.5);
   EXPECT_EQ(TimeSpan(1, 2, 3, 4).Ticks(), (86400LL + 7200 + 180 + 4) * TimeSpan::TicksPerSecond);
+  EXPECT_EQ(TimeSpan(INT32_MAX, 0, 0, 0).Ticks(), INT64_MAX);
+  EXPECT_EQ(TimeSpan(INT32_MIN, 0, 0).Ticks(), INT64_MIN);
 }
 
 TEST(DateTimeValue, ToStringForLogs) {
