@@ -5,7 +5,8 @@
 // Terms come from a CSV file (see engine/Csv.h for quoting): a header row
 // "Key,<language>,<language>,..." and then one row per key with the term's
 // text in each language's column. Every language of the header is offered.
-// The game's instance loads assets/localization/Localization.csv on first use.
+// The game's instance loads localization/Localization.csv under the asset root
+// (the runtime's, when one runs) on first use.
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace engine {
+
+class Assets;
 
 class Localization {
  public:
@@ -26,6 +29,9 @@ class Localization {
   bool LoadCsvText(std::string_view text, std::string* error = nullptr);
   // As above from a file; failures are logged as errors naming the file.
   bool LoadCsvFile(const std::string& path);
+  // The shipped terms, localization/Localization.csv under the asset root.
+  bool LoadFromAssets(const Assets& assets);
+  static constexpr const char* kShippedCsv = "localization/Localization.csv";
 
   const std::vector<std::string>& Languages() const { return languages_; }
   bool HasLanguage(std::string_view name) const;
@@ -49,8 +55,7 @@ class Localization {
   // that loads the shipped file again); returns the previous one.
   static Localization& Get();
   static std::shared_ptr<Localization> Set(std::shared_ptr<Localization> instance);
-  // The shipped terms: $GAME_ASSETS/localization/Localization.csv, or the
-  // source tree's assets folder when GAME_ASSETS is not set.
+  // The shipped terms' file under Assets::ResolveRoot().
   static std::string DefaultCsvPath();
 
  private:
