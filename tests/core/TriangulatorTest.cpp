@@ -149,7 +149,49 @@ TEST(Triangulator, PolygonsWithHoles) {
   CheckTriangulation({"hole in a star", {Star(6, 3.0f, 2.0f), Regular(6, 1.0f)}});
   CheckTriangulation({"hole in a comb's base", {{{0, 0}, {9, 0}, {9, 4}, {8, 4}, {8, 2}, {1, 2}, {1, 4}, {0, 4}},
                                                 Rect(3, 0.5f, 6, 1.5f)}});
+  Polygon grid{"grid of square holes on whole numbers", {Rect(0, 0, 9, 9)}};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) grid.contours.push_back(Rect(2.0f * i + 1, 2.0f * j + 1, 2.0f * i + 2, 2.0f * j + 2));
+  CheckTriangulation(grid);
+  Polygon diamonds{"diamond holes sharing rows and columns", {Rect(0, 0, 8, 8)}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const float cx = 2.0f + 2.0f * i, cy = 2.0f + 2.0f * j;
+      diamonds.contours.push_back({{cx, cy - 0.5f}, {cx + 0.5f, cy}, {cx, cy + 0.5f}, {cx - 0.5f, cy}});
+    }
+  CheckTriangulation(diamonds);
   CheckTriangulation({"hole near the corner", {Rect(0, 0, 4, 4), Rect(2.9f, 2.9f, 3.9f, 3.9f)}});
+}
+
+TEST(Triangulator, RandomStarShapesWithGridsOfHoles) {
+  uint32_t state = 12345u;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state % 10000u) / 10000.0f;
+  };
+  for (int round = 0; round < 25; ++round) {
+    Polygon poly{"random " + std::to_string(round), {}};
+    Contour outer;
+    const int n = 12 + static_cast<int>(next() * 40);
+    for (int k = 0; k < n; ++k) {
+      const float a = 6.2831853f * k / n;
+      const float r = 6.0f + next() * 3.0f;
+      outer.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    poly.contours.push_back(round % 2 ? Reversed(outer) : outer);
+    // Holes on a jittered grid well inside radius 6.
+    for (int gx = -2; gx <= 2; ++gx)
+      for (int gy = -2; gy <= 2; ++gy) {
+        if (next() < 0.4f) continue;
+        const Vector2 c{gx * 1.6f + (next() - 0.5f) * 0.4f, gy * 1.6f + (next() - 0.5f) * 0.4f};
+        if (c.Magnitude() > 4.2f) continue;
+        Contour hole = Regular(3 + static_cast<int>(next() * 6), 0.3f + next() * 0.3f, c, next() * 3.0f);
+        poly.contours.push_back(next() < 0.5f ? Reversed(hole) : hole);
+      }
+    CheckTriangulation(poly);
+  }
 }
 
 TEST(Triangulator, DegenerateInput) {
