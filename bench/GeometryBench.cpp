@@ -9,13 +9,13 @@
 namespace {
 
 void BM_GenerateArcTriangleTexture(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(HelperGeometry::GenerateArcTriangleTexture(0.0f, 45.0f));
+  for (auto _ : state) benchmark::DoNotOptimize(Helper::GenerateArcTriangleTexture(0.0f, 45.0f));
 }
 BENCHMARK(BM_GenerateArcTriangleTexture)->Unit(benchmark::kMillisecond);
 
 void BM_GetMeshPlusOutline(benchmark::State& state) {
-  const auto outline = HelperGeometry::GetPlusShapeContour(3.0f, 0.2f);
-  for (auto _ : state) benchmark::DoNotOptimize(HelperGeometry::GetMesh({outline}));
+  const auto outline = Helper::GetPlusShapeContour(3.0f, 0.2f);
+  for (auto _ : state) benchmark::DoNotOptimize(Helper::GetMesh({outline}));
 }
 BENCHMARK(BM_GetMeshPlusOutline);
 

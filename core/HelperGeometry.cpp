@@ -27,7 +27,7 @@ int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 // Bearing (clockwise from +y) in [0, 360), truncated to two decimals.
 float TruncatedBearing(float x, float y) {
-  const float bearing = std::fmod(std::atan2(y, x) * -HelperGeometry::kRad2Deg + 90.0f + 360.0f, 360.0f);
+  const float bearing = std::fmod(std::atan2(y, x) * -Helper::kRad2Deg + 90.0f + 360.0f, 360.0f);
   return std::trunc(bearing * 100.0f) / 100.0f;
 }
 
@@ -43,13 +43,13 @@ float DeltaAngle(float current, float target) {
 }
 
 Vector2 Rotate(Vector2 v, float degrees) {
-  const float r = degrees * HelperGeometry::kDeg2Rad;
+  const float r = degrees * Helper::kDeg2Rad;
   const float c = std::cos(r), s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-HelperGeometry::ColliderQuery& ColliderQueryRef() {
-  static HelperGeometry::ColliderQuery q;
+Helper::ColliderQuery& ColliderQueryRef() {
+  static Helper::ColliderQuery q;
   return q;
 }
 
@@ -61,7 +61,7 @@ struct Arc {
 
 void AppendArcs(std::vector<Vector2>& out, float radius, std::initializer_list<Arc> arcs) {
   for (const Arc& a : arcs) {
-    std::vector<Vector2> pts = HelperGeometry::GetCircleVertics(a.centre, radius, a.from, a.to);
+    std::vector<Vector2> pts = Helper::GetCircleVertics(a.centre, radius, a.from, a.to);
     if (a.rev) std::reverse(pts.begin(), pts.end());
     out.insert(out.end(), pts.begin(), pts.end());
   }
@@ -71,17 +71,17 @@ void AppendArcs(std::vector<Vector2>& out, float radius, std::initializer_list<A
 
 // ---- angles and directions -------------------------------------------------
 
-float HelperGeometry::Get2DAngle(Vector3 dir) {
+float Helper::Get2DAngle(Vector3 dir) {
   float r = 90.0f - TruncatedBearing(dir.x, dir.y);
   while (r < 0.0f) r += 360.0f;
   while (r > 360.0f) r -= 360.0f;
   return r;
 }
 
-float HelperGeometry::getAngle(Vector3 dir) { return TruncatedBearing(dir.x, dir.y); }
-float HelperGeometry::getAngle(float x, float y) { return TruncatedBearing(x, y); }
+float Helper::getAngle(Vector3 dir) { return TruncatedBearing(dir.x, dir.y); }
+float Helper::getAngle(float x, float y) { return TruncatedBearing(x, y); }
 
-float HelperGeometry::Get360Angle(float angle) {
+float Helper::Get360Angle(float angle) {
   if (!std::isfinite(angle)) return angle;
   if (std::fabs(angle) > kLoopLimit) angle = std::fmod(angle, 360.0f);
   while (angle < 0.0f) angle += 360.0f;
@@ -89,7 +89,7 @@ float HelperGeometry::Get360Angle(float angle) {
   return angle;
 }
 
-float HelperGeometry::Get180Anlge(float angle) {
+float Helper::Get180Anlge(float angle) {
   if (!std::isfinite(angle)) return angle;
   if (std::fabs(angle) > kLoopLimit) angle = std::fmod(angle, 360.0f);
   while (angle < -180.0f) angle += 360.0f;
@@ -97,17 +97,17 @@ float HelperGeometry::Get180Anlge(float angle) {
   return angle;
 }
 
-float HelperGeometry::NormalizeAngleTo(float a, float b) {
+float Helper::NormalizeAngleTo(float a, float b) {
   const float c = DeltaAngle(a, b);
   return c >= 0.0f ? b - c : b - (c + 360.0f);
 }
 
-float HelperGeometry::GetAngleCenter(float angleStart, float angleEnd) {
+float Helper::GetAngleCenter(float angleStart, float angleEnd) {
   if (angleEnd < angleStart) angleEnd += 360.0f;
   return angleStart + (angleEnd - angleStart) / 2.0f;
 }
 
-bool HelperGeometry::IsAngleInRange(float angle, float start, float end) {
+bool Helper::IsAngleInRange(float angle, float start, float end) {
   angle = std::fmod(angle + 360.0f, 360.0f);
   start = std::fmod(start + 360.0f, 360.0f);
   end = std::fmod(end + 360.0f, 360.0f);
@@ -115,42 +115,42 @@ bool HelperGeometry::IsAngleInRange(float angle, float start, float end) {
   return angle >= start || angle <= end;
 }
 
-float HelperGeometry::Sin(float angle) { return std::sin(angle * kDeg2Rad); }
-float HelperGeometry::Cos(float angle) { return std::cos(angle * kDeg2Rad); }
+float Helper::Sin(float angle) { return std::sin(angle * kDeg2Rad); }
+float Helper::Cos(float angle) { return std::cos(angle * kDeg2Rad); }
 
-Vector2 HelperGeometry::GetDirectionFromAngle(float angle) { return {Cos(angle), Sin(angle)}; }
+Vector2 Helper::GetDirectionFromAngle(float angle) { return {Cos(angle), Sin(angle)}; }
 
-Vector2 HelperGeometry::GetPositionFromAngle(Vector2 startPos, float angle, float distance) {
+Vector2 Helper::GetPositionFromAngle(Vector2 startPos, float angle, float distance) {
   return startPos + GetDirectionFromAngle(angle) * distance;
 }
 
-Vector2 HelperGeometry::RotatePos(Vector2 pos, float angle) {
+Vector2 Helper::RotatePos(Vector2 pos, float angle) {
   const float r = pos.Magnitude();
   const float phi = Get2DAngle(pos) + angle;
   return Vector2{Cos(phi), Sin(phi)} * r;
 }
 
-Vector2 HelperGeometry::GetRecoilDirection(Vector2 baseDirection, float angle) {
+Vector2 Helper::GetRecoilDirection(Vector2 baseDirection, float angle) {
   if (engine::mathf::Approximately(angle, 0.0f)) return baseDirection;
   const float a = Get2DAngle(baseDirection) + engine::Random::Range(-angle / 2.0f, angle / 2.0f);
   return GetDirectionFromAngle(a);
 }
 
-int HelperGeometry::RandomDirection() { return engine::Random::Range(0, 2) == 1 ? -1 : 1; }
+int Helper::RandomDirection() { return engine::Random::Range(0, 2) == 1 ? -1 : 1; }
 
-Vector2 HelperGeometry::GetPerpendicular2D(Vector2 line) {
+Vector2 Helper::GetPerpendicular2D(Vector2 line) {
   if (line == Vector2{}) return {};
   if (line.x != 0.0f) return Normalized({-line.y / line.x, 1.0f});
   return {1.0f, 0.0f};
 }
 
-Vector2 HelperGeometry::GetReflect(Vector2 point, Vector2 a, Vector2 b) {
+Vector2 Helper::GetReflect(Vector2 point, Vector2 a, Vector2 b) {
   const Vector2 d = Normalized(b - a);
   const Vector2 foot = a + d * Vector2::Dot(point - a, d);
   return foot * 2.0f - point;
 }
 
-float HelperGeometry::GetDistanceOnVector(Vector2 a, Vector2 b, Vector2 dir) {
+float Helper::GetDistanceOnVector(Vector2 a, Vector2 b, Vector2 dir) {
   const Vector2 d = Normalized(dir);
   const Vector2 n{-d.y, d.x};
   const Vector2 pa = a + n * Vector2::Dot(a, n);
@@ -160,7 +160,7 @@ float HelperGeometry::GetDistanceOnVector(Vector2 a, Vector2 b, Vector2 dir) {
 
 // ---- textures and sprites --------------------------------------------------
 
-std::shared_ptr<engine::Texture2D> HelperGeometry::CoppyTexture(const std::shared_ptr<engine::Texture2D>& tex) {
+std::shared_ptr<engine::Texture2D> Helper::CoppyTexture(const std::shared_ptr<engine::Texture2D>& tex) {
   if (!tex) {
     engine::Log::Error("CoppyTexture: no texture to copy");
     return nullptr;
@@ -173,7 +173,7 @@ std::shared_ptr<engine::Texture2D> HelperGeometry::CoppyTexture(const std::share
   return copy;
 }
 
-std::shared_ptr<engine::Sprite> HelperGeometry::CoppySprite(const std::shared_ptr<engine::Sprite>& sprite) {
+std::shared_ptr<engine::Sprite> Helper::CoppySprite(const std::shared_ptr<engine::Sprite>& sprite) {
   if (!sprite || !sprite->texture) {
     engine::Log::Error("CoppySprite: no sprite texture to copy");
     return nullptr;
@@ -183,7 +183,7 @@ std::shared_ptr<engine::Sprite> HelperGeometry::CoppySprite(const std::shared_pt
   return engine::Sprite::Create(tex, whole, {0.5f, 0.5f});
 }
 
-std::shared_ptr<engine::Texture2D> HelperGeometry::GenerateArcTriangleTexture(float angleStart, float angleEnd) {
+std::shared_ptr<engine::Texture2D> Helper::GenerateArcTriangleTexture(float angleStart, float angleEnd) {
   constexpr int n = kArcTextureSize;
   auto tex = std::make_shared<engine::Texture2D>(n, n);
   tex->filterMode = engine::FilterMode::Point;
@@ -204,17 +204,17 @@ std::shared_ptr<engine::Texture2D> HelperGeometry::GenerateArcTriangleTexture(fl
   return tex;
 }
 
-std::shared_ptr<engine::Sprite> HelperGeometry::GenerateArcleSprite(float angleStart, float angleEnd) {
+std::shared_ptr<engine::Sprite> Helper::GenerateArcleSprite(float angleStart, float angleEnd) {
   auto tex = GenerateArcTriangleTexture(angleStart, angleEnd);
   const Rect whole{0.0f, 0.0f, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
   return engine::Sprite::Create(tex, whole, {0.5f, 0.5f});
 }
 
-void HelperGeometry::SaveAssetEditor(engine::GameObject*) {}
+void Helper::SaveAssetEditor(engine::GameObject*) {}
 
 // ---- point tests -----------------------------------------------------------
 
-bool HelperGeometry::IsPointInTriangle(Vector2 p, Vector3 a, Vector3 b, Vector3 c) {
+bool Helper::IsPointInTriangle(Vector2 p, Vector3 a, Vector3 b, Vector3 c) {
   auto sign = [](Vector2 p1, Vector3 p2, Vector3 p3) {
     return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y);
   };
@@ -224,7 +224,7 @@ bool HelperGeometry::IsPointInTriangle(Vector2 p, Vector3 a, Vector3 b, Vector3 
   return b1 == b2 && b2 == b3;
 }
 
-bool HelperGeometry::IsPointInMesh(Vector2 point, const Mesh& mesh) {
+bool Helper::IsPointInMesh(Vector2 point, const Mesh& mesh) {
   const auto& v = mesh.vertices;
   const auto& t = mesh.triangles;
   for (size_t k = 0; k + 2 < t.size(); k += 3) {
@@ -237,36 +237,36 @@ bool HelperGeometry::IsPointInMesh(Vector2 point, const Mesh& mesh) {
   return false;
 }
 
-bool HelperGeometry::IsPointInPolygon(Vector2 point, const Mesh& mesh, Vector2 position, float rotation) {
+bool Helper::IsPointInPolygon(Vector2 point, const Mesh& mesh, Vector2 position, float rotation) {
   return IsPointInMesh(Rotate(point - position, -rotation), mesh);
 }
 
-Vector2 HelperGeometry::GetClosestPointOnRect(Rect rect, Vector2 point) {
+Vector2 Helper::GetClosestPointOnRect(Rect rect, Vector2 point) {
   return {std::clamp(point.x, rect.xMin(), rect.xMin() + rect.width),
           std::clamp(point.y, rect.yMin(), rect.yMin() + rect.height)};
 }
 
-bool HelperGeometry::RayCastUnit(Vector3 pos) {
+bool Helper::RayCastUnit(Vector3 pos) {
   const auto& q = ColliderQueryRef();
   return q ? q(Vector2{pos.x, pos.y}) : false;
 }
 
-void HelperGeometry::SetColliderQuery(ColliderQuery query) { ColliderQueryRef() = std::move(query); }
+void Helper::SetColliderQuery(ColliderQuery query) { ColliderQueryRef() = std::move(query); }
 
-bool HelperGeometry::Contains(int mask, int layer) {
+bool Helper::Contains(int mask, int layer) {
   const unsigned m = static_cast<unsigned>(mask);
   return m == (m | (1u << (static_cast<unsigned>(layer) & 31u)));
 }
 
 // ---- intersections ---------------------------------------------------------
 
-std::optional<Vector2> HelperGeometry::IntersectionPoint(Vector2 start1, Vector2 end1, Vector2 start2, Vector2 end2) {
+std::optional<Vector2> Helper::IntersectionPoint(Vector2 start1, Vector2 end1, Vector2 start2, Vector2 end2) {
   Vector2 p;
   if (!AreSegmentsIntersecting(start1, end1, start2, end2, p)) return std::nullopt;
   return p;
 }
 
-bool HelperGeometry::AreSegmentsIntersecting(Vector2 start1, Vector2 end1, Vector2 start2, Vector2 end2,
+bool Helper::AreSegmentsIntersecting(Vector2 start1, Vector2 end1, Vector2 start2, Vector2 end2,
                                              Vector2& intersection) {
   intersection = Vector2{};
   const Vector2 d1 = end1 - start1, d2 = end2 - start2, w = start2 - start1;
@@ -282,7 +282,7 @@ bool HelperGeometry::AreSegmentsIntersecting(Vector2 start1, Vector2 end1, Vecto
 
 // ---- grid cells ------------------------------------------------------------
 
-std::vector<Vector2Int> HelperGeometry::GetLineCross(Vector2Int start, Vector2Int end) {
+std::vector<Vector2Int> Helper::GetLineCross(Vector2Int start, Vector2Int end) {
   std::vector<Vector2Int> out{start};
   if (start == end) return out;
   auto add = [&out](Vector2Int c) {
@@ -319,7 +319,7 @@ std::vector<Vector2Int> HelperGeometry::GetLineCross(Vector2Int start, Vector2In
   return out;
 }
 
-std::vector<Vector2Int> HelperGeometry::GetFourPairGrid(Vector2 pos) {
+std::vector<Vector2Int> Helper::GetFourPairGrid(Vector2 pos) {
   const Vector2 r{static_cast<float>(RoundToInt(pos.x)), static_cast<float>(RoundToInt(pos.y))};
   const Vector2 d = Normalized(pos - r);
   const Vector2 c = r + d * 0.5f;
@@ -329,12 +329,12 @@ std::vector<Vector2Int> HelperGeometry::GetFourPairGrid(Vector2 pos) {
   return out;
 }
 
-Vector2Int HelperGeometry::ToSimpleDirection(Vector2Int input) {
+Vector2Int Helper::ToSimpleDirection(Vector2Int input) {
   const Vector2 n = Normalized(Vector2(input));
   return {RoundToInt(n.x), RoundToInt(n.y)};
 }
 
-Vector2 HelperGeometry::GetCenter(const std::vector<Vector2Int>& lstPos) {
+Vector2 Helper::GetCenter(const std::vector<Vector2Int>& lstPos) {
   if (lstPos.empty()) return {};
   if (lstPos.size() == 1) return Vector2(lstPos[0]);
   float sx = 0.0f, sy = 0.0f;
@@ -346,25 +346,25 @@ Vector2 HelperGeometry::GetCenter(const std::vector<Vector2Int>& lstPos) {
   return {sx / n, sy / n};
 }
 
-Vector2Int HelperGeometry::GetVector2Int(Vector3Int v) { return {v.x, v.y}; }
+Vector2Int Helper::GetVector2Int(Vector3Int v) { return {v.x, v.y}; }
 
-Vector3 HelperGeometry::GetInLevelPosition(Vector2Int nodePos, int rotation) {
+Vector3 Helper::GetInLevelPosition(Vector2Int nodePos, int rotation) {
   return Vector3(Rotate(Vector2(nodePos), -static_cast<float>(rotation)));
 }
 
-std::vector<Vector3> HelperGeometry::ConvertToVector3(const std::vector<Vector2>& lstV2) {
+std::vector<Vector3> Helper::ConvertToVector3(const std::vector<Vector2>& lstV2) {
   std::vector<Vector3> out;
   out.reserve(lstV2.size());
   for (const Vector2& v : lstV2) out.emplace_back(v.x, v.y, 0.0f);
   return out;
 }
 
-std::optional<std::vector<Vector3>> HelperGeometry::ConvertToVector3(const std::vector<Vector2>* lstV2) {
+std::optional<std::vector<Vector3>> Helper::ConvertToVector3(const std::vector<Vector2>* lstV2) {
   if (!lstV2) return std::nullopt;
   return ConvertToVector3(*lstV2);
 }
 
-bool HelperGeometry::IsParallel(const std::vector<Vector2Int>& lst) {
+bool Helper::IsParallel(const std::vector<Vector2Int>& lst) {
   std::vector<Vector2Int> copy = lst;
   for (const Vector2Int& v : lst) {
     const Vector2Int mirror{-v.x, v.y};
@@ -377,7 +377,7 @@ bool HelperGeometry::IsParallel(const std::vector<Vector2Int>& lst) {
 
 // ---- outlines and meshes ---------------------------------------------------
 
-std::vector<Vector2> HelperGeometry::GetCircleVertics(Vector2 center, float radius, Vector2 start, Vector2 end) {
+std::vector<Vector2> Helper::GetCircleVertics(Vector2 center, float radius, Vector2 start, Vector2 end) {
   const Vector2 s = start - center, e = end - center;
   float from, to;
   if ((s - e).SqrMagnitude() < 1e-10f) {
@@ -398,7 +398,7 @@ std::vector<Vector2> HelperGeometry::GetCircleVertics(Vector2 center, float radi
   return out;
 }
 
-std::vector<Vector2> HelperGeometry::GetBoxContour(float x, float y, float conner) {
+std::vector<Vector2> Helper::GetBoxContour(float x, float y, float conner) {
   const float hx = x / 2.0f, hy = y / 2.0f, k = conner, cx = hx - k, cy = hy - k;
   std::vector<Vector2> out;
   AppendArcs(out, k,
@@ -409,7 +409,7 @@ std::vector<Vector2> HelperGeometry::GetBoxContour(float x, float y, float conne
   return out;
 }
 
-std::vector<Vector2> HelperGeometry::GetPlusShapeContour(float lenght, float conner) {
+std::vector<Vector2> Helper::GetPlusShapeContour(float lenght, float conner) {
   const float k = conner, h = lenght / 2.0f, p = h - k, a = 0.4f - k, q = 0.4f + k;
   std::vector<Vector2> out;
   AppendArcs(out, k,
@@ -428,7 +428,7 @@ std::vector<Vector2> HelperGeometry::GetPlusShapeContour(float lenght, float con
   return out;
 }
 
-std::vector<Vector2> HelperGeometry::GetTShapeContour(float x, float y, float conner) {
+std::vector<Vector2> Helper::GetTShapeContour(float x, float y, float conner) {
   const float k = conner, hx = x / 2.0f, p = hx - k, m = y - 2.0f * k, a = 0.4f - k, q = 0.4f + k;
   std::vector<Vector2> out;
   AppendArcs(out, k,
@@ -443,7 +443,7 @@ std::vector<Vector2> HelperGeometry::GetTShapeContour(float x, float y, float co
   return out;
 }
 
-std::vector<Vector2> HelperGeometry::GetLShapeContour(float x, float y, float conner) {
+std::vector<Vector2> Helper::GetLShapeContour(float x, float y, float conner) {
   const float k = conner, n = x - 2.0f * k, m = y - 2.0f * k, a = 0.4f - k, q = 0.4f + k;
   std::vector<Vector2> out;
   AppendArcs(out, k,
@@ -456,7 +456,7 @@ std::vector<Vector2> HelperGeometry::GetLShapeContour(float x, float y, float co
   return out;
 }
 
-std::vector<Vector2> HelperGeometry::GetUShapeContour(float x, float y, float conner) {
+std::vector<Vector2> Helper::GetUShapeContour(float x, float y, float conner) {
   const float k = conner, hx = x / 2.0f, p = hx - k, m = y - 2.0f * k, e = hx - 0.8f, a = 0.4f - k, q = 0.4f + k;
   std::vector<Vector2> out;
   AppendArcs(out, k,
@@ -471,7 +471,7 @@ std::vector<Vector2> HelperGeometry::GetUShapeContour(float x, float y, float co
   return out;
 }
 
-std::vector<Vector2> HelperGeometry::GetHShapeContour(float x, float y, float corner) {
+std::vector<Vector2> Helper::GetHShapeContour(float x, float y, float corner) {
   const float hx = x / 2.0f, hy = y / 2.0f, k = corner;
   std::vector<Vector2> out;
   auto point = [&out](Vector2 p) { out.push_back(p); };
@@ -506,7 +506,7 @@ std::vector<Vector2> HelperGeometry::GetHShapeContour(float x, float y, float co
   return out;
 }
 
-std::vector<Vector2> HelperGeometry::GetTriangleContour(Vector2 a, Vector2 b, Vector2 c, float corner) {
+std::vector<Vector2> Helper::GetTriangleContour(Vector2 a, Vector2 b, Vector2 c, float corner) {
   const float k = corner;
   const Vector2 ab = Normalized(b - a) * k, bc = Normalized(c - b) * k, ca = Normalized(a - c) * k;
   const Vector2 centreA = GetReflect(a, a + ab, a - ca);
@@ -517,7 +517,7 @@ std::vector<Vector2> HelperGeometry::GetTriangleContour(Vector2 a, Vector2 b, Ve
   return out;
 }
 
-Mesh HelperGeometry::GetMesh(const std::vector<std::vector<Vector2>>& contours) {
+Mesh Helper::GetMesh(const std::vector<std::vector<Vector2>>& contours) {
   Mesh mesh;
   for (const auto& c : contours)
     for (const Vector2& p : c) mesh.vertices.emplace_back(p.x, p.y, 0.0f);
@@ -526,7 +526,7 @@ Mesh HelperGeometry::GetMesh(const std::vector<std::vector<Vector2>>& contours) 
   return mesh;
 }
 
-std::vector<Vector2> HelperGeometry::GenerateUv(const std::vector<Vector3>& vertices, float uvScale) {
+std::vector<Vector2> Helper::GenerateUv(const std::vector<Vector3>& vertices, float uvScale) {
   std::vector<Vector2> out;
   out.reserve(vertices.size());
   for (const Vector3& v : vertices) out.push_back({v.x * uvScale, v.y * uvScale});

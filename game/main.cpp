@@ -1,2 +1,36 @@
+// The cooking-game executable: parses the options and runs the game, headless
+// or (later) in a window.
 #include <cstdio>
-int main() { std::puts("cooking-game"); return 0; }
+
+#include "engine/Assets.h"
+#include "engine/DataDir.h"
+#include "engine/Headless.h"
+#include "engine/LaunchOptions.h"
+#include "engine/Log.h"
+#include "engine/SqlitePrefStore.h"
+
+int main(int argc, char** argv) {
+  engine::LaunchOptions opts = engine::ParseLaunchOptions(argc, argv);
+  if (opts.help) {
+    std::fputs(engine::LaunchUsage().c_str(), stdout);
+    return 0;
+  }
+  if (!opts.error.empty()) {
+    std::fprintf(stderr, "%s\n%s", opts.error.c_str(), engine::LaunchUsage().c_str());
+    return 2;
+  }
+  for (const auto& u : opts.unknown) engine::Log::Warning("Unknown option ignored: " + u);
+
+  engine::HeadlessOptions ho;
+  if (opts.seed) ho.seed = *opts.seed;
+  engine::HeadlessRunner runner(ho);
+  runner.runtime().SetPrefStore(engine::OpenPrefStore(engine::ResolveDataDir(
+      opts.dataDir ? std::optional<std::filesystem::path>(*opts.dataDir) : std::nullopt)));
+  runner.runtime().SetAssets(std::make_unique<engine::Assets>(engine::Assets::ResolveRoot(
+      opts.assetDir ? std::optional<std::filesystem::path>(*opts.assetDir) : std::nullopt)));
+  runner.runtime().RegisterScene("Boot", [](engine::Scene&) { engine::GameObject::Create("Boot"); });
+  runner.Boot("Boot");
+  runner.Step(static_cast<int>(opts.frames.value_or(60)));
+  engine::Log::Info("cooking-game: ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
+  return 0;
+}

@@ -8,7 +8,7 @@
 
 using engine::Vector2;
 using engine::Vector3;
-using H = HelperGeometry;
+namespace H = Helper;
 
 namespace {
 

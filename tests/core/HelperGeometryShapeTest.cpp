@@ -10,7 +10,7 @@ using engine::Mesh;
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
-using H = HelperGeometry;
+namespace H = Helper;
 
 namespace {
 

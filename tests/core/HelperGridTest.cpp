@@ -10,7 +10,7 @@ using engine::Vector2;
 using engine::Vector2Int;
 using engine::Vector3;
 using engine::Vector3Int;
-using H = HelperGeometry;
+namespace H = Helper;
 using Cells = std::vector<Vector2Int>;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/Triangulator.h"
 
 using engine::Vector2;
-using H = HelperGeometry;
+namespace H = Helper;
 using Contour = std::vector<Vector2>;
 
 namespace {

@@ -19,7 +19,7 @@ namespace {
 
 struct WeightCase {
   const char* name;
-  std::vector<std::pair<std::string, float>> weights;
+  engine::OrderedMap<std::string, float> weights;
   float budget;
   int passes;  // draws made
 };
@@ -52,21 +52,30 @@ TEST(DevTestWeights, TheFirstPassTakesTheHeaviestKeyAlone) {
   DataSample s;
   s.dicWeight = {{"c", 2}, {"a", 5}, {"b", 3}};
   s.TestWeight(4);
-  EXPECT_EQ(s.dicValue, (std::map<std::string, int>{{"a", 1}}));
+  EXPECT_EQ(s.dicValue, (engine::OrderedMap<std::string, int>{{"a", 1}}));
 }
 
-TEST(DevTestWeights, DrawsFollowTheWeights) {
+TEST(DevTestWeights, DrawsFollowTheWeightsAndSkipZeroWeights) {
   engine::Random::InitState(17);
-  int a = 0, b = 0;
-  for (int i = 0; i < 4000; ++i) {
-    const auto k = GetRandomByPercent({{"a", 1}, {"b", 3}, {"z", 0}});
-    ASSERT_TRUE(k.has_value());
-    ASSERT_NE(*k, "z");
-    (*k == "a" ? a : b)++;
-  }
-  EXPECT_NEAR(a / 4000.0, 0.25, 0.03);
-  EXPECT_FALSE(GetRandomByPercent({}).has_value());
+  DataSample s;
+  s.dicWeight = {{"a", 1}, {"b", 3}, {"z", 0}};
+  s.TestWeight(4000);  // every pass takes all three keys: 1000 passes
+  EXPECT_EQ(s.dicValue.count("z"), 0u);
+  const int a = s.dicValue.count("a") ? s.dicValue.at("a") : 0;
+  const int b = s.dicValue.count("b") ? s.dicValue.at("b") : 0;
+  EXPECT_EQ(a + b, 1000);
+  EXPECT_NEAR(a / 1000.0, 0.25, 0.05);
   static_assert(std::is_same_v<Quelt::DataSample, DataSample>);
+}
+
+TEST(DevTestWeights, AssetReadsFromJsonInAuthoredOrder) {
+  const auto j = nlohmann::ordered_json::parse(R"({"hpMultiple":[1.5],"dmgMultiple":[],"droprateMultiple":[],
+      "dicWeight":{"z":1,"a":2},"dicValue":{}})");
+  const DataSample s = j.get<DataSample>();
+  ASSERT_EQ(s.dicWeight.size(), 2u);
+  EXPECT_EQ(s.dicWeight.begin()->first, "z");
+  EXPECT_EQ(s.hpMultiple, std::vector<float>{1.5f});
+  EXPECT_EQ(nlohmann::ordered_json(s)["dicWeight"], j["dicWeight"]);
 }
 
 // ---- triangulation

@@ -1,29 +1,20 @@
 #include "tools/devtest/DataSample.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/Random.h"
-
-std::optional<std::string> GetRandomByPercent(const std::vector<std::pair<std::string, float>>& dicPercent) {
-  float total = 0.0f;
-  for (const auto& [key, w] : dicPercent) total += w;
-  float r = engine::Random::Value() * total;
-  for (const auto& [key, w] : dicPercent) {
-    if (r < w) return key;
-    r -= w;
-  }
-  return std::nullopt;
-}
+#include "core/Helper.h"
 
 void DataSample::TestWeight(float weight) {
-  std::vector<std::pair<std::string, float>> sorted = dicWeight;
+  std::vector<std::pair<std::string, float>> sorted(dicWeight.begin(), dicWeight.end());
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
   dicValue.clear();
   while (weight > 0.0f) {
-    std::vector<std::pair<std::string, float>> taken;
+    // Keys are drawn by their place in `sorted` plus one, so 0 means no key.
+    std::vector<std::pair<size_t, float>> taken;
     float sum = 0.0f;
     for (size_t i = 0; i < sorted.size();) {
-      taken.push_back(sorted[i]);
+      taken.emplace_back(i + 1, sorted[i].second);
       sum += sorted[i].second;
       ++i;
       if (sum > weight) break;
@@ -31,7 +22,7 @@ void DataSample::TestWeight(float weight) {
     // Nothing left to spend the weight on.
     if (sum <= 0.0f) break;
     // A draw that lands past every weight counts for no key.
-    if (auto key = GetRandomByPercent(taken)) dicValue[*key] += 1;
+    if (const size_t pick = Helper::GetRandomByPercent(taken); pick > 0) dicValue[sorted[pick - 1].first] += 1;
     weight -= sum;
   }
 }

@@ -21,7 +21,7 @@ namespace {
 
 enum class ESampleIngredient : int { BottomBun = 0, Patty = 1, Cheese = 2, TopBun = 3 };
 
-bool RunWeights(float weight, const std::vector<std::pair<std::string, float>>& weights) {
+bool RunWeights(float weight, const engine::OrderedMap<std::string, float>& weights) {
   DataSample sample;
   sample.dicWeight = weights;
   sample.TestWeight(weight);
@@ -122,13 +122,13 @@ int main(int argc, char** argv) {
     char* end = nullptr;
     const float budget = std::strtof(args[1].c_str(), &end);
     if (!end || *end) return Usage();
-    std::vector<std::pair<std::string, float>> weights;
+    engine::OrderedMap<std::string, float> weights;
     for (size_t i = 2; i < args.size(); ++i) {
       const size_t eq = args[i].find('=');
       if (eq == std::string::npos) return Usage();
       const float w = std::strtof(args[i].c_str() + eq + 1, &end);
       if (!end || *end || !(w >= 0.0f) || !std::isfinite(w)) return Usage();
-      weights.emplace_back(args[i].substr(0, eq), w);
+      weights[args[i].substr(0, eq)] = w;
     }
     return RunWeights(budget, weights) ? 0 : 1;
   }

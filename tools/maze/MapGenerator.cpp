@@ -2,22 +2,12 @@
 
 #include <cstdlib>
 
+#include "core/Helper.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 
 using engine::Vector2Int;
-
-namespace {
-
-// One element drawn uniformly, as the helper's random pick does.
-template <typename T>
-T PickRandom(const std::vector<T>& list) {
-  if (list.empty()) return T{};
-  return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
-}
-
-}  // namespace
 
 MapGenerator::MapGenerator() {
   dicDirections = {{EDirection::Up, {0, 1}},
@@ -69,7 +59,7 @@ void MapGenerator::GenerateFarestPath() {
         stuck[k] = true;
         continue;
       }
-      const Vector2Int next = last + dicDirections.at(PickRandom(valid));
+      const Vector2Int next = last + dicDirections.at(Helper::GetRandom(valid));
       paths[k].push_back(next);
       cells[k].insert(next);
       ++counter;
@@ -97,7 +87,7 @@ void MapGenerator::AddValidNode() {
   const long long limit = n * n * n;
   long long counter = 0;
   while (counter < limit) {
-    const Vector2Int from = PickRandom(generatedPath);
+    const Vector2Int from = Helper::GetRandom(generatedPath);
     std::vector<EDirection> valid;
     for (const auto& [dir, step] : dicDirections)
       if (ValidNodeIn(from + step, cells, from)) valid.push_back(dir);
@@ -105,7 +95,7 @@ void MapGenerator::AddValidNode() {
       counter += 1;
       continue;
     }
-    const Vector2Int next = from + dicDirections.at(PickRandom(valid));
+    const Vector2Int next = from + dicDirections.at(Helper::GetRandom(valid));
     generatedPath.push_back(next);
     cells.insert(next);
     dicNodeGenerated[next] = ENodeType::Empty;

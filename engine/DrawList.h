@@ -1,0 +1,84 @@
+#pragma once
+// What a frame draws, as plain data: the render model (world sprites, meshes,
+// particles) and the UI canvas each append items; the SDL front end turns the
+// list into pixels, and headless tests read it to see what is drawn, where
+// and in what order.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+// Triangles in local space; colours per vertex (optional), uvs optional.
+struct MeshData {
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;  // 3 indices per triangle
+  std::vector<Color> colors;   // empty, or one per vertex
+  std::vector<Vector2> uvs;    // empty, or one per vertex
+};
+
+enum class DrawKind { Sprite, Mesh, Text };
+enum class DrawSpace { World, Screen };  // world units vs canvas pixels (y up, origin bottom-left)
+enum class FillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct DrawItem {
+  DrawKind kind = DrawKind::Sprite;
+  DrawSpace space = DrawSpace::World;
+  int layer = 0;         // sorting layer (world) or canvas sorting order (UI)
+  int order = 0;         // order within the layer
+  uint64_t sequence = 0; // tie-break: submission order
+  Matrix4 transform;     // local -> world (World) or local -> canvas pixels (Screen)
+
+  // Sprite / image: a quad of `size` in local units with its pivot at the origin.
+  std::string sprite;    // sprite key; empty draws a solid quad
+  Vector2 size{1, 1};
+  Vector2 pivot{0.5f, 0.5f};
+  Color color{1, 1, 1, 1};
+  bool flipX = false, flipY = false;
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1.0f;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool sliced = false;   // nine-slice (UI panels); border in pixels
+  float sliceBorder = 0;
+
+  // Mesh.
+  std::shared_ptr<const MeshData> mesh;
+
+  // Text: laid out inside a box of `size` around the pivot.
+  std::string text;      // may hold <color=#RRGGBB>, <b>, <size=N> and <sprite name="x"> tags when richText
+  float fontSize = 36;
+  TextAlign align = TextAlign::MiddleCenter;
+  bool richText = true;
+  bool wrap = true;
+
+  // Clip rectangle in canvas pixels (UI rect masks); none draws unclipped.
+  std::optional<Rect> clip;
+  // Sprite masks (world): drawn only inside / outside the masks of `maskLayer`.
+  int maskInteraction = 0;  // 0 none, 1 visible inside mask, 2 visible outside mask
+
+  std::string debugName;    // object name, for tests and the placeholder label
+};
+
+struct CameraView {
+  Vector2 position{0, 0};   // world centre
+  float orthographicSize = 5;  // half the visible height in world units
+  Color background{0.98f, 0.92f, 0.84f, 1};
+};
+
+struct DrawList {
+  CameraView camera;
+  int screenWidth = 1080, screenHeight = 1920;  // pixels of the target
+  float canvasScale = 1.0f;                     // canvas pixels -> screen pixels
+  std::vector<DrawItem> world;  // sorted by (layer, order, sequence) before drawing
+  std::vector<DrawItem> ui;     // in canvas draw order
+  void SortWorld();
+};
+
+}  // namespace engine
