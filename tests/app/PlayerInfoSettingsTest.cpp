@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ struct LanguageCase {
   const char* stored;  // nullptr: a new player
   const char* expected;
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.label; }
+
 
 class PlayerLanguage : public AppRecords, public ::testing::WithParamInterface<LanguageCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct ParseCase {
   const char* written;  // nullptr: no resource
   int amount;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.label; }
+
 
 class ResourceParse : public ::testing::TestWithParam<ParseCase> {};
 
