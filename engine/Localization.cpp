@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/Csv.h"
 #include "engine/Log.h"
+#include "engine/PrefStore.h"
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -90,6 +91,8 @@ bool Localization::SetCurrentLanguage(std::string_view name) {
   if (!HasLanguage(name)) return false;
   if (current_ == name) return true;
   current_ = std::string(name);
+  if (remember_)
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->prefs().Set(kRememberedLanguageKey, current_);
   // A copy, so a listener may add or remove listeners.
   auto listeners = listeners_;
   for (auto& [id, l] : listeners)
@@ -144,10 +147,13 @@ Localization& Localization::Get() {
   auto& current = Current();
   if (!current) {
     current = std::make_shared<Localization>();
-    if (Runtime* runtime = Runtime::CurrentOrNull())
-      current->LoadFromAssets(runtime->assets());
-    else
-      current->LoadFromAssets(Assets());
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (rt) current->LoadFromAssets(rt->assets());
+    else current->LoadFromAssets(Assets());
+    current->remember_ = true;
+    if (rt)
+      if (auto saved = rt->prefs().Get(kRememberedLanguageKey); saved && current->HasLanguage(*saved))
+        current->current_ = *saved;
   }
   return *current;
 }

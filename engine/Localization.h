@@ -6,7 +6,10 @@
 // "Key,<language>,<language>,..." and then one row per key with the term's
 // text in each language's column. Every language of the header is offered.
 // The game's instance loads localization/Localization.csv under the asset root
-// (the runtime's, when one runs) on first use.
+// (the runtime's, when one runs) on first use. It also remembers the chosen
+// language between runs: each change is written to the current runtime's
+// preference store under kRememberedLanguageKey, and the instance takes that
+// language back when it is made (when still offered).
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +25,7 @@ class Assets;
 class Localization {
  public:
   using Listener = std::function<void()>;
+  static constexpr const char* kRememberedLanguageKey = "localization_language";
 
   // Replaces all terms and languages with those of `text`. On a malformed
   // header nothing is kept, false is returned and `error` says why. The
@@ -62,6 +66,7 @@ class Localization {
   std::vector<std::string> languages_;
   std::map<std::string, std::vector<std::string>, std::less<>> terms_;
   std::string current_;
+  bool remember_ = false;  // the game's instance: keeps the choice in the store
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;
 };
