@@ -5,18 +5,19 @@
 #include <string>
 
 #include "app/QuestConfig.h"
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 
-struct AchievementCachedData {
+struct AchievementCachedData : IControllerCachedData {
   // Counter by action or ingredient name; every name is present after loading.
   engine::OrderedMap<std::string, int32_t> dicAchivementProgress;
   // rewardId of the last claimed tier by action or ingredient name.
   engine::OrderedMap<std::string, int32_t> dicRewardedId;
 
   // Adds every missing action and ingredient name (ingredient None included) with 0.
-  void InitFirstTime();
-  void OnNewData() {}
+  void InitFirstTime() override;
+  void OnNewData() override {}
 
   int32_t GetProgress(EQuestAction action) const;
   // 0 when the ingredient has no entry.

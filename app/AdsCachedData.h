@@ -7,10 +7,11 @@
 
 #include "core/DateTime.h"
 #include "core/SharedEnums.h"
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 
-struct AdsCachedData {
+struct AdsCachedData : IControllerCachedData {
   engine::OrderedMap<std::string, int64_t> dicAdsCooldown;  // window end, Unix seconds (UTC); 0 before the first counted ad
   engine::OrderedMap<std::string, int32_t> dicAdsLimit;     // ads counted in the current window
   engine::OrderedMap<std::string, int32_t> dicAdsWatched;   // rewards taken, the free one included
@@ -22,8 +23,8 @@ struct AdsCachedData {
 
   // Adds a 0 entry for every placement missing from the three maps, then
   // rebuilds the window ends.
-  void InitFirstTime();
-  void OnNewData() {}
+  void InitFirstTime() override;
+  void OnNewData() override {}
 
   JSON_RECORD(AdsCachedData, dicAdsCooldown, dicAdsLimit, dicAdsWatched, rewardAdsWatched, interAdsWatched)
 };

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "app/QuestConfig.h"
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 
-struct DailyQuestCachedData {
+struct DailyQuestCachedData : IControllerCachedData {
   std::vector<QuestConfig> lstQuestToday;
   // Today's counter by action name; every action is present after loading.
   engine::OrderedMap<std::string, int32_t> dicQuestProgress;
@@ -17,8 +18,8 @@ struct DailyQuestCachedData {
   std::vector<std::string> lstQuestClaimed;
 
   // Adds every missing action name with 0.
-  void InitFirstTime();
-  void OnNewData() {}
+  void InitFirstTime() override;
+  void OnNewData() override {}
 
   int32_t GetProgress(const std::string& questType) const;
   bool IsClaimed(const std::string& questType) const;

@@ -5,16 +5,17 @@
 #include <string>
 
 #include "app/DataIAP.h"
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 
-struct IAPCachedData {
+struct IAPCachedData : IControllerCachedData {
   engine::OrderedMap<std::string, int32_t> dicPackBought;  // pack name -> purchases
   engine::OrderedMap<std::string, std::string> dicPlacement;  // pack name -> placement; "Shop" when missing
 
   // Adds a 0 count for every configured pack that has none.
-  void InitFirstTime();
-  void OnNewData() {}
+  void InitFirstTime() override;
+  void OnNewData() override {}
 
   int GetTotalPackBought() const;
 

@@ -8,10 +8,11 @@
 
 #include "core/DateTime.h"
 #include "core/SharedEnums.h"
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 
-struct BoosterCachedData {
+struct BoosterCachedData : IControllerCachedData {
   engine::OrderedMap<std::string, int64_t> dicBoosterActive;  // booster name -> end, Unix seconds (UTC)
   std::vector<std::string> lstBoosterOn;
   int64_t nextPromotion = 0;  // Unix seconds (UTC)
@@ -20,8 +21,8 @@ struct BoosterCachedData {
   DateTime _nextPromotionTime;
   engine::OrderedMap<EBooster, DateTime> _dicBoosterActiveTime;  // the minimum date-time for a booster that never ran
 
-  void InitFirstTime();
-  void OnNewData() {}
+  void InitFirstTime() override;
+  void OnNewData() override {}
 
   JSON_RECORD(BoosterCachedData, dicBoosterActive, lstBoosterOn, nextPromotion)
 };

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 
-struct BurgerUpgradeCachedData {
+struct BurgerUpgradeCachedData : IControllerCachedData {
   std::vector<std::string> lstUpgradePurchased;
 
   // Carries the old name "MoreOrderPrice" over to "CheatMeal" (the old name stays).
-  void InitFirstTime();
-  void OnNewData() {}
+  void InitFirstTime() override;
+  void OnNewData() override {}
 
   JSON_RECORD(BurgerUpgradeCachedData, lstUpgradePurchased)
 };

@@ -3,14 +3,15 @@
 // claiming and the number of days claimed (never above it).
 #include <cstdint>
 
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 
-struct DailyLoginCachedData {
+struct DailyLoginCachedData : IControllerCachedData {
   int32_t validRewardId = 0;
   int32_t rewardedId = 0;
 
-  void InitFirstTime() {}
-  void OnNewData() {}
+  void InitFirstTime() override {}
+  void OnNewData() override {}
 
   JSON_RECORD(DailyLoginCachedData, validRewardId, rewardedId)
 };

@@ -3,14 +3,15 @@
 // this week and the invite count at the last weekly reset.
 #include <cstdint>
 
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 
-struct FriendInviteCachedData {
+struct FriendInviteCachedData : IControllerCachedData {
   int32_t rewardedId = 0;
   int32_t lastInvited = 0;
 
-  void InitFirstTime() {}
-  void OnNewData() {}
+  void InitFirstTime() override {}
+  void OnNewData() override {}
 
   JSON_RECORD(FriendInviteCachedData, rewardedId, lastInvited)
 };

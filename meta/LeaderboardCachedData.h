@@ -4,16 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 
-struct LeaderboardCachedData {
+struct LeaderboardCachedData : IControllerCachedData {
   std::vector<int32_t> lstSeasonRewarded;
   int32_t seasonScore = 0;
   int32_t totalScore = 0;
   int32_t currentSeason = 0;
 
-  void InitFirstTime() {}
-  void OnNewData() {}
+  void InitFirstTime() override {}
+  void OnNewData() override {}
 
   JSON_RECORD(LeaderboardCachedData, lstSeasonRewarded, seasonScore, totalScore, currentSeason)
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 
 struct MailItem {
@@ -17,11 +18,11 @@ struct MailItem {
   JSON_RECORD(MailItem, id, timeReceived, title, desc, isRead, lstRewards)
 };
 
-struct MailBoxCachedData {
+struct MailBoxCachedData : IControllerCachedData {
   std::vector<MailItem> lstMails;
 
-  void InitFirstTime() {}
-  void OnNewData() {}
+  void InitFirstTime() override {}
+  void OnNewData() override {}
 
   JSON_RECORD(MailBoxCachedData, lstMails)
 };

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 
-struct PartnerReferalCachedData {
+struct PartnerReferalCachedData : IControllerCachedData {
   std::vector<std::string> lstPartnerClaimed;
 
-  void InitFirstTime() {}
-  void OnNewData() {}
+  void InitFirstTime() override {}
+  void OnNewData() override {}
 
   JSON_RECORD(PartnerReferalCachedData, lstPartnerClaimed)
 };
