@@ -1,0 +1,4 @@
+#include "app/QuestReward.h"
+
+void GrantQuestReward(const QuestConfig&, EResourceFrom) {}
+void RecordFirstAction(QuestFirstAction) {}
