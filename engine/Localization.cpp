@@ -7,6 +7,8 @@
 
 #include "engine/Csv.h"
 #include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/Runtime.h"
 
 #ifndef GAME_SOURCE_ASSETS
 #define GAME_SOURCE_ASSETS "assets"
@@ -93,6 +95,8 @@ bool Localization::SetCurrentLanguage(std::string_view name) {
   if (!HasLanguage(name)) return false;
   if (current_ == name) return true;
   current_ = std::string(name);
+  if (remember_)
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->prefs().Set(kRememberedLanguageKey, current_);
   // A copy, so a listener may add or remove listeners.
   auto listeners = listeners_;
   for (auto& [id, l] : listeners)
@@ -134,6 +138,10 @@ Localization& Localization::Get() {
   if (!current) {
     current = std::make_shared<Localization>();
     current->LoadCsvFile(DefaultCsvPath());
+    current->remember_ = true;
+    if (Runtime* rt = Runtime::CurrentOrNull())
+      if (auto saved = rt->prefs().Get(kRememberedLanguageKey); saved && current->HasLanguage(*saved))
+        current->current_ = *saved;
   }
   return *current;
 }

@@ -6,6 +6,9 @@
 // "Key,<language>,<language>,..." and then one row per key with the term's
 // text in each language's column. Every language of the header is offered.
 // The game's instance loads assets/localization/Localization.csv on first use.
+// It also remembers the chosen language between runs: each change is written
+// to the current runtime's preference store under kRememberedLanguageKey, and
+// the instance takes that language back when it is made (when still offered).
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +22,7 @@ namespace engine {
 class Localization {
  public:
   using Listener = std::function<void()>;
+  static constexpr const char* kRememberedLanguageKey = "localization_language";
 
   // Replaces all terms and languages with those of `text`. On a malformed
   // header nothing is kept, false is returned and `error` says why. The
@@ -57,6 +61,7 @@ class Localization {
   std::vector<std::string> languages_;
   std::map<std::string, std::vector<std::string>, std::less<>> terms_;
   std::string current_;
+  bool remember_ = false;  // the game's instance: keeps the choice in the store
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;
 };
