@@ -1,5 +1,6 @@
 #include "app/DataAchievement.h"
 
+#include "app/GameResource.h"
 #include "engine/Enum.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::optional<std::string> CheckLadders(const Map& map, const char* mapName) {
       const std::string at = where + "[" + std::to_string(i) + "]";
       if (tier.rewardId != static_cast<int>(i)) return at + ".rewardId: must equal the tier's position " + std::to_string(i);
       if (tier.questType != engine::EnumToString(key)) return at + ".questType: must be \"" + engine::EnumToString(key) + "\"";
-      if (tier.questReward.empty()) return at + ".questReward: must not be empty";
+      if (!tier.GetQuestReward()) return at + ".questReward: \"" + tier.questReward + "\" is not a reward";
     }
   }
   return std::nullopt;

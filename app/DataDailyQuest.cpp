@@ -1,5 +1,6 @@
 #include "app/DataDailyQuest.h"
 
+#include "app/GameResource.h"
 #include "engine/Enum.h"
 #include "engine/Random.h"
 
@@ -27,7 +28,7 @@ std::optional<std::string> DataDailyQuest::Validate(const DataDailyQuest& data) 
       const std::string at = where + "[" + std::to_string(i) + "]";
       if (pool[i].questType != engine::EnumToString(action)) return at + ".questType: must be \"" + engine::EnumToString(action) + "\"";
       if (pool[i].questCondition <= 0) return at + ".questCondition: must be above 0";
-      if (pool[i].questReward.empty()) return at + ".questReward: must not be empty";
+      if (!pool[i].GetQuestReward()) return at + ".questReward: \"" + pool[i].questReward + "\" is not a reward";
     }
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/QuestConfig.h"
 
+#include "app/GameResource.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
@@ -22,6 +23,8 @@ std::optional<EQuestAction> QuestConfig::Action() const { return engine::EnumFro
 std::optional<EBurgerIngredient> QuestConfig::Ingredient() const {
   return engine::EnumFromName<EBurgerIngredient>(questType);
 }
+
+std::shared_ptr<GameResource> QuestConfig::GetQuestReward() const { return GameResource::GetResource(questReward); }
 
 EQuestAction QuestConfig::GetQuestType() const { return Action().value_or(EQuestAction::Login); }
 

@@ -4,11 +4,14 @@
 // tier (`QuestConfig`, authored and also saved in the daily-quest record) and
 // the row a screen shows (`QuestItem`).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/BurgerIngredientEnum.h"
 #include "engine/Json.h"
+
+class GameResource;
 
 // A counted player action; its counter is kept under the member name.
 enum class EQuestAction : int {
@@ -66,6 +69,8 @@ struct QuestConfig {
   // The translated description; empty (and an error logged) for a type that
   // names neither an action nor an ingredient.
   std::string GetQuestDesc() const;
+  // The parsed reward; nullptr (and an error logged) when it does not parse.
+  std::shared_ptr<GameResource> GetQuestReward() const;
   // The action named by questType, or Login when it names none.
   EQuestAction GetQuestType() const;
 

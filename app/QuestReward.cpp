@@ -1,4 +1,16 @@
 #include "app/QuestReward.h"
 
-void GrantQuestReward(const QuestConfig&, EResourceFrom) {}
-void RecordFirstAction(QuestFirstAction) {}
+#include "app/PackageResource.h"
+#include "app/PlayerInfoController.h"
+
+void GrantQuestReward(const QuestConfig& config, EResourceFrom from) {
+  PackageResource package;
+  package.AddResource(config.GetQuestReward());
+  package.ReceiveAndShow(from);
+}
+
+void RecordFirstAction(QuestFirstAction which) {
+  IController<PlayerInfoController>::Instance().SetFirstAction(
+      which == QuestFirstAction::Achievement ? EFirstAction::firstAchievementCompleted
+                                             : EFirstAction::firstQuestCompleted);
+}

@@ -7,6 +7,10 @@
 #include "app/AchievementController.h"
 #include "app/ConfigAsset.h"
 #include "app/DailyQuestControllerLocal.h"
+#include "app/PlayerInfoController.h"
+#include "app/PackageResource.h"
+#include "app/PlayerResourceLocal.h"
+#include "app/TimerSystem.h"
 #include "engine/Enum.h"
 #include "engine/Events.h"
 #include "engine/Log.h"
@@ -41,44 +45,26 @@ DataDailyQuest Pool() {
   return data;
 }
 
-// Stands in for the clock: before any controller hears a tick it announces a
-// new day when the wall clock has passed the next midnight (UTC). Nothing is
-// stored, so a new run starts as a fresh install for it.
-class DayBoundaries {
- public:
-  DayBoundaries() {
-    tick_ = engine::Events::Listen("EVENT_TIMER_TICK", [this] {
-      const int64_t now = engine::Clock::UtcNowSeconds();
-      if (now < nextDay_) return;
-      nextDay_ = (now / kDay + 1) * kDay;
-      engine::Events::Emit("EVENT_TIMER_NEW_DAY");
-    });
-  }
-  void Known(int64_t nextDay) { nextDay_ = nextDay; }
-
- private:
-  int64_t nextDay_ = 0;
-  engine::EventSubscription tick_;
-};
-
 class Quests : public ControllerTest {
  protected:
   Quests() {
     ConfigAsset<DataAchievement>::Set(Ladders());
     ConfigAsset<DataDailyQuest>::Set(Pool());
   }
-  // The start-up: the clock first, then the achievements, then the daily quests.
-  void StartUp(bool sameDay = false) {
-    days_ = std::make_unique<DayBoundaries>();
-    if (sameDay) days_->Known((engine::Clock::UtcNowSeconds() / kDay + 1) * kDay);
+  // The start-up order of these controllers.
+  void StartUp() {
+    Load<TimerSystem>();
+    Load<PlayerResourceLocal>();
     Load<AchievementController>();
+    Load<PlayerInfoController>();
     Load<DailyQuestControllerLocal>();
   }
-  void RestartRun(bool sameDay) {
-    days_.reset();
+  void RestartRun() {
     Restart();
-    StartUp(sameDay);
+    StartUp();
   }
+  int Coins() { return IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Coin); }
+  int Gems() { return IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Gem); }
   AchievementController& Ach() { return IController<AchievementController>::Instance(); }
   DailyQuestControllerLocal& Daily() { return IController<DailyQuestControllerLocal>::Instance(); }
   const QuestItem* DailyItem(const std::string& type) {
@@ -92,8 +78,6 @@ class Quests : public ControllerTest {
     return nullptr;
   }
   int DailyCounter(const std::string& type) { return Daily().cachedData.GetProgress(type); }
-
-  std::unique_ptr<DayBoundaries> days_;
 };
 
 TEST_F(Quests, FreshInstallDrawsTheDayAndCountsLoginAndSessionAtTheFirstTick) {
@@ -135,7 +119,7 @@ TEST_F(Quests, LoginQuestCompletesOnEachNewDayAcrossMidnight) {
 
   // A restart later that day counts no second login.
   Update();
-  RestartRun(true);
+  RestartRun();
   Tick();
   EXPECT_EQ(Ach().GetProgress(EQuestAction::Login), 2);
   EXPECT_EQ(Ach().GetProgress(EQuestAction::SessionLogin), 2);
@@ -151,7 +135,7 @@ TEST_F(Quests, ProgressAndClaimsFollowTheDayBoundary) {
   EXPECT_EQ(heldFromYesterday.rewardState, ERewardState::CanClaim);
   EXPECT_EQ(Ach().GetProgress(EQuestAction::OrderCompleted), 3);
 
-  SetNow((kStartUtc / kDay + 1) * kDay);
+  SetNow((kStartUtc / kDay + 1) * kDay + 1);
   Tick();
   EXPECT_EQ(DailyCounter("OrderCompleted"), 0);
   EXPECT_EQ(DailyItem("OrderCompleted")->rewardState, ERewardState::Progress);
@@ -174,12 +158,18 @@ TEST_F(Quests, DailyQuestClaimsOnlyWhatIsDueAndOnce) {
   Daily().ClaimQuestReward(unreached);
   EXPECT_TRUE(analytics->Named("claim_daily_quest").empty());
 
+  EXPECT_EQ(Coins(), 100);
+
   const QuestItem login = *DailyItem("Login");
   Daily().ClaimQuestReward(login);
+  EXPECT_EQ(Coins(), 150);
   Daily().ClaimQuestReward(login);
   Daily().ClaimQuestReward(*DailyItem("Login"));
+  EXPECT_EQ(Coins(), 150) << "a second claim grants nothing";
   auto claims = analytics->Named("claim_daily_quest");
   ASSERT_EQ(claims.size(), 1u);
+  ASSERT_EQ(analytics->Named("first_action").size(), 1u);
+  EXPECT_EQ(*analytics->Named("first_action")[0].Get<std::string>("action"), "firstQuestCompleted");
   EXPECT_EQ(Daily().cachedData.lstQuestClaimed.size(), 1u);
   EXPECT_FALSE(Daily().NotiQuest());
   ASSERT_NE(claims[0].Get<int32_t>("level"), nullptr) << "the daily level is the completed-day count as a number";
@@ -210,6 +200,7 @@ TEST_F(Quests, ActionLadderShowsTheNextTierAndKeepsTheLastAsClaimed) {
   EXPECT_EQ(shown->rewardState, ERewardState::CanClaim);
 
   Ach().ClaimAchievementReward(*shown);
+  EXPECT_EQ(Gems(), 5);
   shown = Shown(EAchievementType::Progress, "OrderCompleted");
   EXPECT_EQ(shown->questConfig.rewardId, 2) << "the last tier stays shown";
   EXPECT_EQ(shown->rewardState, ERewardState::Claimed);
@@ -231,8 +222,11 @@ TEST_F(Quests, AchievementClaimsOnlyTheDueShownTierOnce) {
   Ach().ClaimAchievementReward(skipAhead);
   EXPECT_EQ(Ach().GetRewardedId(EQuestAction::OrderCompleted), 0) << "tiers are claimed in order";
 
+  EXPECT_EQ(Coins(), 100);
   Ach().ClaimAchievementReward(first);
+  EXPECT_EQ(Coins(), 200);
   Ach().ClaimAchievementReward(first);
+  EXPECT_EQ(Coins(), 200) << "a second claim grants nothing";
   EXPECT_EQ(Ach().GetRewardedId(EQuestAction::OrderCompleted), 1);
   EXPECT_EQ(analytics->Named("claim_achievement").size(), 1u);
 
@@ -295,7 +289,7 @@ TEST_F(Quests, CountersSurviveARestartAndEveryNameIsPresent) {
   EXPECT_EQ(saved.find(R"({"dicAchivementProgress":{"Login":1,"OrderCompleted":4,"DayCompleted":0,)"), 0u) << saved;
   EXPECT_NE(saved.find(R"("EnokiBaconStrip":0,"None":0})"), std::string::npos) << "ingredient None comes last";
 
-  RestartRun(true);
+  RestartRun();
   EXPECT_EQ(Ach().GetProgress(EQuestAction::OrderCompleted), 4);
   EXPECT_EQ(Ach().GetProgress(EBurgerIngredient::Tomato), 2);
   EXPECT_EQ(DailyCounter("OrderCompleted"), 4);
@@ -306,7 +300,7 @@ TEST_F(Quests, AStoredRecordWithUnknownAndMissingMembersLoads) {
   Store("achievement", R"({"dicRewardedId":{"Login":1},"legacy":[1,2]})");
   Store("daily_quest", R"({"lstQuestToday":[{"questType":"OrderCompleted","rewardId":0,"questCondition":3,)"
                        R"("questReward":"CommonResource|Coin|100","hint":"x"}],"dicQuestProgress":{"OrderCompleted":5}})");
-  StartUp(true);
+  StartUp();
   EXPECT_EQ(Ach().GetRewardedId(EQuestAction::Login), 1);
   EXPECT_EQ(Ach().GetProgress(EQuestAction::WatchAds), 0);
   EXPECT_EQ(Shown(EAchievementType::Progress, "Login")->questConfig.rewardId, 2);
@@ -314,6 +308,24 @@ TEST_F(Quests, AStoredRecordWithUnknownAndMissingMembersLoads) {
   EXPECT_EQ(DailyItem("OrderCompleted")->rewardState, ERewardState::CanClaim);
   EXPECT_TRUE(Daily().cachedData.lstQuestClaimed.empty());
   EXPECT_EQ(Stored("achievement").find("legacy"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Quests, WalletSpendingCountsOnAchievementsAndDailyQuests) {
+  StartUp();
+  Tick();
+  PackageResource cost;
+  cost.AddResource(std::make_shared<CommonResource>(ECommonResource::Coin, -30));
+  cost.ReceiveResource(EResourceFrom::SpendIngame);
+  EXPECT_EQ(Coins(), 70);
+  EXPECT_EQ(Ach().GetProgress(EQuestAction::SpendCoin), 30);
+  EXPECT_EQ(DailyCounter("SpendCoin"), 30);
+  EXPECT_EQ(AppHooks::Progress().GetDayCompleted(), 0);
+  Ach().UpdateProgress(EQuestAction::DayCompleted, 1, false);
+  EXPECT_EQ(AppHooks::Progress().GetDayCompleted(), 1);
 }
 
 }  // namespace
