@@ -9,18 +9,29 @@ namespace engine::ui {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-// Where a ray from `c` at angle `deg` leaves the unit square.
+// The quarter of the unit square around `c` that an angle falls in: its
+// direction signs and its extents from `c`.
+struct Quarter {
+  float sx, sy, ex, ey;
+};
+Quarter QuarterAt(Vector2 c, float deg) {
+  float m = std::fmod(deg, 360.0f);
+  if (m < 0) m += 360;
+  int q = static_cast<int>(m / 90.0f) % 4;
+  float sx = (q == 0 || q == 3) ? 1.0f : -1.0f, sy = q < 2 ? 1.0f : -1.0f;
+  return {sx, sy, sx > 0 ? 1 - c.x : c.x, sy > 0 ? 1 - c.y : c.y};
+}
+
+// Where the sweep's edge at angle `deg` meets the square. Angles count within
+// each quarter around the centre as if that quarter were square, so a cut at
+// 45 degrees of a quarter runs to its corner.
 Vector2 Boundary(Vector2 c, float deg) {
   float cs = std::cos(deg * kDegToRad), sn = std::sin(deg * kDegToRad);
   if (std::fabs(cs) < 1e-6f) cs = 0;
   if (std::fabs(sn) < 1e-6f) sn = 0;
-  float t = std::numeric_limits<float>::infinity();
-  if (cs > 0) t = std::min(t, (1 - c.x) / cs);
-  if (cs < 0) t = std::min(t, -c.x / cs);
-  if (sn > 0) t = std::min(t, (1 - c.y) / sn);
-  if (sn < 0) t = std::min(t, -c.y / sn);
-  if (!std::isfinite(t)) t = 0;
-  return {std::clamp(c.x + t * cs, 0.0f, 1.0f), std::clamp(c.y + t * sn, 0.0f, 1.0f)};
+  float t = 1.0f / std::max(std::fabs(cs), std::fabs(sn));
+  Quarter q = QuarterAt(c, deg);
+  return {std::clamp(c.x + cs * t * q.ex, 0.0f, 1.0f), std::clamp(c.y + sn * t * q.ey, 0.0f, 1.0f)};
 }
 
 struct Sweep {
@@ -74,14 +85,14 @@ std::vector<Vector2> FillPolygon(Rect rect, FillMethod method, float amount, int
     unit.push_back(s.centre);
     unit.push_back(Boundary(s.centre, a0));
     std::vector<std::pair<float, Vector2>> inside;
-    const Vector2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (const auto& k : corners) {
-      Vector2 d = k - s.centre;
-      if (d.SqrMagnitude() < 1e-12f) continue;
-      float ang = std::atan2(d.y, d.x) / kDegToRad;
+    for (int k = 0; k < 4; ++k) {
+      float ang = 45.0f + 90.0f * static_cast<float>(k);
+      Quarter q = QuarterAt(s.centre, ang);
+      if (q.ex <= 0 || q.ey <= 0) continue;
+      Vector2 corner{s.centre.x + q.sx * q.ex, s.centre.y + q.sy * q.ey};
       while (ang < a0) ang += 360;
       while (ang >= a0 + 360) ang -= 360;
-      if (ang > a0 + 1e-4f && ang < a1 - 1e-4f) inside.emplace_back(ang, k);
+      if (ang > a0 + 1e-4f && ang < a1 - 1e-4f) inside.emplace_back(ang, corner);
     }
     std::sort(inside.begin(), inside.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (const auto& [ang, k] : inside) unit.push_back(k);

@@ -1,14 +1,17 @@
 #pragma once
 // What part of its rectangle a filled image shows. Horizontal and vertical
 // fills grow from the origin edge (0 left/bottom, 1 right/top). Radial fills
-// sweep an angle around a centre measured in the rectangle's normalised
-// square (so 0.5 of a radial-90 fill cuts along the diagonal):
+// sweep around a centre:
 //   Radial90  centre at a corner: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right
 //   Radial180 centre at an edge's middle: 0 bottom, 1 left, 2 top, 3 right
 //   Radial360 centre in the middle, starting towards: 0 bottom, 1 right, 2 top, 3 left
-// Clockwise sweeps start at the end of the range reached first going
-// clockwise (a radial-360 fill from the top covers the top-right quarter at
-// 0.25); counter-clockwise ones mirror that.
+// Each quarter around the centre counts as 90 degrees whatever its shape (a
+// cut at 45 degrees of a quarter runs to its corner), so the covered share of
+// the area equals the amount at every eighth of a turn (every half of a
+// radial-90 fill, every quarter of a radial-180 one). Clockwise sweeps start
+// at the end of the range reached first going clockwise (a radial-360 fill
+// from the top covers the top-right quarter at 0.25); counter-clockwise ones
+// mirror that.
 #include <vector>
 
 #include "engine/DrawList.h"
