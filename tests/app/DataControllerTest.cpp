@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,8 @@ struct CorruptCase {
   const char* label;
   const char* text;
 };
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.label; }
+
 
 class DataControllersCorrupt : public DataControllers, public ::testing::WithParamInterface<CorruptCase> {};
 

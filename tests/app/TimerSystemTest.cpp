@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ struct GapCase {
   int64_t to;
   std::vector<std::string> expected;
 };
+void PrintTo(const GapCase& c, std::ostream* os) { *os << c.label; }
+
 
 class ClockGap : public Clock_, public ::testing::WithParamInterface<GapCase> {};
 
@@ -120,6 +123,8 @@ struct BoundaryCase {
   int64_t nextWeek;
   int64_t nextMonth;
 };
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.label; }
+
 
 class ClockBoundary : public Clock_, public ::testing::WithParamInterface<BoundaryCase> {};
 
