@@ -1,0 +1,154 @@
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RenderWorld.h"
+#include "engine/Screen.h"
+
+namespace engine::sdl {
+
+SdlApp::~SdlApp() {
+  Audio::SetOutput(nullptr);
+  audio_.reset();
+  renderer_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (TTF_WasInit()) TTF_Quit();
+  if (videoInit_) SDL_Quit();
+}
+
+bool SdlApp::Init(const AppOptions& o) {
+  if (o.offscreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as finger events only
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = std::string("SDL video: ") + SDL_GetError();
+    return false;
+  }
+  videoInit_ = true;
+  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                             SDL_WINDOW_RESIZABLE | (o.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+  if (!window_) {
+    error_ = std::string("SDL window: ") + SDL_GetError();
+    return false;
+  }
+  Uint32 flags = (o.software || o.offscreen) ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (o.vsync && !o.offscreen) flags |= SDL_RENDERER_PRESENTVSYNC;
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    error_ = std::string("SDL renderer: ") + SDL_GetError();
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  if (o.audio) {
+    audio_ = std::make_shared<SdlMixerOutput>();
+    if (audio_->ok()) Audio::SetOutput(audio_);
+  }
+  SyncScreen();
+  return true;
+}
+
+int SdlApp::width() const {
+  int w = 0, h = 0;
+  if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  return w;
+}
+
+int SdlApp::height() const {
+  int w = 0, h = 0;
+  if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  return h;
+}
+
+void SdlApp::SyncScreen() {
+  int w = width(), h = height();
+  if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
+}
+
+Vector2 SdlApp::ToScreen(int x, int y) const {
+  // window coordinates may differ from renderer pixels on high-density displays
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = static_cast<float>(width()) / static_cast<float>(std::max(ww, 1));
+  float sy = static_cast<float>(height()) / static_cast<float>(std::max(wh, 1));
+  return {static_cast<float>(x) * sx, static_cast<float>(height()) - static_cast<float>(y) * sy};
+}
+
+bool SdlApp::PumpEvents() {
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+          mouseDown_ = true;
+          Input::PointerDown(ToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (!fingerDown_) Input::PointerMove(ToScreen(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+          mouseDown_ = false;
+          Input::PointerUp(ToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_FINGERDOWN:
+        if (!fingerDown_ && !mouseDown_) {
+          fingerDown_ = true;
+          finger_ = e.tfinger.fingerId;
+          Input::PointerDown({e.tfinger.x * static_cast<float>(width()), (1 - e.tfinger.y) * static_cast<float>(height())});
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (fingerDown_ && e.tfinger.fingerId == finger_)
+          Input::PointerMove({e.tfinger.x * static_cast<float>(width()), (1 - e.tfinger.y) * static_cast<float>(height())});
+        break;
+      case SDL_FINGERUP:
+        if (fingerDown_ && e.tfinger.fingerId == finger_) {
+          fingerDown_ = false;
+          Input::PointerUp({e.tfinger.x * static_cast<float>(width()), (1 - e.tfinger.y) * static_cast<float>(height())});
+        }
+        break;
+      default: break;
+    }
+  }
+  SyncScreen();
+  return open;
+}
+
+void SdlApp::Render() {
+  SyncScreen();
+  DrawList list = BuildDrawList();
+  renderer_->Draw(list);
+}
+
+void SdlApp::Present() { SDL_RenderPresent(sdlRenderer_); }
+
+bool SdlApp::SaveScreenshot(const std::string& path) {
+  int w = width(), h = height();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Error("Cannot write screenshot " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace engine::sdl
