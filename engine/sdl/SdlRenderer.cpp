@@ -164,7 +164,7 @@ void SdlRenderer::DrawPlaceholder(const DrawItem& d, const Mapper&, const Vector
     SDL_RenderCopyF(r_, ph->tex, nullptr, &dst);
   }
   std::string label = d.sprite.substr(d.sprite.find_last_of('/') == std::string::npos ? 0 : d.sprite.find_last_of('/') + 1);
-  float px = std::clamp(dst.h * 0.22f, 9.0f, 28.0f);
+  float px = std::clamp(std::min(dst.h * 0.22f, 1.6f * dst.w / static_cast<float>(std::max<size_t>(label.size(), 1))), 8.0f, 28.0f);
   if (const TextBlock* b = text_.Get(label, px, Color::white(), static_cast<int>(dst.w * 0.9f), TextAlign::MiddleCenter, false, true)) {
     SDL_FRect t{dst.x + (dst.w - static_cast<float>(b->width)) / 2, dst.y + (dst.h - static_cast<float>(b->height)) / 2,
                 static_cast<float>(b->width), static_cast<float>(b->height)};

@@ -96,4 +96,169 @@ TEST_F(SdlDraw, TexturedRadialFill) {
   EXPECT_TRUE(White(At(80, 170))) << "upper left empty";
 }
 
+TEST_F(SdlDraw, WorldLayersDrawBackToFront) {
+  DrawList l = List();
+  DrawItem back;
+  back.layer = 0;
+  back.size = {1, 1};
+  back.color = {1, 0, 0, 1};
+  DrawItem front = back;
+  front.layer = 2;
+  front.color = {0, 0, 1, 1};
+  front.transform = Matrix4::TRS({0.3f, 0, 0}, {}, {1, 1, 1});
+  l.world = {back, front};
+  renderer->Draw(l);
+  // camera at the origin, 100 px per unit: back spans x 50..150, front 80..180
+  SDL_Color onlyBack = At(60, 150), both = At(120, 150), onlyFront = At(170, 150);
+  EXPECT_EQ(onlyBack.r, 255);
+  EXPECT_EQ(both.b, 255);
+  EXPECT_EQ(both.r, 0);
+  EXPECT_EQ(onlyFront.b, 255);
+  EXPECT_TRUE(White(At(20, 150)));
+}
+
+TEST_F(SdlDraw, SpriteFromSvgTintedAndRotated) {
+  DrawList l = List();
+  DrawItem d;
+  d.sprite = "fx/circle";
+  d.size = {1, 1};
+  d.color = {0, 0, 0, 1};
+  d.transform = Matrix4::TRS({0, 0, 0}, {0, 0, 30}, {1, 1, 1});
+  l.world.push_back(d);
+  renderer->Draw(l);
+  EXPECT_TRUE(Dark(At(100, 150)));
+  EXPECT_TRUE(White(At(52, 102)));  // corner of the quad, outside the circle
+  EXPECT_EQ(renderer->stats().sprites, 1);
+  EXPECT_EQ(renderer->stats().rasterised, 1);
+  renderer->Draw(l);  // cached: no second rasterisation
+  EXPECT_EQ(renderer->stats().rasterised, 0);
+}
+
+TEST_F(SdlDraw, FlipMirrorsTheSprite) {
+  // the bear's pivot is its feet; its blue body is at the bottom
+  DrawList l = List();
+  DrawItem d;
+  d.sprite = "customers/bear";
+  d.size = {1.2f, 1.6f};
+  d.pivot = {0.5f, 0.5f};
+  l.world.push_back(d);
+  renderer->Draw(l);
+  SDL_Color bottom = At(100, 80);
+  EXPECT_GT(bottom.b, bottom.r);
+  l.world[0].flipY = true;
+  renderer->Draw(l);
+  SDL_Color top = At(100, 220);
+  EXPECT_GT(top.b, top.r);
+}
+
+TEST_F(SdlDraw, MasksShowInsideOrOutside) {
+  DrawList l = List();
+  DrawItem mask;
+  mask.sprite = "fx/circle";
+  mask.size = {1, 1};
+  l.masks.push_back(mask);
+  DrawItem inside;
+  inside.size = {3, 3};
+  inside.color = {0, 0, 0, 1};
+  inside.maskInteraction = 1;
+  inside.maskBits = 1;
+  l.world.push_back(inside);
+  renderer->Draw(l);
+  EXPECT_TRUE(Dark(At(100, 150)));
+  EXPECT_TRUE(White(At(100, 230)));
+  EXPECT_EQ(renderer->stats().maskedRuns, 1);
+  l.world[0].maskInteraction = 2;
+  renderer->Draw(l);
+  EXPECT_TRUE(White(At(100, 150)));
+  EXPECT_TRUE(Dark(At(100, 230)));
+  // inside, with no mask acting on it: hidden; outside: shown whole
+  l.world[0].maskBits = 0;
+  renderer->Draw(l);
+  EXPECT_TRUE(Dark(At(100, 150)));
+  l.world[0].maskInteraction = 1;
+  renderer->Draw(l);
+  EXPECT_TRUE(White(At(100, 150)));
+}
+
+TEST_F(SdlDraw, MeshTrianglesWithVertexColours) {
+  auto mesh = std::make_shared<MeshData>();
+  mesh->vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0.5f, 0}};
+  mesh->colors = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}};
+  mesh->triangles = {0, 1, 2};
+  DrawList l = List();
+  DrawItem d;
+  d.kind = DrawKind::Mesh;
+  d.mesh = mesh;
+  l.world.push_back(d);
+  renderer->Draw(l);
+  EXPECT_TRUE(Dark(At(100, 120)));
+  EXPECT_TRUE(White(At(60, 190)));  // beside the apex
+  EXPECT_EQ(renderer->stats().meshes, 1);
+}
+
+TEST_F(SdlDraw, MissingSpriteDrawsAMagentaPlaceholder) {
+  LogCapture cap;
+  DrawList l = List();
+  DrawItem d;
+  d.sprite = "nowhere/missing_piece";
+  d.size = {1, 1};
+  l.world.push_back(d);
+  renderer->Draw(l);
+  SDL_Color c = At(60, 110);
+  EXPECT_GT(c.r, 200);
+  EXPECT_GT(c.b, 200);
+  EXPECT_LT(c.g, 120);
+  EXPECT_EQ(renderer->stats().placeholders, 1);
+}
+
+TEST_F(SdlDraw, TextInLatinAndCjkInk) {
+  ASSERT_TRUE(renderer->text().ready());
+  ASSERT_GE(renderer->text().fontFiles().size(), 2u) << "a CJK fallback font is installed";
+  for (const char* text : {"Hello", "你好世界"}) {
+    DrawList l = List();
+    DrawItem d = Ui({100, 150}, {180, 60});
+    d.kind = DrawKind::Text;
+    d.text = text;
+    d.fontSize = 40;
+    l.ui.push_back(d);
+    renderer->Draw(l);
+    int ink = 0;
+    for (int y = 120; y < 180; ++y)
+      for (int x = 10; x < 190; ++x) ink += Dark(At(x, y)) ? 1 : 0;
+    EXPECT_GT(ink, 100) << text;
+    EXPECT_EQ(renderer->stats().texts, 1);
+  }
+}
+
+TEST_F(SdlDraw, TextWrapsInsideItsBox) {
+  const TextBlock* one = renderer->text().Get("cheese and tomato", 20, Color::black(), 0, TextAlign::UpperLeft, true, false);
+  const TextBlock* wrapped = renderer->text().Get("cheese and tomato", 20, Color::black(), 80, TextAlign::UpperLeft, true, true);
+  ASSERT_TRUE(one && wrapped);
+  EXPECT_GT(wrapped->height, one->height);
+  EXPECT_LE(wrapped->width, 80);
+  const TextBlock* cjk = renderer->text().Get("一二三四五六七八九十", 20, Color::black(), 60, TextAlign::UpperLeft, true, true);
+  ASSERT_TRUE(cjk);
+  EXPECT_LE(cjk->width, 60);  // CJK breaks between characters
+  const TextBlock* icon = renderer->text().Get("<sprite name=\"Coin\"> 5", 20, Color::black(), 0, TextAlign::UpperLeft, true, false);
+  ASSERT_TRUE(icon);
+  ASSERT_EQ(icon->sprites.size(), 1u);
+  EXPECT_EQ(icon->sprites[0].sprite, "Coin");
+}
+
+TEST_F(SdlDraw, ClipRectCutsUiItems) {
+  DrawList l = List();
+  DrawItem d = Ui({100, 150}, {100, 100});
+  d.clip = Rect{0, 0, 100, 300};  // the left half of the screen
+  l.ui.push_back(d);
+  renderer->Draw(l);
+  EXPECT_TRUE(Dark(At(80, 150)));
+  EXPECT_TRUE(White(At(120, 150)));
+}
+
+TEST_F(SdlDraw, BucketSizesGrowInSmallSteps) {
+  struct Case { float in; int out; };
+  const Case cases[] = {{0.5f, 1}, {10, 10}, {16, 16}, {17, 18}, {100, 104}, {1000, 1024}, {1025, 1152}};
+  for (const auto& c : cases) EXPECT_EQ(SdlRenderer::BucketSize(c.in), c.out) << c.in;
+}
+
 }  // namespace
