@@ -33,6 +33,7 @@ class RenderModel : public ::testing::Test {
   SpriteRenderer* Sprite(const std::string& name, int layer, int order, GameObject* parent = nullptr) {
     auto* go = GameObject::Create(name, parent);
     auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->SetSprite("fx/circle");
     sr->SetSortingLayerID(layer);
     sr->SetSortingOrder(order);
     return sr;
@@ -82,6 +83,11 @@ TEST_F(RenderModel, OrderIsLayerThenOrderThenHierarchy) {
   DrawList again = l;
   again.SortWorld();
   EXPECT_EQ(Names(again), Names(l));
+}
+
+TEST_F(RenderModel, RendererWithoutSpriteDrawsNothing) {
+  Sprite("none", 0, 0)->SetSprite("");
+  EXPECT_TRUE(BuildDrawList().world.empty());
 }
 
 TEST_F(RenderModel, InactiveObjectsAndDisabledRenderersDrawNothing) {
