@@ -8,7 +8,10 @@
 //  - std::optional is null when empty; floats are written in their shortest
 //    single-precision form (0.1f is written 0.1);
 //  - a type mismatch names the field path ("customers[2].patience").
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Enum.h"
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -220,6 +224,73 @@ struct adl_serializer<std::vector<T>, std::enable_if_t<!std::is_same_v<T, bool>>
       engine::json_detail::ReadAt(j[i], "[" + std::to_string(i) + "]", e);
       v.push_back(std::move(e));
     }
+  }
+};
+
+// Colours: written "#RRGGBBAA"; read from that, "#RRGGBB", or {"r","g","b","a"} in 0..1.
+template <>
+struct adl_serializer<engine::Color> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, const engine::Color& c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    j = std::string(buf);
+  }
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, engine::Color& c) {
+    if (j.is_string()) {
+      std::string s = j.template get<std::string>();
+      bool ok = !s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9) &&
+                s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+      if (!ok) throw engine::JsonError("", "expected a colour like #RRGGBB, got \"" + s + "\"");
+      c = engine::Color::FromHex(s.c_str());
+      return;
+    }
+    if (j.is_object()) {
+      engine::Color out;
+      if (j.contains("r")) out.r = j["r"].template get<float>();
+      if (j.contains("g")) out.g = j["g"].template get<float>();
+      if (j.contains("b")) out.b = j["b"].template get<float>();
+      if (j.contains("a")) out.a = j["a"].template get<float>();
+      c = out;
+      return;
+    }
+    throw engine::JsonError("", std::string("expected a colour, got ") + j.type_name());
+  }
+};
+
+template <>
+struct adl_serializer<engine::Vector2> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, const engine::Vector2& v) {
+    j = BasicJsonType::object();
+    j["x"] = v.x;
+    j["y"] = v.y;
+  }
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, engine::Vector2& v) {
+    if (!j.is_object()) throw engine::JsonError("", std::string("expected {x, y}, got ") + j.type_name());
+    if (j.contains("x")) v.x = j["x"].template get<float>();
+    if (j.contains("y")) v.y = j["y"].template get<float>();
+  }
+};
+
+template <>
+struct adl_serializer<engine::Vector3> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, const engine::Vector3& v) {
+    j = BasicJsonType::object();
+    j["x"] = v.x;
+    j["y"] = v.y;
+    j["z"] = v.z;
+  }
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, engine::Vector3& v) {
+    if (!j.is_object()) throw engine::JsonError("", std::string("expected {x, y, z}, got ") + j.type_name());
+    if (j.contains("x")) v.x = j["x"].template get<float>();
+    if (j.contains("y")) v.y = j["y"].template get<float>();
+    if (j.contains("z")) v.z = j["z"].template get<float>();
   }
 };
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/Events.h"
+#include "engine/Http.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/PrefStore.h"
 #include "engine/Random.h"
 #include "engine/Timers.h"
 #include "engine/Tween.h"
@@ -33,7 +36,9 @@ Runtime::Runtime(RuntimeOptions options)
       routines_(std::make_unique<RoutineScheduler>()),
       events_(std::make_unique<EventBus>()),
       timers_(std::make_unique<TimerManager>()),
-      tweens_(std::make_unique<TweenManager>()) {
+      tweens_(std::make_unique<TweenManager>()),
+      prefs_(std::make_unique<MemoryPrefStore>()),
+      assets_(std::make_unique<Assets>()) {
   previous_ = g_current;
   g_current = this;
   if (options_.seedRandom) Random::InitState(options_.seed);
@@ -53,6 +58,14 @@ Runtime::~Runtime() {
   tweens_->KillAll(false);
   events_->Clear();
   g_current = previous_;
+}
+
+void Runtime::SetPrefStore(std::unique_ptr<PrefStore> store) {
+  prefs_ = store ? std::move(store) : std::make_unique<MemoryPrefStore>();
+}
+
+void Runtime::SetAssets(std::unique_ptr<Assets> assets) {
+  assets_ = assets ? std::move(assets) : std::make_unique<Assets>();
 }
 
 Runtime& Runtime::Current() {
@@ -76,6 +89,7 @@ void Runtime::Step(float realDelta) {
   clock.unscaledTime += realDelta;
   clock.time += static_cast<double>(clock.delta);
 
+  HttpClient::Shared().Poll();  // replies are handled here, on the main thread
   {
     auto hooks = frameHooks_;
     for (auto& [id, fn] : hooks) fn();

@@ -26,6 +26,8 @@
 namespace engine {
 
 class Scene;
+class PrefStore;
+class Assets;
 class EventBus;
 class TimerManager;
 class TweenManager;
@@ -127,6 +129,12 @@ class Runtime {
   EventBus& events() { return *events_; }
   TimerManager& timers() { return *timers_; }
   TweenManager& tweens() { return *tweens_; }
+  // The key-value preference store (in memory until one is set).
+  PrefStore& prefs() { return *prefs_; }
+  void SetPrefStore(std::unique_ptr<PrefStore> store);
+  // Configuration assets and other files under the asset root.
+  Assets& assets() { return *assets_; }
+  void SetAssets(std::unique_ptr<Assets> assets);
 
   const RuntimeOptions& options() const { return options_; }
 
@@ -171,6 +179,8 @@ class Runtime {
   std::unique_ptr<EventBus> events_;
   std::unique_ptr<TimerManager> timers_;
   std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<Assets> assets_;
   Runtime* previous_ = nullptr;
 };
 

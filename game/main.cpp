@@ -6,16 +6,23 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/AssetPath.h"
+#include "engine/Assets.h"
+#include "engine/DataDir.h"
 #include "engine/Headless.h"
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
+#include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "game/RenderTestScene.h"
 
 namespace {
 
-void RegisterScenes(engine::Runtime& rt) {
+// Saves, assets and scenes of one runtime.
+void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
+  rt.SetPrefStore(engine::OpenPrefStore(engine::ResolveDataDir(
+      opts.dataDir ? std::optional<std::filesystem::path>(*opts.dataDir) : std::nullopt)));
+  rt.SetAssets(std::make_unique<engine::Assets>(engine::Assets::ResolveRoot(
+      opts.assetDir ? std::optional<std::filesystem::path>(*opts.assetDir) : std::nullopt)));
   rt.RegisterScene("Boot", [](engine::Scene&) { engine::GameObject::Create("Boot"); });
   RegisterRenderTestScene(rt);
 }
@@ -31,7 +38,7 @@ int RunHeadless(const engine::LaunchOptions& opts) {
   engine::HeadlessOptions ho;
   if (opts.seed) ho.seed = *opts.seed;
   engine::HeadlessRunner runner(ho);
-  RegisterScenes(runner.runtime());
+  Setup(runner.runtime(), opts);
   runner.Boot(FirstScene(opts, runner.runtime()));
   runner.Step(static_cast<int>(opts.frames.value_or(60)));
   engine::Log::Info("cooking-game: ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
@@ -53,7 +60,7 @@ int RunScreenshot(const engine::LaunchOptions& opts) {
   engine::HeadlessOptions ho;
   if (opts.seed) ho.seed = *opts.seed;
   engine::HeadlessRunner runner(ho);
-  RegisterScenes(runner.runtime());
+  Setup(runner.runtime(), opts);
   runner.Boot(FirstScene(opts, runner.runtime()));
   long long frames = opts.frames.value_or(1);
   for (long long i = 0; i < frames; ++i) {
@@ -78,7 +85,7 @@ int RunWindow(const engine::LaunchOptions& opts) {
   engine::RuntimeOptions ro;
   if (opts.seed) ro.seed = *opts.seed;
   engine::Runtime rt(ro);
-  RegisterScenes(rt);
+  Setup(rt, opts);
   rt.LoadSceneNow(FirstScene(opts, rt));
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -108,7 +115,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const auto& u : opts.unknown) engine::Log::Warning("Unknown option ignored: " + u);
-  if (opts.assetDir) engine::SetAssetRoot(*opts.assetDir);
 
   if (opts.screenshot) return RunScreenshot(opts);
   if (opts.headless) return RunHeadless(opts);

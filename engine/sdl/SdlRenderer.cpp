@@ -89,20 +89,31 @@ SdlRenderer::CachedTexture* SdlRenderer::Texture(const std::string& key, float s
   const SpriteInfo& info = Sprites::Get(key);
   if (!info.found) return nullptr;
   if (info.runtime) {
-    auto rt = Sprites::GetRuntime(key);
-    if (!rt) return nullptr;
+    auto sprite = Sprites::GetRuntime(key);
+    const Texture2D* tx = sprite ? sprite->texture.get() : nullptr;
+    if (!tx || tx->width() <= 0 || tx->height() <= 0) return nullptr;
     CachedTexture& ct = textures_["\x02" + key];
-    if (!ct.tex || ct.w != rt->width || ct.h != rt->height) {
+    if (!ct.tex || ct.w != tx->width() || ct.h != tx->height()) {
       if (ct.tex) SDL_DestroyTexture(ct.tex);
-      ct.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, rt->width, rt->height);
-      ct.w = rt->width;
-      ct.h = rt->height;
+      ct.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, tx->width(), tx->height());
+      ct.w = tx->width();
+      ct.h = tx->height();
       ct.version = 0;
       if (ct.tex) SDL_SetTextureBlendMode(ct.tex, SDL_BLENDMODE_BLEND);
     }
-    if (ct.tex && ct.version != rt->version) {
-      SDL_UpdateTexture(ct.tex, nullptr, rt->rgba.data(), rt->width * 4);
-      ct.version = rt->version;
+    uint64_t version = static_cast<uint64_t>(tx->applyCount()) + 1;
+    if (ct.tex && ct.version != version) {
+      // Texture2D rows run from the bottom; SDL's from the top
+      const auto& px = tx->GetPixels32();
+      std::vector<uint8_t> rows(px.size() * 4);
+      for (int y = 0; y < ct.h; ++y)
+        for (int x = 0; x < ct.w; ++x) {
+          const Color32& c = px[static_cast<size_t>(y) * ct.w + x];
+          uint8_t* o = &rows[(static_cast<size_t>(ct.h - 1 - y) * ct.w + x) * 4];
+          o[0] = c.r; o[1] = c.g; o[2] = c.b; o[3] = c.a;
+        }
+      SDL_UpdateTexture(ct.tex, nullptr, rows.data(), ct.w * 4);
+      ct.version = version;
     }
     ct.lastUsed = frame_;
     return ct.tex ? &ct : nullptr;

@@ -69,3 +69,25 @@ TEST(EngineJson, FloatsRoundTripExactly) {
 }
 
 }  // namespace
+
+#include "engine/OrderedMap.h"
+
+namespace {
+struct Table {
+  engine::OrderedMap<EKind, float> thresholds;
+  engine::OrderedMap<int, float> byNumber;
+  JSON_RECORD(Table, thresholds, byNumber)
+};
+
+TEST(EngineOrderedMap, KeepsAuthoredOrderThroughJson) {
+  Table t;
+  engine::FromJsonText(R"({"thresholds":{"Fame":0.9,"Coin":0.5,"Bogus":1,"Gem":0.1},"byNumber":{"80":1.5,"x":2,"20":1.1}})", t);
+  ASSERT_EQ(t.thresholds.size(), 3u);
+  EXPECT_EQ(t.thresholds.begin()->first, EKind::Fame);
+  EXPECT_EQ((t.thresholds.begin() + 1)->first, EKind::Coin);
+  EXPECT_EQ(t.byNumber.begin()->first, 80);
+  EXPECT_EQ(engine::ToJsonText(t), R"({"thresholds":{"Fame":0.9,"Coin":0.5,"Gem":0.1},"byNumber":{"80":1.5,"20":1.1}})");
+  EXPECT_FLOAT_EQ(t.thresholds.at(EKind::Gem), 0.1f);
+  EXPECT_EQ(t.thresholds.TryGet(static_cast<EKind>(9)), nullptr);
+}
+}  // namespace

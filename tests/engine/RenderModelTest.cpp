@@ -184,6 +184,18 @@ TEST_F(RenderModel, SvgHeaderParsing) {
   }
 }
 
+TEST_F(RenderModel, RuntimeSpritesComeBeforeFiles) {
+  auto tex = std::make_shared<Texture2D>(64, 32, false);
+  Sprites::RegisterRuntime("kitchen/grill", Sprite::Create(tex, {0, 0, 64, 32}, {0.5f, 0}, 32));
+  const SpriteInfo& info = Sprites::Get("kitchen/grill");
+  EXPECT_TRUE(info.runtime);
+  EXPECT_EQ(info.size(), (Vector2{2, 1}));
+  EXPECT_EQ(info.pivot, (Vector2{0.5f, 0}));
+  Sprites::RemoveRuntime("kitchen/grill");
+  EXPECT_FALSE(Sprites::Get("kitchen/grill").runtime);
+  EXPECT_FLOAT_EQ(Sprites::Get("kitchen/grill").size().x, 2.6f);
+}
+
 TEST_F(RenderModel, RadialFillFromMaterialProperty) {
   auto* sr = Sprite("ring", 2, 0);
   sr->material().SetFloat("_Fill", 0.25f);

@@ -15,6 +15,7 @@
 #include "engine/RenderWorld.h"
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Sprites.h"
 #include "engine/sdl/SdlRenderer.h"
 
 using namespace engine;
@@ -253,6 +254,31 @@ TEST_F(SdlDraw, ClipRectCutsUiItems) {
   renderer->Draw(l);
   EXPECT_TRUE(Dark(At(80, 150)));
   EXPECT_TRUE(White(At(120, 150)));
+}
+
+TEST_F(SdlDraw, RuntimeTexturesUploadRightSideUpAndAfterApply) {
+  auto tex = std::make_shared<Texture2D>(4, 4, false);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, y < 2 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+  tex->Apply();
+  Sprites::RegisterRuntime("test/painted", Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+  DrawList l = List();
+  DrawItem d;
+  d.sprite = "test/painted";
+  d.size = {1, 1};
+  l.world.push_back(d);
+  renderer->Draw(l);
+  EXPECT_EQ(At(100, 120).r, 255);  // row 0 is at the bottom
+  EXPECT_EQ(At(100, 180).b, 255);
+  tex->SetPixel(0, 0, Color{0, 1, 0, 1});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, Color{0, 1, 0, 1});
+  renderer->Draw(l);
+  EXPECT_EQ(At(100, 120).r, 255) << "not re-uploaded before Apply";
+  tex->Apply();
+  renderer->Draw(l);
+  EXPECT_EQ(At(100, 120).g, 255);
+  Sprites::RemoveRuntime("test/painted");
 }
 
 TEST_F(SdlDraw, BucketSizesGrowInSmallSteps) {

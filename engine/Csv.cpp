@@ -1,0 +1,65 @@
+#include "engine/Csv.h"
+
+namespace engine::csv {
+
+std::vector<Row> Read(std::string_view text, char separator) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') clean.push_back(c);
+  std::vector<Row> rows;
+  size_t pos = 0;
+  while (pos < clean.size()) rows.push_back(ParseLine(clean, pos, separator));
+  return rows;
+}
+
+Row ParseLine(std::string_view line, size_t& start, char separator) {
+  Row row;
+  const size_t n = line.size();
+  size_t wordStart = start;
+  bool quoted = false;
+  while (start < n) {
+    const char c = line[start];
+    if (quoted) {
+      if (c == '"') {
+        const bool next = start + 1 < n && line[start + 1] == '"';
+        const bool third = next && start + 2 < n && line[start + 2] == '"';
+        if (third) {
+          start += 2;
+          quoted = false;
+        } else if (next) {
+          start += 1;
+        } else {
+          quoted = false;
+        }
+      }
+    } else if (c == '\n' || c == separator) {
+      AddToken(row, line, start, wordStart);
+      if (c == '\n') {
+        ++start;
+        return row;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    }
+    ++start;
+  }
+  if (start > wordStart) AddToken(row, line, start, wordStart);
+  return row;
+}
+
+void AddToken(Row& row, std::string_view line, size_t end, size_t& wordStart) {
+  std::string_view raw = line.substr(wordStart, end > wordStart ? end - wordStart : 0);
+  wordStart = end + 1;
+  std::string field;
+  field.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    field.push_back(raw[i]);
+    if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') ++i;
+  }
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+    field = field.substr(1, field.size() - 2);
+  row.push_back(std::move(field));
+}
+
+}  // namespace engine::csv

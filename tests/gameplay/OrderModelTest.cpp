@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Assets.h"
+#include "engine/Runtime.h"
+#include "gameplay/CustomerData.h"
+#include "gameplay/OrderModel.h"
+#include "gameplay/OrderScoring.h"
+
+namespace {
+
+DataCustomerEmotion Emotions() {
+  DataCustomerEmotion e;
+  e.dicEmotionTimer[EEmotion::Happy] = 1.0f;
+  e.dicEmotionTimer[EEmotion::Average] = 0.7f;
+  e.dicEmotionTimer[EEmotion::Angry] = 0.4f;
+  e.dicEmotionTimer[EEmotion::Disapoint] = 0.15f;
+  return e;
+}
+
+TEST(GameplayOrderModel, PatientMultiple) {
+  struct Case {
+    float t, expected;
+  } cases[] = {{0.7f, 0.97f}, {0.7001f, 1.0f}, {0.2f, 0.68f}, {0.2001f, 0.92001f}, {0.0f, 0.0f}, {-0.5f, 0.0f},
+               {1.0f, 1.0f},  {0.1f, 0.64f}};
+  for (auto c : cases) EXPECT_NEAR(DataCustomerEmotion::GetPatientMultiple(c.t), c.expected, 1e-5f) << c.t;
+}
+
+TEST(GameplayOrderModel, CustomerPatienceOverDays) {
+  DataCustomer d;
+  d.dicCustomerConfig[ECustomer::Cat].patience = 0.9f;
+  struct Case {
+    int day;
+    float expected;
+  } cases[] = {{1, 0.9f}, {0, 0.9f}, {11, 0.75f}, {21, 0.6f}, {40, 0.6f}};
+  for (auto c : cases) EXPECT_NEAR(d.GetCustomerPatient(ECustomer::Cat, c.day), c.expected, 1e-6f) << c.day;
+}
+
+TEST(GameplayOrderModel, EmotionThresholds) {
+  DataCustomerEmotion e = Emotions();
+  struct Case {
+    float t;
+    EEmotion expected;
+  } cases[] = {{1.0f, EEmotion::Happy},    {0.76f, EEmotion::Happy},   {0.7f, EEmotion::Average},
+               {0.5f, EEmotion::Average},  {0.4f, EEmotion::Angry},    {0.3f, EEmotion::Angry},
+               {0.1f, EEmotion::Disapoint}, {-1.0f, EEmotion::Disapoint}, {1.5f, EEmotion::Happy}};
+  for (auto c : cases) EXPECT_EQ(e.GetEmotion(c.t), c.expected) << c.t;
+  DataCustomerEmotion low;  // the first threshold already below the input: Happy whatever its key
+  low.dicEmotionTimer[EEmotion::Angry] = 0.2f;
+  EXPECT_EQ(low.GetEmotion(0.5f), EEmotion::Happy);
+  EXPECT_EQ(low.GetEmotion(0.2f), EEmotion::Angry);
+}
+
+TEST(GameplayOrderModel, FeedbackThresholds) {
+  DataConvensation c;
+  c.dicFeedbackAcurry[EFeedback::Bad] = 0;
+  c.dicFeedbackAcurry[EFeedback::Good] = 60;
+  c.dicFeedbackAcurry[EFeedback::Great] = 90;
+  EXPECT_EQ(c.GetFeedBack(95), EFeedback::Great);
+  EXPECT_EQ(c.GetFeedBack(60), EFeedback::Good);
+  EXPECT_EQ(c.GetFeedBack(10), EFeedback::Bad);
+  DataConvensation high;
+  high.dicFeedbackAcurry[EFeedback::Great] = 90;
+  EXPECT_EQ(high.GetFeedBack(50), EFeedback::Good);
+}
+
+TEST(GameplayOrderModel, ScriptedSpeechButtons) {
+  engine::Runtime rt;
+  auto one = CookingOrder::BuildScripted({"k1"});
+  ASSERT_EQ(one.lstTxtOrder.size(), 1u);
+  EXPECT_EQ(one.lstTxtOrder[0].responseAcept, EConvensationResponse::Okay);
+  EXPECT_EQ(one.lstTxtOrder[0].responseNext, EConvensationResponse::None);
+  auto three = CookingOrder::BuildScripted({"k1", "k2", "k3"});
+  ASSERT_EQ(three.lstTxtOrder.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(three.lstTxtOrder[i].responseNext, EConvensationResponse::Okay);
+    EXPECT_EQ(three.lstTxtOrder[i].responseAcept, EConvensationResponse::None);
+  }
+  EXPECT_EQ(three.lstTxtOrder[2].responseAcept, EConvensationResponse::Okay);
+  EXPECT_TRUE(CookingOrder::BuildScripted({}).lstTxtOrder.empty());
+  EXPECT_TRUE(three.lstTxtOrder[1].textMesh.empty());
+}
+
+TEST(GameplayOrderModel, AverageEmotion) {
+  OrderCompletionData d;
+  EXPECT_EQ(d.GetAverageEmotion(), EEmotion::Disapoint);
+  d.emotions = {EEmotion::Happy, EEmotion::Angry};
+  EXPECT_EQ(d.GetAverageEmotion(), EEmotion::Average);
+  d.emotions = {EEmotion::NoMoney};
+  EXPECT_EQ(d.GetAverageEmotion(), EEmotion::Disapoint);
+  OrderCompletionData full(3, -5, 57, -13, 6, 45, 2, EEmotion::Happy, 0.5f, EEmotion::Average);
+  EXPECT_EQ(full.maxProfit, 45);
+  ASSERT_EQ(full.emotions.size(), 1u);
+  EXPECT_EQ(full.accuracy, 0.0f);
+}
+
+TEST(GameplayOrderModel, TipMultipleInterpolates) {
+  TipConfig t;
+  t.dicTipsMultiple[0] = 0.0f;
+  t.dicTipsMultiple[80] = 0.1f;
+  t.dicTipsMultiple[100] = 0.2f;
+  EXPECT_NEAR(t.GetTipMultiple(90), 0.15f, 1e-6f);
+  EXPECT_NEAR(t.GetTipMultiple(40), 0.05f, 1e-6f);
+}
+
+struct ScoreCase {
+  int price;
+  float accuracy;
+  float t;
+  float bonus;
+  int refund, tip;
+  float finalAccuracy;
+};
+
+TEST(GameplayScoring, EconomyTable) {
+  DataCustomerEmotion e = Emotions();
+  const ScoreCase cases[] = {
+      {57, 80, 0.5f, 1.0f, 13, 6, 76.0f},      {100, 100, 1.0f, 1.0f, 0, 20, 100.0f},
+      {50, 90, 0.1f, 1.2f, 21, 4, 57.6f},      {10, 90, 1.0f, 1.0f, 1, 1, 90.0f},
+      // (1 - 0.6f) * 5 is 1.9999999 in single precision: the refund truncates to 1.
+      {5, 60, 1.0f, 1.0f, 1, 0, 60.0f},        {150, 83.2f, 1.0f, 1.25f, 25, 26, 83.2f},
+      {80, 100, 0.7f, 1.0f, 2, 15, 97.0f},     {80, 100, 0.2f, 1.0f, 25, 7, 68.0f},
+      {80, 100, 0.0f, 1.0f, 80, 0, 0.0f},
+  };
+  for (const auto& c : cases) {
+    OrderAccuracy acc;
+    acc.totalAccuracy = c.accuracy;
+    const float maxWait = 100.0f;
+    DeliveryScore s = ScoreDelivery(c.price, acc, ECustomer::Cat, maxWait, maxWait - c.t * maxWait, c.bonus, e);
+    EXPECT_EQ(s.refund, c.refund) << c.price << " at " << c.accuracy;
+    EXPECT_EQ(s.tip, c.tip) << c.price << " at " << c.accuracy;
+    EXPECT_NEAR(s.accuracy, c.finalAccuracy, 1e-4f);
+    EXPECT_EQ(s.paid, c.price - c.refund);
+  }
+}
+
+TEST(GameplayScoring, FirstCaseInFullAndSpecialCustomers) {
+  DataCustomerEmotion e = Emotions();
+  OrderAccuracy acc;
+  acc.totalAccuracy = 80;
+  DeliveryScore s = ScoreDelivery(57, acc, ECustomer::Cat, 40.0f, 20.0f, 1.0f, e);
+  EXPECT_NEAR(s.m, 0.95f, 1e-6f);
+  EXPECT_EQ(s.LocalCoinChange(), -7);
+  EXPECT_EQ(s.Profit(-3), 44 - 3 + 6);
+  EXPECT_EQ(s.emotion, EEmotion::Happy);
+  EXPECT_EQ(s.fame, 2);
+
+  OrderAccuracy nothing;  // patience over, nothing delivered
+  DeliveryScore late = ScoreDelivery(30, nothing, ECustomer::Fox, 40.0f, 40.0f, 1.0f, e);
+  EXPECT_EQ(late.refund, 30);
+  EXPECT_EQ(late.tip, 0);
+  EXPECT_EQ(late.m, 0.0f);
+  DeliveryScore chef = ScoreDelivery(30, nothing, ECustomer::Dog_Chef, 40.0f, 40.0f, 1.0f, e);
+  EXPECT_EQ(chef.refund, 0);
+  EXPECT_EQ(chef.tip, 6);
+
+  OrderAccuracy perfect;
+  perfect.totalAccuracy = 20;
+  perfect.isPerfect = true;
+  DeliveryScore p = ScoreDelivery(30, perfect, ECustomer::Fox, 40.0f, 0.0f, 1.0f, e);
+  EXPECT_EQ(p.emotion, EEmotion::Angry);
+  EXPECT_EQ(p.fame, 4);
+  EXPECT_EQ(FeedbackFor(EEmotion::Average), EFeedback::Good);
+  EXPECT_EQ(FeedbackFor(EEmotion::NoMoney), EFeedback::Bad);
+}
+
+TEST(GameplayCustomerAssets, ShippedAssetsLoadAndValidate) {
+  engine::Assets assets(engine::Assets::ResolveRoot());
+  auto c = assets.LoadAsset<DataCustomer>("DataCustomer");
+  ASSERT_TRUE(c.Ok()) << c.Error();
+  auto e = assets.LoadAsset<DataCustomerEmotion>("DataCustomerEmotion");
+  ASSERT_TRUE(e.Ok()) << e.Error();
+  auto v = assets.LoadAsset<DataConvensation>("DataConvensation");
+  ASSERT_TRUE(v.Ok()) << v.Error();
+  EXPECT_EQ(c.Value().dicCustomerConfig.size(), 11u);
+}
+
+TEST(GameplayCustomerAssets, ValidationRejectsBreakingValues) {
+  DataCustomer onlyRandom;
+  onlyRandom.dicCustomerConfig[ECustomer::Random] = {};
+  EXPECT_TRUE(DataCustomer::Validate(onlyRandom));
+  DataCustomer lowPatience = onlyRandom;
+  lowPatience.dicCustomerConfig[ECustomer::Cat].patience = 0.3f;
+  lowPatience.dicSpineCustomer[ECustomer::Cat] = "cat";
+  auto err = DataCustomer::Validate(lowPatience);
+  ASSERT_TRUE(err);
+  EXPECT_NE(err->find("Cat.patience"), std::string::npos);
+}
+
+}  // namespace
