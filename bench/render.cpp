@@ -19,6 +19,10 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -34,9 +38,9 @@ struct Bench {
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<sdl::SdlRenderer> renderer;
 
-  Bench() {
+  explicit Bench(bool withUi = false) {
     Screen::SetSize(kW, kH);
-    runner.runtime().RegisterScene("busy", [](Scene&) {
+    runner.runtime().RegisterScene("busy", [withUi](Scene&) {
       auto* cam = GameObject::Create("cam");
       cam->SetTag("MainCamera");
       cam->AddComponent<Camera>()->SetOrthographicSize(4.8f);
@@ -65,6 +69,31 @@ struct Bench {
         mr->transform().SetLocalPosition({rnd() * 4.0f - 2.0f, rnd() * 8.0f - 4.0f, 0});
         mr->transform().SetLocalScale({0.6f, 0.6f, 1});
       }
+      if (!withUi) return;
+      // a heads-up display: 30 panels with an icon and a label each
+      GameObject* root = ui::CreateUiObject("Canvas");
+      root->AddComponent<ui::Canvas>();
+      root->AddComponent<ui::CanvasScaler>();
+      for (int i = 0; i < 30; ++i) {
+        auto* r = ui::RectTransform::Of(ui::CreateUiObject("Row", root));
+        r->SetSizeDelta({320, 90});
+        r->SetAnchoredPosition({static_cast<float>(i % 3) * 340 - 340, static_cast<float>(i / 3) * 100 - 450});
+        auto* panel = r->gameObject()->AddComponent<ui::Image>();
+        panel->SetSprite("ui/panel");
+        panel->SetType(ui::Image::Type::Sliced);
+        panel->SetSliceBorder(30);
+        auto* ir = ui::RectTransform::Of(ui::CreateUiObject("Icon", r->gameObject()));
+        ir->SetSizeDelta({64, 64});
+        ir->SetAnchoredPosition({-110, 0});
+        ir->gameObject()->AddComponent<ui::Image>()->SetSprite("icons/Coin");
+        auto* tr = ui::RectTransform::Of(ui::CreateUiObject("Label", r->gameObject()));
+        tr->SetSizeDelta({200, 80});
+        tr->SetAnchoredPosition({40, 0});
+        auto* t = tr->gameObject()->AddComponent<ui::Text>();
+        t->SetText("x" + std::to_string(100 + i * 7));
+        t->SetFontSize(44);
+        t->SetColor(Color::FromHex("#4A2C1A"));
+      }
     });
     runner.Boot("busy");
     surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -90,6 +119,18 @@ void BM_RenderFrameOurs(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(BuildDrawList().world.size());
 }
 BENCHMARK(BM_RenderFrameOurs)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameOursWithUi(benchmark::State& state) {
+  Bench b(true);
+  b.renderer->Draw(BuildDrawList());
+  for (auto _ : state) {
+    DrawList list = BuildDrawList();
+    b.renderer->Draw(list);
+    benchmark::DoNotOptimize(list.ui.size());
+  }
+  state.counters["uiItems"] = static_cast<double>(BuildDrawList().ui.size());
+}
+BENCHMARK(BM_RenderFrameOursWithUi)->Unit(benchmark::kMillisecond);
 
 void BM_CollectDrawList(benchmark::State& state) {
   Bench b;

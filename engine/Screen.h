@@ -1,6 +1,7 @@
 #pragma once
 // The target's size in pixels: the window in the front end, the 1080x1920
 // reference headless. The safe area is the whole screen on the desktop.
+// The same state as engine::ui::Screen (this is the world side's name for it).
 #include "engine/Math.h"
 
 namespace engine {

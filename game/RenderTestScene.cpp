@@ -4,94 +4,80 @@
 #include "engine/Mesh.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleEmitter.h"
-#include "engine/RenderWorld.h"
-#include "engine/Screen.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
 namespace {
 
-// Canvas items for the test scene, until the UI canvas draws real widgets.
-class RenderTestUi : public Component {
- protected:
-  void OnEnable() override { id_ = AddDrawContributor([](DrawList& l) { Append(l); }); }
-  void OnDisable() override { RemoveDrawContributor(id_); }
+// The canvas: a panel with text in several scripts, a fill bar, a radial
+// timer, a button and a sprite that is not drawn yet.
+ui::RectTransform* Rect(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+  auto* r = ui::RectTransform::Of(ui::CreateUiObject(name, parent));
+  r->SetAnchors(anchor, anchor);
+  r->SetSizeDelta(size);
+  r->SetAnchoredPosition(pos);
+  return r;
+}
 
- private:
-  static DrawItem Item(DrawKind kind, Vector2 pos, Vector2 size) {
-    DrawItem d;
-    d.kind = kind;
-    d.space = DrawSpace::Screen;
-    d.transform = Matrix4::TRS({pos.x, pos.y, 0}, {}, {1, 1, 1});
-    d.size = size;
-    return d;
-  }
-  static void Append(DrawList& l) {
-    l.canvasScale = static_cast<float>(Screen::width()) / 1080.0f;
-    const float H = static_cast<float>(Screen::height()) / l.canvasScale;  // canvas height
-    const Color brown = Color::FromHex("#4A2C1A");
-    DrawItem panel = Item(DrawKind::Sprite, {540, H - 250}, {960, 400});
-    panel.sprite = "ui/panel";
-    panel.sliced = true;
-    panel.sliceBorder = 40;
-    l.ui.push_back(panel);
-    DrawItem title = Item(DrawKind::Text, {540, H - 120}, {900, 80});
-    title.text = "Welcome to the <color=#E04B3A>kitchen</color>!";
-    title.fontSize = 56;
-    title.color = brown;
-    l.ui.push_back(title);
-    DrawItem cjk = Item(DrawKind::Text, {540, H - 205}, {900, 70});
-    cjk.text = "欢迎光临！今天的汉堡很好吃。";
-    cjk.fontSize = 48;
-    cjk.color = brown;
-    l.ui.push_back(cjk);
-    DrawItem other = Item(DrawKind::Text, {540, H - 280}, {900, 70});
-    other.text = "ยินดีต้อนรับ · स्वागत है";
-    other.fontSize = 44;
-    other.color = brown;
-    l.ui.push_back(other);
-    DrawItem coins = Item(DrawKind::Text, {540, H - 365}, {900, 70});
-    coins.text = "<sprite name=\"Coin\"> <b>1,250</b>   <sprite name=\"Gem\"> 35   <sprite name=\"Fame\"> 7";
-    coins.fontSize = 48;
-    coins.color = brown;
-    l.ui.push_back(coins);
-    // fills: a bar and a radial timer
-    DrawItem barBack = Item(DrawKind::Sprite, {380, 230}, {520, 56});
-    barBack.color = Color::FromHex("#E6D3C0");
-    l.ui.push_back(barBack);
-    DrawItem bar = barBack;
-    bar.sprite = "ui/button_green";
-    bar.color = Color::white();
-    bar.fill = FillMethod::Horizontal;
-    bar.fillAmount = 0.65f;
-    l.ui.push_back(bar);
-    DrawItem timer = Item(DrawKind::Sprite, {820, 230}, {120, 120});
-    timer.sprite = "icons/Coin";
-    timer.fill = FillMethod::Radial360;
-    timer.fillOrigin = 2;
-    timer.fillAmount = 0.7f;
-    l.ui.push_back(timer);
-    // a button: sprite + label
-    DrawItem button = Item(DrawKind::Sprite, {540, 100}, {480, 140});
-    button.sprite = "ui/button_green";
-    button.sliced = true;
-    button.sliceBorder = 36;
-    l.ui.push_back(button);
-    DrawItem label = Item(DrawKind::Text, {540, 106}, {460, 120});
-    label.text = "<b>Play</b>";
-    label.fontSize = 60;
-    l.ui.push_back(label);
-    // a placeholder for a sprite that is not drawn yet
-    DrawItem missing = Item(DrawKind::Sprite, {960, 100}, {150, 110});
-    missing.sprite = "ui/not_drawn_yet";
-    l.ui.push_back(missing);
-  }
-  int id_ = 0;
-};
+ui::Text* Label(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, const char* text,
+                float fontSize, Color color) {
+  auto* t = Rect(name, parent, anchor, pos, size)->gameObject()->AddComponent<ui::Text>();
+  t->SetText(text);
+  t->SetFontSize(fontSize);
+  t->SetColor(color);
+  t->SetAlignment(TextAlign::MiddleCenter);
+  return t;
+}
+
+ui::Image* Picture(const char* name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, const char* sprite) {
+  auto* img = Rect(name, parent, anchor, pos, size)->gameObject()->AddComponent<ui::Image>();
+  img->SetSprite(sprite);
+  return img;
+}
+
+void BuildCanvas() {
+  GameObject* root = ui::CreateUiObject("Canvas");
+  root->AddComponent<ui::Canvas>();
+  root->AddComponent<ui::CanvasScaler>();
+  const Color brown = Color::FromHex("#4A2C1A");
+  const Vector2 top{0.5f, 1}, bottom{0.5f, 0};
+  auto* panel = Picture("Panel", root, top, {0, -250}, {960, 400}, "ui/panel");
+  panel->SetType(ui::Image::Type::Sliced);
+  panel->SetSliceBorder(40);
+  GameObject* p = panel->gameObject();
+  const Vector2 mid{0.5f, 0.5f};
+  Label("Title", p, mid, {0, 130}, {900, 80}, "Welcome to the <color=#E04B3A>kitchen</color>!", 56, brown);
+  Label("Chinese", p, mid, {0, 45}, {900, 70}, "欢迎光临！今天的汉堡很好吃。", 48, brown);
+  Label("ThaiHindi", p, mid, {0, -30}, {900, 70}, "ยินดีต้อนรับ · स्वागत है", 44, brown);
+  Label("Wallet", p, mid, {0, -115}, {900, 70},
+        "<sprite name=\"Coin\"> <b>1,250</b>   <sprite name=\"Gem\"> 35   <sprite name=\"Fame\"> 7", 48, brown);
+  auto* barBack = Picture("BarBack", root, bottom, {-160, 230}, {520, 56}, "");
+  barBack->SetColor(Color::FromHex("#E6D3C0"));
+  auto* bar = Picture("Bar", root, bottom, {-160, 230}, {520, 56}, "ui/button_green");
+  bar->SetType(ui::Image::Type::Filled);
+  bar->SetFillMethod(FillMethod::Horizontal);
+  bar->SetFillAmount(0.65f);
+  auto* timer = Picture("Timer", root, bottom, {280, 230}, {120, 120}, "icons/Coin");
+  timer->SetType(ui::Image::Type::Filled);
+  timer->SetFillMethod(FillMethod::Radial360);
+  timer->SetFillOrigin(static_cast<int>(ui::Image::Origin360::Top));
+  timer->SetFillAmount(0.7f);
+  auto* button = Picture("PlayButton", root, bottom, {0, 100}, {480, 140}, "ui/button_green");
+  button->SetType(ui::Image::Type::Sliced);
+  button->SetSliceBorder(36);
+  button->gameObject()->AddComponent<ui::Button>();
+  Label("Label", button->gameObject(), mid, {0, 6}, {460, 120}, "<b>Play</b>", 60, Color::white());
+  Picture("NotDrawnYet", root, bottom, {420, 100}, {150, 110}, "ui/not_drawn_yet");
+}
 
 SpriteRenderer* Sprite(const char* name, const char* sprite, const char* layer, int order, Vector3 pos,
                        GameObject* parent = nullptr) {
@@ -175,7 +161,7 @@ void Build(Scene&) {
   pe->SetSeed(7);
   pe->Emit(12);
 
-  GameObject::Create("Canvas")->AddComponent<RenderTestUi>();
+  BuildCanvas();
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include "engine/Log.h"
 #include "engine/RenderWorld.h"
 #include "engine/Screen.h"
+#include "engine/Sprites.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiMetrics.h"
 
 namespace engine::sdl {
 
 SdlApp::~SdlApp() {
+  ui::UiMetrics::Reset();
   Audio::SetOutput(nullptr);
   audio_.reset();
   renderer_.reset();
@@ -53,6 +57,18 @@ bool SdlApp::Init(const AppOptions& o) {
   }
   IMG_Init(IMG_INIT_PNG);
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+  // The UI lays text out with the fonts that will draw it.
+  TextEngine* text = &renderer_->text();
+  ui::UiMetrics::SetTextMeasurer([text](const ui::TextMeasureRequest& r) {
+    const TextBlock* b = text->Get(r.text, r.fontSize, Color::black(), r.wrapWidth > 0 ? static_cast<int>(r.wrapWidth) : 0,
+                                   TextAlign::UpperLeft, r.richText, r.wrapWidth > 0);
+    return b ? Vector2{static_cast<float>(b->width), static_cast<float>(b->height)} : ui::UiMetrics::EstimateText(r);
+  });
+  ui::UiMetrics::SetSpriteSizer([](const std::string& key) -> std::optional<Vector2> {
+    const SpriteInfo& info = Sprites::Get(key);
+    if (!info.found) return std::nullopt;
+    return info.pixelSize;
+  });
   if (o.audio) {
     audio_ = std::make_shared<SdlMixerOutput>();
     if (audio_->ok()) Audio::SetOutput(audio_);
@@ -90,44 +106,30 @@ Vector2 SdlApp::ToScreen(int x, int y) const {
 bool SdlApp::PumpEvents() {
   SDL_Event e;
   bool open = true;
+  auto finger = [this](const SDL_TouchFingerEvent& f) {
+    return Vector2{f.x * static_cast<float>(width()), (1 - f.y) * static_cast<float>(height())};
+  };
+  // mouse: pointer 0; fingers: 1 and up
+  auto fingerId = [](SDL_FingerID id) { return 1 + static_cast<int>(static_cast<uint64_t>(id) % 1000000u); };
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          while (ui::PointerInput::touchCount() > 0) ui::PointerInput::Cancel(ui::PointerInput::GetTouch(0)->pointerId);
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
-          mouseDown_ = true;
-          Input::PointerDown(ToScreen(e.button.x, e.button.y));
-        }
+        if (e.button.button == SDL_BUTTON_LEFT) ui::PointerInput::Down(0, ToScreen(e.button.x, e.button.y));
         break;
-      case SDL_MOUSEMOTION:
-        if (!fingerDown_) Input::PointerMove(ToScreen(e.motion.x, e.motion.y));
-        break;
+      case SDL_MOUSEMOTION: ui::PointerInput::Move(0, ToScreen(e.motion.x, e.motion.y)); break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-          mouseDown_ = false;
-          Input::PointerUp(ToScreen(e.button.x, e.button.y));
-        }
+        if (e.button.button == SDL_BUTTON_LEFT) ui::PointerInput::Up(0, ToScreen(e.button.x, e.button.y));
         break;
-      case SDL_FINGERDOWN:
-        if (!fingerDown_ && !mouseDown_) {
-          fingerDown_ = true;
-          finger_ = e.tfinger.fingerId;
-          Input::PointerDown({e.tfinger.x * static_cast<float>(width()), (1 - e.tfinger.y) * static_cast<float>(height())});
-        }
-        break;
-      case SDL_FINGERMOTION:
-        if (fingerDown_ && e.tfinger.fingerId == finger_)
-          Input::PointerMove({e.tfinger.x * static_cast<float>(width()), (1 - e.tfinger.y) * static_cast<float>(height())});
-        break;
-      case SDL_FINGERUP:
-        if (fingerDown_ && e.tfinger.fingerId == finger_) {
-          fingerDown_ = false;
-          Input::PointerUp({e.tfinger.x * static_cast<float>(width()), (1 - e.tfinger.y) * static_cast<float>(height())});
-        }
-        break;
+      case SDL_FINGERDOWN: ui::PointerInput::Down(fingerId(e.tfinger.fingerId), finger(e.tfinger)); break;
+      case SDL_FINGERMOTION: ui::PointerInput::Move(fingerId(e.tfinger.fingerId), finger(e.tfinger)); break;
+      case SDL_FINGERUP: ui::PointerInput::Up(fingerId(e.tfinger.fingerId), finger(e.tfinger)); break;
       default: break;
     }
   }

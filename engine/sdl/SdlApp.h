@@ -1,7 +1,8 @@
 #pragma once
 // The desktop front end: SDL video (a resizable window, or the offscreen
 // driver for screenshots), a renderer (software when asked), the draw-list
-// renderer, mixer audio, and mouse / touch turned into pointer input.
+// renderer, mixer audio, and mouse (pointer 0) and touches (pointers 1 and
+// up) fed to ui::PointerInput; the UI measures text with the real fonts.
 #include <SDL.h>
 
 #include <memory>
@@ -56,9 +57,6 @@ class SdlApp {
   std::shared_ptr<SdlMixerOutput> audio_;
   std::string error_;
   bool videoInit_ = false;
-  bool mouseDown_ = false;
-  SDL_FingerID finger_ = 0;
-  bool fingerDown_ = false;
 };
 
 }  // namespace engine::sdl

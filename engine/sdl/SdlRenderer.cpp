@@ -234,6 +234,50 @@ void SdlRenderer::DrawSprite(const DrawItem& d, const Mapper& m) {
     else SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  // Axis-aligned, unflipped sliced panels and bar fills: plain copies of
+  // texture rectangles (much cheaper than triangles in the software renderer).
+  const bool upright = tex && !d.flipX && !d.flipY && u.x > 0 && v.y < 0 && std::fabs(u.y) < 1e-3f &&
+                       std::fabs(v.x) < 1e-3f;
+  if (upright && (d.fill == FillMethod::Horizontal || d.fill == FillMethod::Vertical || (d.sliced && d.fill == FillMethod::None))) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float kx = pw / d.size.x, ky = ph / d.size.y;  // pixels per local unit
+    // local (lx, ly) -> screen; texture (tu, tv) from the top-left in 0..1
+    auto copy = [&](float ax, float ay, float bx, float by, float u0, float v0, float u1, float v1) {
+      SDL_FRect dst{c[0].x + (ax - x0) * kx, c[0].y - (by - y0) * ky, (bx - ax) * kx, (by - ay) * ky};
+      SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v1 * static_cast<float>(th))),
+                   static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                   static_cast<int>(std::lround((v0 - v1) * static_cast<float>(th)))};
+      if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+      SDL_RenderCopyF(r_, tex, &src, &dst);
+    };
+    if (d.sliced && d.fill == FillMethod::None && d.sliceBorder > 0 && infoPtr) {
+      const SpriteInfo& info = *infoPtr;
+      float bl = d.sliceBorder / (d.space == DrawSpace::Screen ? 1.0f : info.pixelsPerUnit);
+      bl = std::min({bl, d.size.x / 2, d.size.y / 2});
+      float tb = std::min(0.5f, d.sliceBorder / info.pixelSize.x), tbv = std::min(0.5f, d.sliceBorder / info.pixelSize.y);
+      float xs[4] = {x0, x0 + bl, x1 - bl, x1}, ys[4] = {y0, y0 + bl, y1 - bl, y1};
+      float us[4] = {0, tb, 1 - tb, 1}, vs[4] = {1, 1 - tbv, tbv, 0};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) copy(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+      return;
+    }
+    if (d.sliced && d.fill == FillMethod::None) {
+      copy(x0, y0, x1, y1, 0, 1, 1, 0);
+      return;
+    }
+    if (!d.sliced) {
+      float f = std::clamp(d.fillAmount, 0.0f, 1.0f);
+      if (d.fill == FillMethod::Horizontal) {
+        if (d.fillOrigin == 0) copy(x0, y0, x0 + d.size.x * f, y1, 0, 1, f, 0);
+        else copy(x1 - d.size.x * f, y0, x1, y1, 1 - f, 1, 1, 0);
+      } else {
+        if (d.fillOrigin == 0) copy(x0, y0, x1, y0 + d.size.y * f, 0, 1, 1, 1 - f);
+        else copy(x0, y1 - d.size.y * f, x1, y1, 0, f, 1, 0);
+      }
+      return;
+    }
+  }
   // General path: local rectangles with texture rectangles.
   Geometry g;
   auto vert = [&](float lx, float ly, float tu, float tv) {
