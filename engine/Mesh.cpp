@@ -1,8 +1,23 @@
 #include "engine/Mesh.h"
 
+#include <cmath>
+
 namespace engine::Mesh {
 
 MeshData Copy(const MeshData& m) { return m; }
+
+void Append(MeshData& m, const MeshData& other, Vector3 offset) { m = Combine(m, other, offset); }
+
+float Area2D(const MeshData& m) {
+  float area = 0.0f;
+  for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
+    const Vector3& a = m.vertices.at(static_cast<size_t>(m.triangles[t]));
+    const Vector3& b = m.vertices.at(static_cast<size_t>(m.triangles[t + 1]));
+    const Vector3& c = m.vertices.at(static_cast<size_t>(m.triangles[t + 2]));
+    area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+  }
+  return area;
+}
 
 void Translate(MeshData& m, Vector3 offset) {
   for (auto& v : m.vertices) v += offset;
