@@ -8,6 +8,7 @@
 #include "app/backend/AccountManager.h"
 #include "app/backend/HTTPManager.h"
 #include "core/DontDestroyOnLoad.h"
+#include "core/sound/AudioManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -41,6 +42,7 @@ void BuildLoading(engine::Scene&) {
   GameObject::Create("HTTPManager", managers)->AddComponent<HTTPManager>();
   GameObject::Create("IAPManager", managers)->AddComponent<IAPManager>();
   GameObject::Create("FirebaseManager", managers)->AddComponent<FirebaseManager>();
+  GameObject::Create("AudioManager", managers)->AddComponent<AudioManager>();
 }
 
 // A titled screen with a play button, until the real scene replaces it.
