@@ -148,6 +148,17 @@ TEST_F(AccountTest, UndecodableTokenIsStoredButGivesNoClaims) {
   EXPECT_FALSE(cap.Contains("opaque-token"));
 }
 
+TEST_F(AccountTest, TokenWithUnreadablePayloadIsNotQuotedInTheLog) {
+  const std::string token = "eyJhbGciOiJIUzI1NiJ9." + std::string("eyJ0ZWxlZ3JhbV9pZCI6InNlY3JldC1pZA") + ".c2ln";
+  backend.ScriptAlways(HTTPManager::kPathLoginTelegram,
+                       LocalBackend::EnvelopeReply(Envelope::Full, engine::Json{{"access_token", token}}));
+  engine::LogCapture cap;
+  Login(launchdata::Url());
+  EXPECT_EQ(account->UserToken(), token);
+  EXPECT_TRUE(cap.Contains("Invalid token: the payload is not JSON")) << cap.All();
+  EXPECT_FALSE(cap.Contains("secret")) << cap.All();  // the payload reads {"telegram_id":"secret-id
+}
+
 TEST_F(AccountTest, SecondLoginReplacesTheFirst) {
   Login(launchdata::Url());
   std::string first = account->UserToken();
