@@ -358,6 +358,20 @@ TEST_F(BackendTest, DestroyingTheClientDropsItsRequestsWithoutCallbacks) {
   EXPECT_EQ(o.completions + o.errors, 0);
 }
 
+TEST_F(BackendTest, StoppedRetryingRequestCallsNoCallbackOfItsCaller) {
+  backend.FailNext(HTTPManager::kPathUserInfo, 100, LocalBackend::Slow(LocalBackend::HttpError(500), 200));
+  auto* caller = engine::GameObject::Create("Caller");
+  auto* callerAccount = caller->AddComponent<engine::Component>();
+  auto errors = std::make_shared<int>(0);
+  HTTPManager::TextCallback onError = [errors](const std::string&) { ++*errors; };
+  callerAccount->StartRoutine(http->GetUserInfo(nullptr, onError));
+  ASSERT_TRUE(StepUntil([&] { return backend.CountTo(HTTPManager::kPathUserInfo) == 1; }));
+  engine::DestroyImmediate(caller);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(*errors, 0);
+  EXPECT_EQ(backend.CountTo(HTTPManager::kPathUserInfo), 1u);
+}
+
 // ---------------------------------------------------------------- records over the wire
 
 TEST_F(BackendTest, LeaderboardHistoryConfigAndPurchasesAreRead) {
