@@ -39,13 +39,22 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 int64_t UnixSecondsOf(int64_t ticks) { return FloorDiv(ticks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond); }
 }  // namespace
 
+namespace {
+// Spans beyond the 64-bit tick range are held at its ends.
+int64_t ClampTicks(__int128 ticks) {
+  if (ticks > INT64_MAX) return INT64_MAX;
+  if (ticks < INT64_MIN) return INT64_MIN;
+  return static_cast<int64_t>(ticks);
+}
+}  // namespace
+
 TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : ticks_((int64_t(hours) * 3600 + int64_t(minutes) * 60 + seconds) * TicksPerSecond) {}
+    : ticks_(ClampTicks((__int128(hours) * 3600 + __int128(minutes) * 60 + seconds) * TicksPerSecond)) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_(((int64_t(days) * 86400 + int64_t(hours) * 3600 + int64_t(minutes) * 60 + seconds) * 1000 +
-              milliseconds) *
-             TicksPerMillisecond) {}
+    : ticks_(ClampTicks(((__int128(days) * 86400 + __int128(hours) * 3600 + __int128(minutes) * 60 + seconds) * 1000 +
+                         milliseconds) *
+                        TicksPerMillisecond)) {}
 
 TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(UnitsToTicks(days, 86'400'000)); }
 TimeSpan TimeSpan::FromHours(double hours) { return TimeSpan(UnitsToTicks(hours, 3'600'000)); }

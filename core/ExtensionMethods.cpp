@@ -1,8 +1,10 @@
 #include "core/ExtensionMethods.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 
-#include "core/Utf8.h"
 #include "engine/Random.h"
 #include "engine/WallClock.h"
 
@@ -49,6 +51,21 @@ Clock3 Split(int secs) {
   return {s / 3600, rest / 60, rest % 60};
 }
 }  // namespace
+
+engine::Routine IE_DelayedCall(float delay, std::function<void()> callback) {
+  co_await Wait(delay);
+  if (callback) callback();
+}
+
+engine::WaitSeconds& Wait(float time) {
+  static std::map<float, engine::WaitSeconds> waits;
+  return waits.try_emplace(time, time).first->second;
+}
+
+engine::WaitRealSeconds& WaitRealTime(float time) {
+  static std::map<float, engine::WaitRealSeconds> waits;
+  return waits.try_emplace(time, time).first->second;
+}
 
 std::mt19937& Rng() {
   static std::mt19937 rng(static_cast<uint32_t>(engine::Clock::UtcNowMicros()));
@@ -141,6 +158,29 @@ int GetStartDayInWeek(int currentDay, int currentDayInWeek) {
 
 int GetTheRestOfTheDay(const DateTime& curTime) {
   return 86400 - (curTime.Hour() * 3600 + curTime.Minute() * 60 + curTime.Second());
+}
+
+engine::Vector3 GetQuaternionFromDirection(engine::Vector3 positionA, engine::Vector3 positionB) {
+  engine::Vector3 forward = (positionB - positionA).Normalized();
+  if (forward.SqrMagnitude() == 0.0f) return {};
+  float pitch = -std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * engine::mathf::Rad2Deg;
+  float yaw = (forward.x == 0.0f && forward.z == 0.0f) ? 0.0f : std::atan2(forward.x, forward.z) * engine::mathf::Rad2Deg;
+  return {pitch, yaw, 0.0f};
+}
+
+void BuildTransformList(std::vector<engine::GameObject*>& transforms, engine::GameObject* parent) {
+  if (!parent) return;
+  for (const auto& child : parent->children()) {
+    if (!child || child->IsDestroyed()) continue;
+    transforms.push_back(child.get());
+    BuildTransformList(transforms, child.get());
+  }
+}
+
+std::vector<engine::GameObject*> GetAllTransforms(engine::GameObject* parent) {
+  std::vector<engine::GameObject*> out;
+  BuildTransformList(out, parent);
+  return out;
 }
 
 std::list<int>& SplitNumber2(int number) {

@@ -1,6 +1,7 @@
 #pragma once
-// General-purpose helpers kept beside Helper: random picks, timer texts, date
-// arithmetic and number splitters.
+// General-purpose helpers kept beside Helper: delayed calls and cached waits
+// for routines, random picks, timer texts, a typewriter effect, date
+// arithmetic, object walks and number splitters.
 #include <array>
 #include <cstdint>
 #include <list>
@@ -10,10 +11,24 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
+#include <memory>
+#include <type_traits>
+
 #include "core/DateTime.h"
+#include "core/Utf8.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
 
 namespace Frinsel::ExtensionMethods {
+
+// Waits `delay` seconds of game time (through Wait), then calls `callback` when set.
+engine::Routine IE_DelayedCall(float delay, std::function<void()> callback);
+// One shared wait object per duration, made on first request: game time and real time.
+engine::WaitSeconds& Wait(float time);
+engine::WaitRealSeconds& WaitRealTime(float time);
 
 // The generator Shuffle uses, seeded from the clock when first used (not the
 // shared engine source).
@@ -51,6 +66,14 @@ std::string FormatTimerChar_ToMinutes(int secs);
 // Every character other than an ASCII letter, digit or "-" becomes "-".
 std::string RemoveSpecialCharacter(std::string_view myString);
 
+// Typewriter effect: empties the label, then shows the first n characters of
+// `context` as an integer tween runs n from 0 to its length over length x
+// `speed` seconds (real time when `ignoreTimeScale`). `label` is a pointer or
+// engine::Ref to anything with SetText(std::string); a component label is the
+// tween's target. No tween (an empty handle) for a missing label or empty text.
+template <typename LabelPtr>
+engine::Tween DoText(LabelPtr label, std::string context, float speed, bool ignoreTimeScale);
+
 // Whole seconds from `preTime` to `curTime` (negative when earlier).
 int GetSecondFromTime(const DateTime& preTime, const DateTime& curTime);
 int GetSecondFromTimeSpan(TimeSpan timeSpan);
@@ -60,11 +83,56 @@ int GetStartDayInWeek(int currentDay, int currentDayInWeek);
 // Seconds left until the end of `curTime`'s day on its own clock (86400 at midnight).
 int GetTheRestOfTheDay(const DateTime& curTime);
 
+// The rotation (Euler degrees, the engine's z-x-y order) that turns the
+// forward axis (+z) toward `positionB` seen from `positionA`, with world up as
+// up; no rotation when the points coincide.
+engine::Vector3 GetQuaternionFromDirection(engine::Vector3 positionA, engine::Vector3 positionB);
+
+// Every descendant of `parent`, depth first, each child before its own
+// children; `parent` itself is not listed. Empty for a missing parent.
+std::vector<engine::GameObject*> GetAllTransforms(engine::GameObject* parent);
+void BuildTransformList(std::vector<engine::GameObject*>& transforms, engine::GameObject* parent);
+
 // The base-100 digit pairs of `number`, most significant first; the same
 // shared list on every call, refilled each time.
 std::list<int>& SplitNumber2(int number);
 // Splits a packed cell code: thousands and above, hundreds, tens, units.
 void GemDetail(int gem, int& type, int& status, int& right, int& bottom);
 void ClearLog();
+
+// ---------------------------------------------------------------- templates
+
+template <typename LabelPtr>
+engine::Tween DoText(LabelPtr label, std::string context, float speed, bool ignoreTimeScale) {
+  if (!label || context.empty()) return {};
+  using Label = std::remove_cvref_t<decltype(*label)>;
+  // A component label is followed through a Ref, so the tween never writes to a dead one.
+  std::function<Label*()> get;
+  if constexpr (std::is_base_of_v<engine::Component, Label>) {
+    engine::Ref<Label> ref(&*label);
+    get = [ref] { return ref.Get(); };
+  } else {
+    Label* raw = &*label;
+    get = [raw] { return raw; };
+  }
+  get()->SetText(std::string());
+  auto starts = std::make_shared<std::vector<size_t>>(utf8::CodePointStarts(context));
+  const int length = static_cast<int>(starts->size());
+  auto counter = std::make_shared<int>(0);
+  auto text = std::make_shared<std::string>(std::move(context));
+  engine::Tween tween = engine::Tweens::To(
+      [counter] { return *counter; },
+      [counter, get, starts, text](int n) {
+        *counter = n;
+        Label* l = get();
+        if (!l) return;
+        size_t bytes = n <= 0 ? 0 : n >= static_cast<int>(starts->size()) ? text->size() : (*starts)[static_cast<size_t>(n)];
+        l->SetText(text->substr(0, bytes));
+      },
+      length, static_cast<float>(length) * speed);
+  tween.SetUpdate(ignoreTimeScale);
+  if constexpr (std::is_base_of_v<engine::Component, Label>) tween.SetTarget(static_cast<engine::Component*>(get()));
+  return tween;
+}
 
 }  // namespace Frinsel::ExtensionMethods

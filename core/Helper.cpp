@@ -195,6 +195,14 @@ void PlayHaptic() {
   if (DeviceServices::IsVibrationOn()) DeviceServices::Haptics().LightImpact();
 }
 
+engine::Tween DoFade(ISkeletonFade& skeleton, float endValue, float duration) {
+  ISkeletonFade* s = &skeleton;
+  engine::Tween tween = engine::Tweens::Float(s->GetAlpha(), endValue, duration, [s](float a) { s->SetAlpha(a); });
+  tween.OnUpdate([s] { s->SetSlotsAlpha(s->GetAlpha()); });
+  if (engine::Component* owner = s->FadeOwner()) tween.SetTarget(owner);
+  return tween;
+}
+
 int GetSortingOder(float transformY) { return 10000 + TruncToInt(-50.0f * transformY); }
 
 bool Equivalent(engine::Color _color, engine::Color _target) {
@@ -297,7 +305,7 @@ std::optional<Decimal> ReadDecimal(std::string_view s) {
     if (d.mantissa != 0 || c != '0') ++significant;
     if (significant > 28) return std::nullopt;
     d.mantissa = d.mantissa * 10 + (c - '0');
-    if (point) ++d.scale;
+    if (point && ++d.scale > 28) return std::nullopt;
   }
   if (!anyDigit) return std::nullopt;
   return d;
@@ -339,7 +347,7 @@ std::string GetFakePrice(std::string_view priceString, int fakeSalePercent) {
   if (fakeSalePercent >= 100) return input;
 
   // divisor = 1 - percent / 100, with the fewest decimals that hold it exactly.
-  __int128 divisorMantissa = 100 - fakeSalePercent;
+  __int128 divisorMantissa = static_cast<__int128>(100) - fakeSalePercent;
   int divisorScale = 2;
   while (divisorScale > 0 && divisorMantissa % 10 == 0) {
     divisorMantissa /= 10;
@@ -419,15 +427,19 @@ int ParseInt(std::string_view data) {
     negative = s.front() == '-';
     s.remove_prefix(1);
   }
-  if (s.empty()) return 0;  // "Wrong Input " (development log)
+  auto wrong = [&] {
+    DebugCustom::LogError("Wrong Input ", std::string(data));
+    return 0;
+  };
+  if (s.empty()) return wrong();
   int64_t v = 0;
   for (char c : s) {
-    if (!IsAsciiDigit(c)) return 0;
+    if (!IsAsciiDigit(c)) return wrong();
     v = v * 10 + (c - '0');
-    if (v > 2147483648LL) return 0;
+    if (v > 2147483648LL) return wrong();
   }
   if (negative) v = -v;
-  if (v > INT32_MAX || v < INT32_MIN) return 0;
+  if (v > INT32_MAX || v < INT32_MIN) return wrong();
   return static_cast<int>(v);
 }
 
@@ -495,7 +507,9 @@ float ParseFloat(std::string_view value) {
 bool ParseBool(std::string_view data) {
   std::string_view s = utf8::Trim(data);
   while (!s.empty() && s.back() == '\0') s.remove_suffix(1);
-  return EqualsIgnoreCase(s, "True");  // anything but True/False: "Wrong Input" (development log)
+  if (EqualsIgnoreCase(s, "True")) return true;
+  if (!EqualsIgnoreCase(s, "False")) DebugCustom::LogError("Wrong Input", std::string(data));
+  return false;
 }
 
 // ---------------------------------------------------------------- codecs

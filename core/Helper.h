@@ -10,7 +10,7 @@
 //   Fixed mappings ................... GetFeedBack, GetResourceFrom, GetAdsRewardPlacement,
 //                                      ValidToppingPos, GetDiscountPercent
 //   Device and presentation .......... GetDeviceCountryCode, PlayVibration, PlayHaptic,
-//                                      GetSortingOder, Equivalent
+//                                      DoFade, GetSortingOder, Equivalent
 //   Texts for display and parsing .... GetTextResourceValue, GetFakePrice, GetSpriteAssetText,
 //                                      GetColoredText, FormatSortString, GetSubStats, GetFloat2,
 //                                      ContainsValidCharacters, ParseInt, ParseFloat, ParseBool
@@ -40,14 +40,18 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/DebugCustom.h"
 #include "core/JwtPayload.h"
 #include "core/SharedEnums.h"
+#include "core/SkeletonFade.h"
 #include "core/WeightedRandomBag.h"
 #include "engine/Enum.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/OrderedMap.h"
 #include "engine/Random.h"
+#include "engine/Tween.h"
 #include "engine/WallClock.h"
 
 namespace Helper {
@@ -153,7 +157,10 @@ std::vector<T> GetRandom(const std::vector<T>& lstT, int numb, bool dontDuplicat
     for (int i = 0; i < numb; ++i) out.push_back(GetRandom(lstT));
     return out;
   }
-  if (static_cast<int>(lstT.size()) < numb) return out;  // "invalid number needed" (development log)
+  if (static_cast<int>(lstT.size()) < numb) {
+    DebugCustom::LogError("invalid number needed");
+    return out;
+  }
   std::vector<T> pool = lstT;
   for (int i = 0; i < numb; ++i) {
     size_t index = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
@@ -193,14 +200,14 @@ std::vector<T> GetRandomListEnum(int count) {
 // How often each member came up in `count` draws, in enumeration order,
 // members that never came up left out.
 template <typename T>
-std::vector<std::pair<T, int>> GetRandomDicEnum(int count) {
+engine::OrderedMap<T, int> GetRandomDicEnum(int count) {
   auto values = GetListEnum<T>();
   std::vector<int> tally(values.size(), 0);
   for (int i = 0; i < count && !values.empty(); ++i)
     ++tally[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(values.size())))];
-  std::vector<std::pair<T, int>> out;
+  engine::OrderedMap<T, int> out;
   for (size_t i = 0; i < values.size(); ++i)
-    if (tally[i] > 0) out.emplace_back(values[i], tally[i]);
+    if (tally[i] > 0) out[values[i]] = tally[i];
   return out;
 }
 
@@ -325,6 +332,9 @@ std::string GetDeviceCountryCode();
 // One vibration / one light haptic pulse, only while the vibration setting is on.
 void PlayVibration();
 void PlayHaptic();
+// Fades a skeleton (and every slot with it) from its alpha now to `endValue`
+// over `duration` seconds; the tween dies with the skeleton's component.
+engine::Tween DoFade(ISkeletonFade& skeleton, float endValue, float duration);
 // 10000 + (-50 * transformY truncated toward zero): lower objects draw in front.
 int GetSortingOder(float transformY);
 // Every channel differs by less than 0.1.

@@ -14,12 +14,22 @@
 
 namespace engine {
 
+// A run of a mesh's triangle indices drawn with one sprite as texture (uvs
+// in [0,1] of the sprite, v up). Meshes combined from textured pieces keep one
+// section per piece.
+struct MeshSection {
+  std::string sprite;
+  int firstIndex = 0;  // into `triangles`
+  int indexCount = 0;
+};
+
 // Triangles in local space; colours per vertex (optional), uvs optional.
 struct MeshData {
   std::vector<Vector3> vertices;
   std::vector<int> triangles;  // 3 indices per triangle
   std::vector<Color> colors;   // empty, or one per vertex
   std::vector<Vector2> uvs;    // empty, or one per vertex
+  std::vector<MeshSection> sections;  // empty: all triangles, textured by the item's sprite if any
 };
 
 enum class DrawKind { Sprite, Mesh, Text };
@@ -60,8 +70,10 @@ struct DrawItem {
 
   // Clip rectangle in canvas pixels (UI rect masks); none draws unclipped.
   std::optional<Rect> clip;
-  // Sprite masks (world): drawn only inside / outside the masks of `maskLayer`.
+  // Sprite masks (world): drawn only inside / outside the union of the masks
+  // whose bits are set (bit i = DrawList::masks[i]).
   int maskInteraction = 0;  // 0 none, 1 visible inside mask, 2 visible outside mask
+  uint64_t maskBits = 0;
 
   std::string debugName;    // object name, for tests and the placeholder label
 };
@@ -78,6 +90,7 @@ struct DrawList {
   float canvasScale = 1.0f;                     // canvas pixels -> screen pixels
   std::vector<DrawItem> world;  // sorted by (layer, order, sequence) before drawing
   std::vector<DrawItem> ui;     // in canvas draw order
+  std::vector<DrawItem> masks;  // world sprite masks (shape = sprite alpha, or a solid quad)
   void SortWorld();
 };
 

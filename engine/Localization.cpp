@@ -1,16 +1,14 @@
 #include "engine/Localization.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "engine/Assets.h"
 #include "engine/Csv.h"
 #include "engine/Log.h"
-
-#ifndef GAME_SOURCE_ASSETS
-#define GAME_SOURCE_ASSETS "assets"
-#endif
+#include "engine/PrefStore.h"
+#include "engine/Runtime.h"
 
 namespace engine {
 
@@ -93,6 +91,8 @@ bool Localization::SetCurrentLanguage(std::string_view name) {
   if (!HasLanguage(name)) return false;
   if (current_ == name) return true;
   current_ = std::string(name);
+  if (remember_)
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->prefs().Set(kRememberedLanguageKey, current_);
   // A copy, so a listener may add or remove listeners.
   auto listeners = listeners_;
   for (auto& [id, l] : listeners)
@@ -129,11 +129,31 @@ std::shared_ptr<Localization>& Current() {
 }
 }  // namespace
 
+bool Localization::LoadFromAssets(const Assets& assets) {
+  auto text = assets.ReadText(kShippedCsv);
+  if (!text) {
+    Log::Error("Localization: " + text.Error());
+    return false;
+  }
+  std::string error;
+  if (!LoadCsvText(text.Value(), &error)) {
+    Log::Error("Localization: " + std::string(kShippedCsv) + ": " + error);
+    return false;
+  }
+  return true;
+}
+
 Localization& Localization::Get() {
   auto& current = Current();
   if (!current) {
     current = std::make_shared<Localization>();
-    current->LoadCsvFile(DefaultCsvPath());
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (rt) current->LoadFromAssets(rt->assets());
+    else current->LoadFromAssets(Assets());
+    current->remember_ = true;
+    if (rt)
+      if (auto saved = rt->prefs().Get(kRememberedLanguageKey); saved && current->HasLanguage(*saved))
+        current->current_ = *saved;
   }
   return *current;
 }
@@ -144,10 +164,6 @@ std::shared_ptr<Localization> Localization::Set(std::shared_ptr<Localization> in
   return old;
 }
 
-std::string Localization::DefaultCsvPath() {
-  const char* env = std::getenv("GAME_ASSETS");
-  std::string root = env && *env ? env : GAME_SOURCE_ASSETS;
-  return root + "/localization/Localization.csv";
-}
+std::string Localization::DefaultCsvPath() { return (Assets::ResolveRoot() / kShippedCsv).string(); }
 
 }  // namespace engine

@@ -5,7 +5,11 @@
 // Terms come from a CSV file (see engine/Csv.h for quoting): a header row
 // "Key,<language>,<language>,..." and then one row per key with the term's
 // text in each language's column. Every language of the header is offered.
-// The game's instance loads assets/localization/Localization.csv on first use.
+// The game's instance loads localization/Localization.csv under the asset root
+// (the runtime's, when one runs) on first use. It also remembers the chosen
+// language between runs: each change is written to the current runtime's
+// preference store under kRememberedLanguageKey, and the instance takes that
+// language back when it is made (when still offered).
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,9 +20,12 @@
 
 namespace engine {
 
+class Assets;
+
 class Localization {
  public:
   using Listener = std::function<void()>;
+  static constexpr const char* kRememberedLanguageKey = "localization_language";
 
   // Replaces all terms and languages with those of `text`. On a malformed
   // header nothing is kept, false is returned and `error` says why. The
@@ -26,6 +33,9 @@ class Localization {
   bool LoadCsvText(std::string_view text, std::string* error = nullptr);
   // As above from a file; failures are logged as errors naming the file.
   bool LoadCsvFile(const std::string& path);
+  // The shipped terms, localization/Localization.csv under the asset root.
+  bool LoadFromAssets(const Assets& assets);
+  static constexpr const char* kShippedCsv = "localization/Localization.csv";
 
   const std::vector<std::string>& Languages() const { return languages_; }
   bool HasLanguage(std::string_view name) const;
@@ -49,14 +59,14 @@ class Localization {
   // that loads the shipped file again); returns the previous one.
   static Localization& Get();
   static std::shared_ptr<Localization> Set(std::shared_ptr<Localization> instance);
-  // The shipped terms: $GAME_ASSETS/localization/Localization.csv, or the
-  // source tree's assets folder when GAME_ASSETS is not set.
+  // The shipped terms' file under Assets::ResolveRoot().
   static std::string DefaultCsvPath();
 
  private:
   std::vector<std::string> languages_;
   std::map<std::string, std::vector<std::string>, std::less<>> terms_;
   std::string current_;
+  bool remember_ = false;  // the game's instance: keeps the choice in the store
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Events.h"
+#include "engine/Http.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
@@ -88,6 +89,7 @@ void Runtime::Step(float realDelta) {
   clock.unscaledTime += realDelta;
   clock.time += static_cast<double>(clock.delta);
 
+  HttpClient::Shared().Poll();  // replies are handled here, on the main thread
   {
     auto hooks = frameHooks_;
     for (auto& [id, fn] : hooks) fn();

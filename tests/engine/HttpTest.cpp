@@ -211,6 +211,24 @@ TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {
   EXPECT_EQ(client.Pending(), 0u);
 }
 
+TEST_F(HttpClientTest, DestroyingTheClientDropsPendingRequestsSilently) {
+  server.On("GET", "/slow", [](const ServerRequest&) {
+    ServerReply r;
+    r.delayMs = 300;
+    return r;
+  });
+  Result started, refused;
+  {
+    HttpClient shortLived;
+    shortLived.Send(HttpRequest::Get(server.BaseUrl() + "/slow"), Into(started));
+    shortLived.Poll();
+    shortLived.Send(HttpRequest::Get("http://example.invalid/"), Into(refused));
+    EXPECT_EQ(shortLived.Pending(), 2u);
+  }
+  EXPECT_FALSE(started.done);
+  EXPECT_FALSE(refused.done);
+}
+
 TEST_F(HttpClientTest, CallbackMaySendTheNextRequest) {
   int hits = 0;
   server.On("GET", "/n", [&](const ServerRequest&) {

@@ -62,7 +62,9 @@ class VoiceManagerTest : public ::testing::Test {
     chatReply = [this](const ServerRequest& r) {
       return ServerReply::Json(voice::StandInChatReply(voice::StandInRequestedWords(r.body), chatCount));
     };
-    speechReply = [](const ServerRequest& r) { return ServerReply::Bytes(voice::StandInAudio(SpeechInput(r)), "audio/mpeg"); };
+    speechReply = [](const ServerRequest& r) {
+      return ServerReply::Bytes(voice::StandInAudio(SpeechInput(r)), "audio/mpeg");
+    };
     server.On("POST", kChatPath, [this](const ServerRequest& r) {
       auto reply = chatReply(r);
       ++chatCount;
@@ -253,8 +255,8 @@ TEST_F(VoiceManagerTest, AllVoicesForTwoPersonasWritesNineClipsEachInStrictAlter
     ASSERT_EQ(speech.path, kSpeechPath) << clip;
     EXPECT_EQ(voice::StandInRequestedWords(chat.body), counts[clip % 9]) << clip;
     EXPECT_EQ(SpeechVoice(speech), clip < 9 ? "echo" : "alloy");
-    EXPECT_EQ(SpeechInput(speech), VoiceManager::ParseGPTResponse(voice::StandInChatReply(counts[clip % 9],
-                                                                                          static_cast<unsigned>(clip))));
+    std::string sentence = voice::StandInChatReply(counts[clip % 9], static_cast<unsigned>(clip));
+    EXPECT_EQ(SpeechInput(speech), VoiceManager::ParseGPTResponse(sentence));
   }
   EXPECT_EQ(ReadFile(Folder("echo") / "echo_8_2.mp3"), voice::StandInAudio(SpeechInput(reqs[9])));
 

@@ -33,7 +33,8 @@ bool IsNonAsciiLetter(int32_t cp) {
 }  // namespace
 
 void TestScripts::PrintingAudio::PlaySfx(const GibberishClip& clip, float pitch, const std::string& mixer) {
-  *out_ << "play " << clip.name << " (" << clip.length << " s) pitch " << pitch << " mixer " << mixer << "\n";
+  *out_ << "play " << clip.name << " (" << clip.length << " s) pitch " << pitch << " mixer "
+        << (mixer.empty() ? "(none)" : mixer) << "\n";
 }
 
 void TestScripts::PrintingAudio::WaitGameSeconds(float seconds) { *out_ << "wait " << seconds << " s\n"; }

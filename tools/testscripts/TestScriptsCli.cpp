@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Random.h"
+#include "engine/WallClock.h"
 #include "tools/testscripts/TestScripts.h"
 
 namespace {
@@ -91,7 +92,7 @@ int RunTestScriptsCli(const std::vector<std::string>& args, std::ostream& out, s
       return fail("unknown option " + a);
     }
   }
-  if (seed) engine::Random::InitState(*seed);
+  engine::Random::InitState(seed ? *seed : static_cast<uint32_t>(engine::Clock::UtcNowMicros()));
 
   TestScripts::PrintingAudio audio(out);
   auto steps = scripts.PlayPhrase(audio);

@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
   long long port = 0, maxRequests = 2000, lifetime = 600;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    long long* target = a == "--port" ? &port : a == "--max-requests" ? &maxRequests : a == "--lifetime" ? &lifetime : nullptr;
+    long long* target = a == "--port"           ? &port
+                        : a == "--max-requests" ? &maxRequests
+                        : a == "--lifetime"     ? &lifetime
+                                                : nullptr;
     if (!target || i + 1 >= argc || !ParseNumber(argv[++i], *target)) {
       std::cerr << "Usage: voice-standin [--port N] [--max-requests N] [--lifetime SECONDS]\n"
                    "Serves /v1/chat/completions and /v1/audio/speech on 127.0.0.1 (port 0: any free port).\n";

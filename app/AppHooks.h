@@ -1,0 +1,86 @@
+#pragma once
+// What the wallet, the settings and the player info call in code that comes
+// later or sits in a higher layer, behind small hooks with silent defaults:
+//  - analytics events (the game manager's LogEventByParameters);
+//  - the "Not Enough Resources" notice (the popup manager's ShowDialog);
+//  - the reward popup of a received package (the popup manager's pending action);
+//  - the achievement counters (AchievementController);
+//  - the order counter of the running burger kitchen;
+//  - the booster descriptions of the booster configuration.
+// The owners register their implementation when they start; nullptr restores
+// the default.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/FirebaseManager.h"
+#include "core/SharedEnums.h"
+
+class PackageResource;
+
+class IAnalyticsEvents {
+ public:
+  virtual ~IAnalyticsEvents() = default;
+  virtual void LogEventByParameters(const std::string& eventName, const EventParameters& parameters) = 0;
+};
+
+class INoticeDialog {
+ public:
+  virtual ~INoticeDialog() = default;
+  virtual void ShowDialog(const std::string& text) = 0;
+};
+
+class IRewardPopup {
+ public:
+  virtual ~IRewardPopup() = default;
+  // Shows the package in the reward popup now, or once the popups are ready.
+  virtual void ShowPopupReward(const PackageResource& package) = 0;
+};
+
+// The achievement progress that the wallet and the player info count and read.
+class IProgressCounter {
+ public:
+  virtual ~IProgressCounter() = default;
+  // Adds the amount paid (positive) to the coin or gem spending progress.
+  virtual void CountSpendCoin(int amountPaid) = 0;
+  virtual void CountSpendGem(int amountPaid) = 0;
+  // The number of completed days (0 for a new player).
+  virtual int GetDayCompleted() const = 0;
+  // The total play-time counter.
+  virtual int GetTotalTimePlay() const = 0;
+  // The number of orders of all completed days.
+  virtual int GetOrderId() const = 0;
+};
+
+class IRunningKitchen {
+ public:
+  virtual ~IRunningKitchen() = default;
+  // The running burger kitchen's order counter; nullopt outside the kitchen.
+  virtual std::optional<int> CurrentOrderId() const = 0;
+};
+
+class IBoosterTexts {
+ public:
+  virtual ~IBoosterTexts() = default;
+  // The booster's description as shown to the player.
+  virtual std::string GetBoosterDesc(EBooster booster) const = 0;
+};
+
+class AppHooks {
+ public:
+  static IAnalyticsEvents& Analytics();
+  static void SetAnalytics(std::shared_ptr<IAnalyticsEvents> hook);
+  static INoticeDialog& Notice();
+  static void SetNotice(std::shared_ptr<INoticeDialog> hook);
+  static IRewardPopup& RewardPopup();
+  static void SetRewardPopup(std::shared_ptr<IRewardPopup> hook);
+  static IProgressCounter& Progress();
+  static void SetProgress(std::shared_ptr<IProgressCounter> hook);
+  static IRunningKitchen& Kitchen();
+  static void SetKitchen(std::shared_ptr<IRunningKitchen> hook);
+  // The default translates "{0}_burger_booster_desc" for the booster's name.
+  static IBoosterTexts& BoosterTexts();
+  static void SetBoosterTexts(std::shared_ptr<IBoosterTexts> hook);
+  // Back to every default.
+  static void Reset();
+};

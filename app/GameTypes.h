@@ -1,0 +1,21 @@
+#pragma once
+// Game-wide states and build settings.
+#include <string>
+
+#include "app/backend/BuildType.h"
+#include "engine/Json.h"
+
+enum class EGameState : int { Loading = 0, Home = 1, Gameplay = 2 };
+enum class EGameMode : int { Burger = 0, Pizza = 1 };
+enum class EButtonType : int { Common = 0, ResourceConsume = 1, ActionConsume = 2 };
+
+// The build settings asset "BuildVersion".
+struct BuildVersion {
+  int version = 1;
+  std::string userId;
+  EBuildType buildType = EBuildType::Publish;
+  EPlatform platform = EPlatform::Telegram;
+  JSON_RECORD(BuildVersion, version, userId, buildType, platform)
+
+  void CorrectPlatform() { platform = EPlatform::Android; }
+};

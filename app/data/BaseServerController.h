@@ -1,0 +1,12 @@
+#pragma once
+// A data controller whose record lives on the backend: the deferred save
+// happens at the one-second tick instead of every frame.
+#include "app/data/BaseDataController.h"
+
+class BaseServerController : public BaseDataController {
+ public:
+  // OnFirstTick until it has run, then the deferred save.
+  void OnTick() override;
+  // Nothing: backend records are not written per frame.
+  void OnUpdate() override;
+};

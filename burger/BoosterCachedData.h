@@ -1,0 +1,28 @@
+#pragma once
+// The burger booster record (key "burger_booster_data"): when each booster's
+// last activation ends, which boosters have been introduced, and when the next
+// promotion may come. The date-time views are rebuilt at every load.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/SharedEnums.h"
+#include "app/data/IControllerCachedData.h"
+#include "engine/Json.h"
+#include "engine/OrderedMap.h"
+
+struct BoosterCachedData : IControllerCachedData {
+  engine::OrderedMap<std::string, int64_t> dicBoosterActive;  // booster name -> end, Unix seconds (UTC)
+  std::vector<std::string> lstBoosterOn;
+  int64_t nextPromotion = 0;  // Unix seconds (UTC)
+
+  int promotionDelay = 3;  // minutes between two promotions
+  DateTime _nextPromotionTime;
+  engine::OrderedMap<EBooster, DateTime> _dicBoosterActiveTime;  // the minimum date-time for a booster that never ran
+
+  void InitFirstTime() override;
+  void OnNewData() override {}
+
+  JSON_RECORD(BoosterCachedData, dicBoosterActive, lstBoosterOn, nextPromotion)
+};

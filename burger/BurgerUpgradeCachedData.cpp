@@ -1,0 +1,10 @@
+#include "burger/BurgerUpgradeCachedData.h"
+
+#include <algorithm>
+
+void BurgerUpgradeCachedData::InitFirstTime() {
+  auto has = [this](const char* name) {
+    return std::find(lstUpgradePurchased.begin(), lstUpgradePurchased.end(), name) != lstUpgradePurchased.end();
+  };
+  if (has("MoreOrderPrice") && !has("CheatMeal")) lstUpgradePurchased.emplace_back("CheatMeal");
+}

@@ -1,0 +1,41 @@
+#include "engine/AssetPath.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+std::string& Override() {
+  static std::string dir;
+  return dir;
+}
+}  // namespace
+
+void SetAssetRoot(std::string dir) { Override() = std::move(dir); }
+
+std::string AssetRoot() {
+  if (!Override().empty()) return Override();
+  if (const char* env = std::getenv("GAME_ASSETS"); env && *env) return env;
+  return GAME_SOURCE_ASSETS;
+}
+
+bool IsSafeAssetName(const std::string& rel) {
+  if (rel.empty() || rel.front() == '/' || rel.find('\\') != std::string::npos) return false;
+  if (rel.find('\0') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= rel.size()) {
+    size_t end = rel.find('/', start);
+    if (end == std::string::npos) end = rel.size();
+    std::string part = rel.substr(start, end - start);
+    if (part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string AssetPath(const std::string& relative) {
+  if (!IsSafeAssetName(relative)) return "";
+  return AssetRoot() + "/" + relative;
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/RenderWorld.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/SortingGroup.h"
+#include "engine/SpriteMask.h"
+
+namespace engine {
+
+namespace {
+
+struct Unit {
+  int layer = 0, order = 0;
+  uint64_t seq = 0;
+  bool group = false;
+  DrawItem item;             // leaf
+  std::vector<Unit> children;  // group
+};
+
+struct Walker {
+  uint64_t seq = 0;
+  std::vector<const SpriteMask*> masks;
+
+  void Visit(const GameObject* go, std::vector<Unit>& out) {
+    if (go->IsDestroyed() || !go->activeSelf()) return;
+    const SortingGroup* group = nullptr;
+    for (const auto& c : go->components())
+      if (auto* g = dynamic_cast<const SortingGroup*>(c.get()); g && !g->IsDestroyed() && g->enabled()) {
+        group = g;
+        break;
+      }
+    Unit groupUnit;
+    std::vector<Unit>* target = &out;
+    if (group) {
+      groupUnit.group = true;
+      groupUnit.layer = group->sortingLayerID();
+      groupUnit.order = group->sortingOrder();
+      groupUnit.seq = seq++;
+      target = &groupUnit.children;
+    }
+    std::vector<DrawItem> items;
+    for (const auto& c : go->components()) {
+      if (c->IsDestroyed() || !c->enabled()) continue;
+      if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
+        items.clear();
+        r->AppendDrawItems(items);
+        for (auto& it : items) {
+          Unit u;
+          u.layer = it.layer;
+          u.order = it.order;
+          u.seq = seq++;
+          u.item = std::move(it);
+          target->push_back(std::move(u));
+        }
+      } else if (auto* m = dynamic_cast<const SpriteMask*>(c.get())) {
+        masks.push_back(m);
+      }
+    }
+    for (const auto& ch : go->children()) Visit(ch.get(), *target);
+    if (group) out.push_back(std::move(groupUnit));
+  }
+};
+
+void SortUnits(std::vector<Unit>& units) {
+  std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.seq < b.seq;
+  });
+}
+
+void Flatten(std::vector<Unit>& units, std::vector<DrawItem>& out) {
+  SortUnits(units);
+  for (auto& u : units) {
+    if (u.group) Flatten(u.children, out);
+    else out.push_back(std::move(u.item));
+  }
+}
+
+struct Contributors {
+  std::vector<std::pair<int, DrawContributor>> list;
+  int next = 1;
+};
+Contributors& Contrib() {
+  static Contributors c;
+  return c;
+}
+
+}  // namespace
+
+void CollectWorld(DrawList& list) {
+  list.screenWidth = Screen::width();
+  list.screenHeight = Screen::height();
+  if (Camera* cam = Camera::main()) {
+    Vector3 p = cam->transform().position();
+    list.camera.position = {p.x, p.y};
+    list.camera.orthographicSize = cam->orthographicSize();
+    list.camera.background = cam->backgroundColor();
+  }
+  auto* rt = Runtime::CurrentOrNull();
+  if (!rt) return;
+  Walker w;
+  std::vector<Unit> roots;
+  for (Scene* s : rt->loadedScenes()) {
+    if (!s) continue;
+    for (const auto& r : s->roots()) w.Visit(r.get(), roots);
+  }
+  // Masked items learn which masks act on them from their own layer and order.
+  std::vector<DrawItem> flat;
+  std::vector<std::pair<int, int>> ownSort;
+  // Flatten keeps group members' own layer/order in the items; record them
+  // before the whole list takes the root units' keys.
+  SortUnits(roots);
+  for (auto& u : roots) {
+    size_t from = flat.size();
+    if (u.group) Flatten(u.children, flat);
+    else flat.push_back(std::move(u.item));
+    for (size_t i = from; i < flat.size(); ++i) {
+      ownSort.push_back({flat[i].layer, flat[i].order});
+      flat[i].layer = u.layer;
+      flat[i].order = u.order;
+    }
+  }
+  const size_t maxMasks = 64;
+  if (w.masks.size() > maxMasks)
+    Log::ErrorOnce("render:masks", "More than 64 sprite masks in one frame; the rest are ignored");
+  for (size_t i = 0; i < w.masks.size() && i < maxMasks; ++i) list.masks.push_back(w.masks[i]->MakeItem());
+  for (size_t i = 0; i < flat.size(); ++i) {
+    DrawItem& d = flat[i];
+    d.sequence = i;
+    if (d.maskInteraction == 0) continue;
+    for (size_t m = 0; m < w.masks.size() && m < maxMasks; ++m)
+      if (w.masks[m]->Affects(ownSort[i].first, ownSort[i].second)) d.maskBits |= (uint64_t{1} << m);
+  }
+  for (auto& d : flat) list.world.push_back(std::move(d));
+}
+
+int AddDrawContributor(DrawContributor fn) {
+  auto& c = Contrib();
+  int id = c.next++;
+  c.list.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void RemoveDrawContributor(int id) {
+  auto& l = Contrib().list;
+  l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& p) { return p.first == id; }), l.end());
+}
+
+DrawList BuildDrawList() {
+  DrawList list;
+  CollectWorld(list);
+  auto copy = Contrib().list;
+  for (auto& [id, fn] : copy) fn(list);
+  return list;
+}
+
+}  // namespace engine

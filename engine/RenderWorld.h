@@ -1,0 +1,25 @@
+#pragma once
+// Builds the frame's draw list from the loaded scenes: the main camera's view,
+// the world items of every enabled renderer on an active object (sorted by
+// layer, then order, then hierarchy order, sorting groups as one unit), the
+// sprite masks, and whatever the registered contributors (the UI canvas)
+// append.
+#include <functional>
+#include <string>
+
+#include "engine/DrawList.h"
+
+namespace engine {
+
+// Fills `list.camera` and `list.world` / `list.masks` (screen size from Screen).
+void CollectWorld(DrawList& list);
+
+// A contributor appends items (UI canvases) after the world is collected.
+using DrawContributor = std::function<void(DrawList&)>;
+int AddDrawContributor(DrawContributor fn);
+void RemoveDrawContributor(int id);
+
+// CollectWorld, then every contributor in registration order.
+DrawList BuildDrawList();
+
+}  // namespace engine

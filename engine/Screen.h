@@ -1,0 +1,17 @@
+#pragma once
+// The target's size in pixels: the window in the front end, the 1080x1920
+// reference headless. The safe area is the whole screen on the desktop.
+#include "engine/Math.h"
+
+namespace engine {
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static void SetSize(int width, int height);
+  static Rect safeArea();
+  static void SetSafeArea(Rect area);  // tests; reset by SetSize
+};
+
+}  // namespace engine

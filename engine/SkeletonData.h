@@ -1,0 +1,92 @@
+#pragma once
+// Authored data of a skeleton stand-in, read from
+// assets/data/skeletons/<name>.json: bones with setup positions, slots in
+// draw order, skins (each a list of sprite attachments on slots), and
+// animations with their lengths, a light procedural motion, bone poses and
+// named events. An optional outline (a ring of bones) draws the skin's
+// sprite stretched over the ring, for shapes code deforms (rolled dough).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+struct SkeletonBoneData {
+  std::string name;
+  std::string parent;  // empty: the root
+  float x = 0, y = 0;
+  JSON_RECORD(SkeletonBoneData, name, parent, x, y)
+};
+
+struct SkeletonAttachmentData {
+  std::string slot;
+  std::string sprite;
+  float x = 0, y = 0;           // centre of the sprite in skeleton units
+  float width = 1, height = 1;
+  float rotation = 0;           // degrees
+  std::string bone;             // follows this bone when set
+  JSON_RECORD(SkeletonAttachmentData, slot, sprite, x, y, width, height, rotation, bone)
+};
+
+// Procedural motion while an animation plays: bob, squash, sway, shake, talk,
+// blink, pop, shrink, fadein, fadeout, slidein, slideout, flip.
+struct SkeletonMotionData {
+  std::string type;
+  std::string slot;  // empty: the whole skeleton
+  float amplitude = 0.05f;
+  float frequency = 1.0f;  // cycles per second
+  JSON_RECORD(SkeletonMotionData, type, slot, amplitude, frequency)
+};
+
+struct SkeletonEventData {
+  float time = 0;
+  std::string name;
+  JSON_RECORD(SkeletonEventData, time, name)
+};
+
+struct SkeletonBonePose {
+  float x = 0, y = 0;
+  JSON_RECORD(SkeletonBonePose, x, y)
+};
+
+struct SkeletonAnimationData {
+  float duration = 1.0f;
+  std::vector<SkeletonMotionData> motion;
+  std::map<std::string, SkeletonBonePose> bones;  // pose held while it plays
+  std::vector<SkeletonEventData> events;
+};
+void from_json(const Json& j, SkeletonAnimationData& a);
+
+struct SkeletonOutlineData {
+  std::vector<std::string> bones;  // ring order, counter-clockwise
+  std::string slot;                // the slot whose attachment sprite covers the ring
+  JSON_RECORD(SkeletonOutlineData, bones, slot)
+};
+
+struct SkeletonData {
+  std::string name;  // file name, set on load
+  std::vector<SkeletonBoneData> bones;
+  std::vector<std::string> slots;
+  std::string defaultSkin = "default";
+  std::map<std::string, std::vector<SkeletonAttachmentData>> skins;
+  std::map<std::string, SkeletonAnimationData> animations;
+  SkeletonOutlineData outline;
+
+  const SkeletonAnimationData* FindAnimation(const std::string& n) const;
+  int BoneIndex(const std::string& n) const;
+  int SlotIndex(const std::string& n) const;
+
+  // Reads and checks assets/data/skeletons/<name>.json (cached). A missing or
+  // malformed file logs an error naming the file and field, and gives null.
+  static std::shared_ptr<const SkeletonData> Load(const std::string& name);
+  // Parses and checks JSON text; throws JsonError naming what is wrong.
+  static SkeletonData Parse(const std::string& text, const std::string& name);
+  static void ClearCache();
+};
+void from_json(const Json& j, SkeletonData& d);
+
+}  // namespace engine

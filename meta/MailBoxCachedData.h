@@ -1,0 +1,28 @@
+#pragma once
+// The mailbox record (key "mail_box"): notes of rewards already granted.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/data/IControllerCachedData.h"
+#include "engine/Json.h"
+
+struct MailItem {
+  std::string id;             // a lower-case hyphenated GUID
+  int64_t timeReceived = 0;   // Unix seconds (UTC)
+  std::string title;
+  std::string desc;
+  bool isRead = false;
+  std::vector<std::string> lstRewards;  // reward texts, "Kind|Type|Amount"
+
+  JSON_RECORD(MailItem, id, timeReceived, title, desc, isRead, lstRewards)
+};
+
+struct MailBoxCachedData : IControllerCachedData {
+  std::vector<MailItem> lstMails;
+
+  void InitFirstTime() override {}
+  void OnNewData() override {}
+
+  JSON_RECORD(MailBoxCachedData, lstMails)
+};
