@@ -5,6 +5,12 @@
 
 #include <cmath>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "gameplay/touch/DragingObject.h"
 #include "tests/gameplay/KitchenTestSupport.h"
 
@@ -292,6 +298,40 @@ TEST_F(TouchInput, ResetToStartRestoresTheRecordedPose) {
   EXPECT_EQ(t->transform().localPosition(), (engine::Vector3{1, 1, 0}));
   EXPECT_EQ(t->transform().localScale(), (engine::Vector3{2, 2, 1}));
   EXPECT_TRUE(t->IsActive());
+}
+
+TEST_F(TouchInput, ATouchStartingOverSelectedUiIsNoTouchDownButItsDragsAndReleaseAre) {
+  engine::ui::Screen::Reset();
+  engine::ui::PointerInput::Reset();
+  auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  engine::GameObject* canvasGo = engine::ui::CreateUiObject("Canvas");
+  auto* canvas = canvasGo->AddComponent<engine::ui::Canvas>();
+  canvasGo->AddComponent<engine::ui::CanvasScaler>();
+  canvas->UpdateCanvas();
+  engine::ui::RectTransform* r = engine::ui::RectTransform::Of(engine::ui::CreateUiObject("Button", canvasGo));
+  r->SetSizeDelta({300, 200});
+  r->SetAnchoredPosition({0, 400});
+  r->gameObject()->AddComponent<engine::ui::Image>();
+  r->gameObject()->AddComponent<engine::ui::Button>();
+
+  auto* t = Make<ProbeTouch>("T", {0, 0}, 0, 1.0f);
+  Registered(1);
+  const Vector2 overButton{540, 1360};
+  const Vector2 overKitchen = Screen({0, 0});
+  engine::ui::PointerInput::Down(0, overButton);
+  ASSERT_EQ(es->currentSelectedGameObject(), r->gameObject());
+  engine::Input::PointerDown(overButton);
+  EXPECT_TRUE(t->downs.empty());
+  EXPECT_TRUE(t->drags.empty());
+  engine::ui::PointerInput::Move(0, overKitchen);
+  engine::Input::PointerMove(overKitchen);
+  EXPECT_TRUE(t->downs.empty());
+  ASSERT_EQ(t->drags.size(), 1u) << "off the UI the drag is routed";
+  engine::ui::PointerInput::Up(0, overKitchen);
+  engine::Input::PointerUp(overKitchen);
+  EXPECT_EQ(t->ends.size(), 1u);
+  engine::ui::PointerInput::Reset();
+  engine::ui::Screen::Reset();
 }
 
 }  // namespace
