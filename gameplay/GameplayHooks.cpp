@@ -152,7 +152,11 @@ void GameplayHooks::Reset() {
   g_scene.hook.reset();
 }
 
+void RegisterKitchenLoopState() { CoreHooks::SetKitchenLoop(std::make_shared<KitchenLoopState>()); }
+
+void RegisterKitchenStartup() { SceneHooks::SetKitchen(std::make_shared<KitchenStartup>()); }
+
 void RegisterKitchenLoopHooks() {
-  CoreHooks::SetKitchenLoop(std::make_shared<KitchenLoopState>());
-  SceneHooks::SetKitchen(std::make_shared<KitchenStartup>());
+  RegisterKitchenLoopState();
+  RegisterKitchenStartup();
 }

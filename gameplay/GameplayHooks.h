@@ -151,3 +151,8 @@ class GameplayHooks {
 // Registers the kitchen loop with the layers below that ask for it: the core's
 // kitchen-loop state (shadows, screen fit) and the scene flow's kitchen start-up.
 void RegisterKitchenLoopHooks();
+// The two halves: the loop's state for the core framework, and the kitchen
+// start-up that the scene flow waits for (only once a kitchen scene holds a
+// kitchen loop; a shell scene without one would keep the cover up forever).
+void RegisterKitchenLoopState();
+void RegisterKitchenStartup();
