@@ -1,0 +1,118 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Runtime.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+namespace engine::ui {
+
+namespace {
+Canvas* EnabledCanvasOn(const GameObject* go) {
+  for (auto* c : go->GetComponents<Canvas>())
+    if (c->enabled()) return c;
+  return nullptr;
+}
+
+void PlaceSubtree(RectTransform* rt) {
+  rt->SyncFromTransform();
+  rt->ApplyToTransform();
+  for (const auto& ch : rt->gameObject()->children()) {
+    if (ch->IsDestroyed()) continue;
+    if (auto* c = ch->GetComponent<RectTransform>()) PlaceSubtree(c);
+  }
+}
+}  // namespace
+
+float CanvasScaler::MatchScale(Vector2 screen, Vector2 reference, float match) {
+  if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+  float logWidth = std::log2(screen.x / reference.x);
+  float logHeight = std::log2(screen.y / reference.y);
+  float logWeighted = mathf::Lerp(logWidth, logHeight, match);
+  return std::pow(2.0f, logWeighted);
+}
+
+float CanvasScaler::ScaleFor(Vector2 screen) const {
+  if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+  return MatchScale(screen, referenceResolution, matchWidthOrHeight);
+}
+
+void Canvas::Awake() { RectTransform::Of(gameObject()); }
+
+bool Canvas::isRootCanvas() const {
+  for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+    if (EnabledCanvasOn(p)) return false;
+  return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* root = this;
+  for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+    if (auto* c = EnabledCanvasOn(p)) root = c;
+  return root;
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+  if (root != this) return root->scaleFactor();
+  for (auto* s : gameObject()->GetComponents<CanvasScaler>())
+    if (s->enabled())
+      return s->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+  return 1.0f;
+}
+
+int Canvas::renderOrder() const {
+  if (overrideSorting_ || isRootCanvas()) return sortingOrder_;
+  for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+    if (auto* c = EnabledCanvasOn(p)) return c->renderOrder();
+  return sortingOrder_;
+}
+
+void Canvas::UpdateCanvas() {
+  if (!isActiveAndEnabled()) return;
+  Canvas* root = rootCanvas();
+  if (root != this) {
+    root->UpdateCanvas();
+    return;
+  }
+  RectTransform* rt = RectTransform::Of(gameObject());
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  const float s = scaleFactor();
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetPivot({0.5f, 0.5f});
+  rt->SetSizeDelta({w / s, h / s});
+  Transform& tr = transform();
+  Vector3 ps = tr.parent() ? tr.parent()->lossyScale() : Vector3{1, 1, 1};
+  Vector3 scale{ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, ps.z != 0 ? 1.0f / ps.z : 1.0f};
+  if (!(tr.localScale() == scale)) tr.SetLocalScale(scale);
+  if (!(tr.localEulerAngles() == Vector3{})) tr.SetLocalEulerAngles({});
+  Vector3 centre{w / 2, h / 2, 0};
+  if (!(tr.position() == centre)) tr.SetPosition(centre);
+  PlaceSubtree(rt);
+  LayoutRebuilder::RebuildDirty(rt);
+}
+
+void Canvas::LateUpdate() {
+  if (isRootCanvas()) UpdateCanvas();
+}
+
+void Canvas::ForceUpdateCanvases() {
+  if (!Runtime::CurrentOrNull()) return;
+  for (auto* c : FindObjectsOfType<Canvas>())
+    if (c->enabled() && c->isRootCanvas()) c->UpdateCanvas();
+}
+
+std::vector<Canvas*> Canvas::DrawOrder() {
+  std::vector<Canvas*> out;
+  if (!Runtime::CurrentOrNull()) return out;
+  for (auto* c : FindObjectsOfType<Canvas>())
+    if (c->enabled() && (c->isRootCanvas() || c->overrideSorting())) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
+  return out;
+}
+
+}  // namespace engine::ui

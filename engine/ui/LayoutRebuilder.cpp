@@ -1,0 +1,109 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <vector>
+
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+int g_rebuilding = 0;
+
+template <typename I>
+std::vector<I*> LiveOn(const RectTransform* rt) {
+  std::vector<I*> out;
+  for (auto* c : rt->gameObject()->GetComponents<I>())
+    if (IsLive(c)) out.push_back(c);
+  return out;
+}
+
+bool HasAny(const RectTransform* rt, bool groupsOnly) {
+  if (!rt || !rt->gameObject()) return false;
+  if (groupsOnly) return !LiveOn<ILayoutGroup>(rt).empty();
+  return !LiveOn<ILayoutController>(rt).empty();
+}
+
+std::vector<RectTransform*> ActiveChildren(const RectTransform* rt) {
+  std::vector<RectTransform*> out;
+  for (const auto& ch : rt->gameObject()->children()) {
+    if (ch->IsDestroyed() || !ch->activeSelf()) continue;
+    if (auto* c = ch->GetComponent<RectTransform>()) out.push_back(c);
+  }
+  return out;
+}
+
+template <typename Action>
+void PerformLayoutCalculation(RectTransform* rt, Action action) {
+  auto elements = LiveOn<ILayoutElement>(rt);
+  bool hasGroup = !rt->gameObject()->GetComponents<ILayoutGroup>().empty();
+  if (elements.empty() && !hasGroup) return;
+  for (auto* ch : ActiveChildren(rt)) PerformLayoutCalculation(ch, action);
+  for (auto* e : elements) action(e);
+}
+
+template <typename Action>
+void PerformLayoutControl(RectTransform* rt, Action action) {
+  auto controllers = LiveOn<ILayoutController>(rt);
+  if (controllers.empty()) return;
+  for (auto* c : controllers)
+    if (dynamic_cast<ILayoutSelfController*>(c)) action(c);
+  for (auto* c : controllers)
+    if (!dynamic_cast<ILayoutSelfController*>(c)) action(c);
+  for (auto* ch : ActiveChildren(rt)) PerformLayoutControl(ch, action);
+}
+
+void ClearMarks(RectTransform* rt) {
+  rt->layoutRootDirty = false;
+  for (auto* g : rt->gameObject()->GetComponents<LayoutGroup>()) g->Remember();
+  for (auto* ch : ActiveChildren(rt)) ClearMarks(ch);
+}
+
+void FindChanges(RectTransform* rt) {
+  if (!rt->gameObject()->activeInHierarchy()) return;
+  for (auto* g : rt->gameObject()->GetComponents<LayoutGroup>())
+    if (g->isActiveAndEnabled() && g->ShapeChanged()) {
+      LayoutRebuilder::MarkLayoutForRebuild(rt);
+      break;
+    }
+  for (auto* ch : ActiveChildren(rt)) FindChanges(ch);
+}
+
+void RebuildMarked(RectTransform* rt) {
+  if (rt->layoutRootDirty) {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    return;
+  }
+  for (auto* ch : ActiveChildren(rt)) RebuildMarked(ch);
+}
+}  // namespace
+
+bool LayoutRebuilder::IsRebuilding() { return g_rebuilding > 0; }
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
+  if (!rt || !rt->gameObject() || rt->IsDestroyed()) return;
+  ++g_rebuilding;
+  PerformLayoutCalculation(rt, [](ILayoutElement* e) { e->CalculateLayoutInputHorizontal(); });
+  PerformLayoutControl(rt, [](ILayoutController* c) { c->SetLayoutHorizontal(); });
+  PerformLayoutCalculation(rt, [](ILayoutElement* e) { e->CalculateLayoutInputVertical(); });
+  PerformLayoutControl(rt, [](ILayoutController* c) { c->SetLayoutVertical(); });
+  ClearMarks(rt);
+  --g_rebuilding;
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
+  if (!rt || !rt->gameObject() || rt->IsDestroyed()) return;
+  RectTransform* root = rt;
+  for (RectTransform* p = root->parentRectTransform(); p && HasAny(p, true); p = p->parentRectTransform()) root = p;
+  if (root == rt && !HasAny(root, false)) return;
+  root->layoutRootDirty = true;
+}
+
+void LayoutRebuilder::RebuildDirty(RectTransform* root) {
+  if (!root || !root->gameObject()) return;
+  FindChanges(root);
+  RebuildMarked(root);
+}
+
+}  // namespace engine::ui

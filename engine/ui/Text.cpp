@@ -1,0 +1,58 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiMetrics.h"
+
+namespace engine::ui {
+
+void Text::SetDirty() {
+  if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void Text::SetText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  SetDirty();
+}
+
+void Text::SetFontSize(float s) {
+  if (s == fontSize_) return;
+  fontSize_ = s;
+  SetDirty();
+}
+
+void Text::SetRichText(bool v) {
+  if (v == richText_) return;
+  richText_ = v;
+  SetDirty();
+}
+
+void Text::SetWrap(bool v) {
+  if (v == wrap_) return;
+  wrap_ = v;
+  SetDirty();
+}
+
+std::string Text::visibleText() const { return richText_ ? StripRichText(text_) : text_; }
+
+float Text::preferredWidth() const { return UiMetrics::MeasureText({text_, fontSize_, richText_, 0}).x; }
+
+float Text::preferredHeight() const {
+  float wrapWidth = wrap_ ? rectTransform()->size().x : 0;
+  return UiMetrics::MeasureText({text_, fontSize_, richText_, wrapWidth}).y;
+}
+
+void Text::AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx) const {
+  if (text_.empty()) return;
+  DrawItem item = BaseItem(DrawKind::Text, ctx);
+  item.text = text_;
+  item.fontSize = fontSize_;
+  item.align = alignment_;
+  item.richText = richText_;
+  item.wrap = wrap_;
+  out.push_back(std::move(item));
+}
+
+}  // namespace engine::ui
