@@ -4,6 +4,7 @@
 // malformed is logged (naming the file and the member) and an empty T stands
 // in, so play goes on. Tests put their own content in with Set.
 #include <functional>
+#include <string>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,30 +24,40 @@ template <typename T>
 class ConfigAsset {
  public:
   static const T& Get() {
-    if (!value_) {
-      Remember();
-      auto result = engine::Runtime::Current().assets().LoadAsset<T>(T::kAssetName);
-      if (result) {
-        value_ = std::move(result).Value();
-      } else {
-        engine::Log::Error(result.Error());
-        value_ = T{};
-      }
-    }
+    Load();
     return *value_;
+  }
+  // Reads the file if not yet read; returns the error ("" when it loaded).
+  static std::string Load() {
+    if (value_) return error_;
+    Remember();
+    auto result = engine::Runtime::Current().assets().LoadAsset<T>(T::kAssetName);
+    if (result) {
+      value_ = std::move(result).Value();
+      error_.clear();
+    } else {
+      error_ = result.Error();
+      engine::Log::Error(error_);
+      value_ = T{};
+    }
+    return error_;
   }
   static void Set(T value) {
     Remember();
     value_ = std::move(value);
   }
-  static void Reset() { value_.reset(); }
+  static void Reset() {
+    value_.reset();
+    error_.clear();
+  }
 
  private:
   static void Remember() {
     if (registered_) return;
     registered_ = true;
-    config_asset_detail::RegisterReset([] { value_.reset(); });
+    config_asset_detail::RegisterReset([] { Reset(); });
   }
   static inline std::optional<T> value_;
+  static inline std::string error_;
   static inline bool registered_ = false;
 };

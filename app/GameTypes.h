@@ -2,12 +2,11 @@
 // Game-wide states and build settings.
 #include <string>
 
+#include "app/backend/BuildType.h"
 #include "engine/Json.h"
 
 enum class EGameState : int { Loading = 0, Home = 1, Gameplay = 2 };
 enum class EGameMode : int { Burger = 0, Pizza = 1 };
-enum class EBuildType : int { Publish = 0, Dev = 1, Local = 2 };
-enum class EPlatform : int { Telegram = 0, Privy = 1, Android = 2 };
 enum class EButtonType : int { Common = 0, ResourceConsume = 1, ActionConsume = 2 };
 
 // The build settings asset "BuildVersion".

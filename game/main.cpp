@@ -8,6 +8,8 @@
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/SqlitePrefStore.h"
+#include "meta/GameComposition.h"
+#include "app/GameScenes.h"
 
 int main(int argc, char** argv) {
   engine::LaunchOptions opts = engine::ParseLaunchOptions(argc, argv);
@@ -24,12 +26,15 @@ int main(int argc, char** argv) {
   engine::HeadlessOptions ho;
   if (opts.seed) ho.seed = *opts.seed;
   engine::HeadlessRunner runner(ho);
-  runner.runtime().SetPrefStore(engine::OpenPrefStore(engine::ResolveDataDir(
-      opts.dataDir ? std::optional<std::filesystem::path>(*opts.dataDir) : std::nullopt)));
+  const std::filesystem::path dataDir = engine::ResolveDataDir(
+      opts.dataDir ? std::optional<std::filesystem::path>(*opts.dataDir) : std::nullopt);
+  runner.runtime().SetPrefStore(engine::OpenPrefStore(dataDir));
   runner.runtime().SetAssets(std::make_unique<engine::Assets>(engine::Assets::ResolveRoot(
       opts.assetDir ? std::optional<std::filesystem::path>(*opts.assetDir) : std::nullopt)));
-  runner.runtime().RegisterScene("Boot", [](engine::Scene&) { engine::GameObject::Create("Boot"); });
-  runner.Boot("Boot");
+  CompositionOptions co;
+  co.dataDir = dataDir;
+  ComposeGame(runner.runtime(), co);
+  runner.Boot(kFirstScene);
   runner.Step(static_cast<int>(opts.frames.value_or(60)));
   engine::Log::Info("cooking-game: ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
   return 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/DataSystem.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 
@@ -122,4 +123,10 @@ std::optional<std::string> DataConvensation::Validate(const DataConvensation& d)
   if (d.lstOvertimeFeedback.empty()) return "lstOvertimeFeedback: empty";
   if (d.lstBurnedFeedback.empty()) return "lstBurnedFeedback: empty";
   return std::nullopt;
+}
+
+void RegisterGameplayAssets() {
+  DataSystem::RegisterAsset<DataCustomer>();
+  DataSystem::RegisterAsset<DataCustomerEmotion>();
+  DataSystem::RegisterAsset<DataConvensation>();
 }

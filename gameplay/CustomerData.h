@@ -31,6 +31,7 @@ struct CustomerVoiceConfig {
 
 class DataCustomer {
  public:
+  static constexpr const char* kAssetName = "DataCustomer";
   engine::OrderedMap<ECustomer, CustomerConfig> dicCustomerConfig;
   engine::OrderedMap<ECustomer, std::string> dicSpineCustomer;  // skeleton of each customer that can appear
   engine::OrderedMap<ECustomer, CustomerVoiceConfig> dicVoiceConfig;
@@ -54,6 +55,7 @@ struct TipConfig {
 
 class DataCustomerEmotion {
  public:
+  static constexpr const char* kAssetName = "DataCustomerEmotion";
   engine::OrderedMap<EEmotion, float> dicEmotionTimer;  // falling thresholds, Happy first
   engine::OrderedMap<EEmotion, std::string> dicEmojiSprite;
   engine::OrderedMap<EEmotion, engine::Color> dicEmotionColor;
@@ -69,6 +71,7 @@ class DataCustomerEmotion {
 
 class DataConvensation {
  public:
+  static constexpr const char* kAssetName = "DataConvensation";
   std::vector<std::string> lstGreating;
   engine::OrderedMap<EFeedback, std::vector<std::string>> dicFeedBack;
   std::vector<std::string> lstLongWaitFeedback;
@@ -86,3 +89,6 @@ class DataConvensation {
   std::string GetBurnedFeedback() const;
   static std::optional<std::string> Validate(const DataConvensation& d);
 };
+
+// Registers the kitchen core's assets for the start-up's check.
+void RegisterGameplayAssets();

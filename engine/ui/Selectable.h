@@ -13,7 +13,6 @@ class Graphic;
 
 struct ColorBlock {
   Color normalColor{1, 1, 1, 1};
-  Color highlightedColor{0.961f, 0.961f, 0.961f, 1};
   Color pressedColor{0.784f, 0.784f, 0.784f, 1};
   Color selectedColor{0.961f, 0.961f, 0.961f, 1};
   Color disabledColor{0.784f, 0.784f, 0.784f, 0.502f};

@@ -25,7 +25,7 @@ void Visit(GameObject* go, WalkState state, Canvas* canvas, int layer, std::vect
     if (m->enabled()) state.clip = state.clip ? IntersectRects(*state.clip, m->ClipRect()) : m->ClipRect();
   for (auto* g : go->GetComponents<Graphic>())
     if (g->enabled())
-      out.push_back({g, canvas, layer, state.group.alpha, state.group.interactable, state.group.blocksRaycasts, state.clip});
+      out.push_back({g, canvas, layer, state.group.alpha, state.group.blocksRaycasts, state.clip});
   for (const auto& ch : go->children()) {
     if (ch->IsDestroyed() || !ch->activeSelf() || StartsOwnBatch(ch.get())) continue;
     Visit(ch.get(), state, canvas, layer, out);

@@ -20,7 +20,6 @@ struct UiElement {
   Canvas* canvas = nullptr;  // the canvas it draws with (root or overriding)
   int layer = 0;             // that canvas's sorting order
   float alpha = 1;           // of its canvas groups
-  bool interactable = true;  // of its canvas groups
   bool blocksRaycasts = true;
   std::optional<Rect> clip;  // screen pixels, from its rect masks
 };
@@ -29,8 +28,9 @@ struct UiElement {
 std::vector<UiElement> CollectUiElements();
 
 // Updates the canvases, then appends every visible graphic to `list.ui` and
-// sets `list.canvasScale` (from the first canvas drawn). Items with no alpha
-// left or clipped away entirely are left out.
+// sets `list.canvasScale` to the scale of the first canvas drawn; every item
+// is in those canvas pixels (screen pixels / canvasScale), whatever canvas it
+// comes from. Items with no alpha left or clipped away entirely are left out.
 void BuildUiDrawList(DrawList& list);
 
 }  // namespace engine::ui

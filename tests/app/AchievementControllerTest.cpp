@@ -2,6 +2,7 @@
 // boundary and the login of a new day.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/AchievementController.h"
@@ -326,6 +327,26 @@ TEST_F(Quests, WalletSpendingCountsOnAchievementsAndDailyQuests) {
   EXPECT_EQ(AppHooks::Progress().GetDayCompleted(), 0);
   Ach().UpdateProgress(EQuestAction::DayCompleted, 1, false);
   EXPECT_EQ(AppHooks::Progress().GetDayCompleted(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Quests, ShippedPoolDrawsTenQuestsOfDifferentActionsAtTheFirstTick) {
+  ConfigAsset<DataDailyQuest>::Reset();
+  ConfigAsset<DataAchievement>::Reset();
+  StartUp();
+  Tick();
+  const auto& quests = Daily().GetQuestItems();
+  ASSERT_EQ(quests.size(), 10u);
+  std::set<std::string> types;
+  for (const auto& q : quests) types.insert(q.questConfig.questType);
+  EXPECT_EQ(types.size(), 10u);
+  EXPECT_EQ(Ach().GetListQuest(EAchievementType::Progress).size(), engine::EnumCount<EQuestAction>());
+  if (const QuestItem* login = DailyItem("Login")) {
+    EXPECT_EQ(login->rewardState, ERewardState::CanClaim);
+  }
 }
 
 }  // namespace

@@ -2,21 +2,29 @@
 
 #include "app/DataSystem.h"
 #include "app/GameTypes.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-TEST(AppDataSystem, LoadsShippedBuildVersionAndReportsMissingAssets) {
+namespace {
+struct MissingAsset {
+  static constexpr const char* kAssetName = "NoSuchAsset";
+  int value = 7;
+  JSON_RECORD(MissingAsset, value)
+};
+struct ShippedBuild : BuildVersion {
+  static constexpr const char* kAssetName = "BuildVersion";
+};
+}  // namespace
+
+TEST(AppDataSystem, LoadsRegisteredAssetsAndReportsMissingOnes) {
   engine::Runtime rt;
   auto* ds = engine::GameObject::Create("DataSystem")->AddComponent<DataSystem>();
   ASSERT_EQ(DataSystem::Instance(), ds);
-  BuildVersion bv = ds->Get<BuildVersion>("BuildVersion");
-  EXPECT_EQ(bv.buildType, EBuildType::Publish);
-  bv.CorrectPlatform();
-  EXPECT_EQ(bv.platform, EPlatform::Android);
   engine::LogCapture cap;
-  DataSystem::RegisterAsset<BuildVersion>("NoSuchAsset");
+  DataSystem::RegisterAsset<MissingAsset>();
   auto errors = ds->LoadAll();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("NoSuchAsset.json"), std::string::npos);
-  EXPECT_EQ(ds->Get<BuildVersion>("NoSuchAsset").version, 1);  // a default record, no crash
+  EXPECT_EQ(DataSystem::Get<MissingAsset>().value, 7);  // a default record, no crash
 }

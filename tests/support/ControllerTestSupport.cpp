@@ -52,10 +52,37 @@ void ControllerTest::MakeRun(int64_t utcSeconds, const std::vector<std::pair<std
   for (const auto& [k, v] : stored) rt().prefs().Set(k, v);
 }
 
-void ControllerTest::Run(engine::Routine routine, int maxFrames) {
-  engine::RoutineHandle h = rt().routines().Start(std::move(routine), nullptr);
-  for (int i = 0; i < maxFrames && h.IsRunning(); ++i) rt().Step();
-  ASSERT_FALSE(h.IsRunning()) << "the routine did not end";
+void RunRoutineToEnd(engine::Routine routine, int maxFrames) {
+  engine::Runtime& rt = engine::Runtime::Current();
+  engine::RoutineHandle h = rt.routines().Start(std::move(routine), nullptr);
+  for (int i = 0; i < maxFrames && h.IsRunning(); ++i) rt.Step();
+  EXPECT_FALSE(h.IsRunning()) << "the routine did not end";
+}
+
+std::string RecordCaseName(const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; }
+
+void ControllerTest::Run(engine::Routine routine, int maxFrames) { RunRoutineToEnd(std::move(routine), maxFrames); }
+
+void ControllerTest::CheckFreshRecord(const RecordCase& c) {
+  c.setup();
+  BaseDataController& controller = c.load();
+  EXPECT_EQ(controller.KeyData(), c.key);
+  EXPECT_EQ(Stored(c.key), c.fresh) << "written at the end of the load";
+  c.checkFresh();
+  int changes = 0;
+  engine::EventSubscription sub = engine::Events::Listen(c.event, [&changes] { ++changes; });
+  controller.OnValueChange();
+  EXPECT_EQ(changes, 1) << "change event " << c.event;
+  Update();
+  EXPECT_EQ(Stored(c.key), c.fresh) << "a save of the unchanged record";
+}
+
+void ControllerTest::CheckStoredRecord(const RecordCase& c) {
+  c.setup();
+  Store(c.key, c.stored);
+  c.load();
+  EXPECT_EQ(Stored(c.key), c.reloaded);
+  c.checkStored();
 }
 
 void ControllerTest::Tick() { engine::Events::Emit("EVENT_TIMER_TICK"); }

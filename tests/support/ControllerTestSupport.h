@@ -4,11 +4,14 @@
 // the timer events and restart the run on the same saved data.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/AppHooks.h"
+#include "app/data/BaseDataController.h"
 #include "app/data/IController.h"
 #include "engine/Headless.h"
 #include "engine/Routine.h"
@@ -32,6 +35,36 @@ class RecordingAnalytics : public IAnalyticsEvents {
   std::vector<Event> Named(const std::string& name) const;
   std::vector<Event> events;
 };
+
+// Runs a routine of the current runtime to its end (ownerless).
+void RunRoutineToEnd(engine::Routine routine, int maxFrames = 100);
+
+// One data controller's saved form: what a fresh record writes, and how a
+// stored text with an unknown member and a missing one loads.
+struct RecordCase {
+  std::string name;
+  std::string key;
+  std::string event;
+  std::function<BaseDataController&()> load;  // runs the controller's load in the current run
+  std::string fresh;                          // the exact text a fresh record writes
+  std::string stored;                         // a stored text with an unknown and a missing member
+  std::string reloaded;                       // the text written after loading `stored`
+  std::function<void()> setup = [] {};        // before the load (assets)
+  std::function<void()> checkFresh = [] {};
+  std::function<void()> checkStored = [] {};
+};
+
+template <typename T>
+std::function<BaseDataController&()> Loader() {
+  return []() -> BaseDataController& {
+    T& c = IController<T>::Instance();
+    RunRoutineToEnd(c.IEInit());
+    return c;
+  };
+}
+
+std::string RecordCaseName(const ::testing::TestParamInfo<RecordCase>& info);
+inline void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class ControllerTest : public ::testing::Test {
  protected:
@@ -70,6 +103,10 @@ class ControllerTest : public ::testing::Test {
   void Restart();
 
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+
+  // The fresh-record and stored-record checks of one case.
+  void CheckFreshRecord(const RecordCase& c);
+  void CheckStoredRecord(const RecordCase& c);
 
  private:
   void MakeRun(int64_t utcSeconds, const std::vector<std::pair<std::string, std::string>>& stored);

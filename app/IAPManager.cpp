@@ -1,0 +1,3 @@
+#include "app/IAPManager.h"
+
+void IAPManager::InitializePurchasing() { initialized_ = true; }

@@ -1,0 +1,40 @@
+#include "meta/GameComposition.h"
+
+#include "app/AppControllers.h"
+#include "app/AppFeatureControllers.h"
+#include "app/DataAchievement.h"
+#include "app/DataDailyQuest.h"
+#include "app/DataIAP.h"
+#include "app/DataSystem.h"
+#include "app/GameScenes.h"
+#include "burger/DataBurgerDecoration.h"
+#include "burger/DataBurgerIngredient.h"
+#include "burger/BurgerControllers.h"
+#include "gameplay/CustomerData.h"
+#include "engine/Assets.h"
+#include "engine/Runtime.h"
+#include "meta/MetaControllers.h"
+#include "platform/Services.h"
+
+void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
+  RegisterAppControllers();
+  RegisterAppFeatureControllers();
+  RegisterBurgerControllers();
+  RegisterMetaControllers();
+  RegisterGameplayAssets();
+  DataSystem::RegisterAsset<DataAchievement>();
+  DataSystem::RegisterAsset<DataDailyQuest>();
+  DataSystem::RegisterAsset<DataIAP>();
+  DataSystem::RegisterAsset<DataBurgerIngredient>();
+  DataSystem::RegisterAsset<DataBurgerDecoration>();
+
+  platform::LocalAnalytics::Options ao;
+  ao.remoteDefaults = rt.assets().Root() / "data" / "remote_config.json";
+  if (options.dataDir) {
+    ao.eventsFile = *options.dataDir / "analytics.jsonl";
+    ao.remoteOverride = *options.dataDir / "remote_config.json";
+  }
+  platform::Services::SetAnalytics(std::make_shared<platform::LocalAnalytics>(ao));
+
+  RegisterAppScenes(rt);
+}

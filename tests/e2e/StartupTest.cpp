@@ -1,0 +1,155 @@
+// Whole-game start-up: the real scenes and managers, headless, fresh store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/AchievementController.h"
+#include "app/GameManager.h"
+#include "app/GameScenes.h"
+#include "app/SceneFlow.h"
+#include "engine/Assets.h"
+#include "engine/Events.h"
+#include "engine/Headless.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/SqlitePrefStore.h"
+#include "meta/GameComposition.h"
+#include "platform/Services.h"
+
+namespace {
+
+struct Game {
+  explicit Game(std::unique_ptr<engine::PrefStore> store = nullptr) {
+    if (store) runner.runtime().SetPrefStore(std::move(store));
+    ComposeGame(runner.runtime());
+    runner.Boot(kFirstScene);
+  }
+  ~Game() { platform::Services::Reset(); }
+  engine::Runtime& rt() { return runner.runtime(); }
+  bool RunUntilState(EGameState s, int maxFrames = 60 * 30) {
+    return runner.RunUntil(
+        [s] {
+          GameManager* gm = GameManager::Instance();
+          return gm && gm->GameState() == s;
+        },
+        maxFrames);
+  }
+  engine::HeadlessRunner runner;
+};
+
+size_t IndexOf(const std::string& all, const std::string& needle) { return all.find(needle); }
+
+TEST(E2EStartup, NewPlayerGoesFromSplashIntoTheKitchen) {
+  engine::LogCapture cap;
+  Game game;
+  int updatesBeforeInit = 0;
+  game.rt().events().Subscribe(GameManager::EVENT_TIMER_UPDATE, [&] {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->Initilized()) ++updatesBeforeInit;
+  });
+  ASSERT_TRUE(game.RunUntilState(EGameState::Gameplay)) << cap.All();
+  EXPECT_EQ(game.rt().activeScene()->name(), Constant::SCENE_BURGER);
+  EXPECT_EQ(updatesBeforeInit, 0);
+  // The controllers load in the fixed order, the Android branch (mail box alone) last.
+  const std::string log = cap.All();
+  const char* order[] = {"Loading timer system", "Loading player resource", "Loading ads data", "Loading achievement",
+                         "Loading game setting", "Loading player info",     "Loading data iap",  "Loading daily quest",
+                         "Loading lucky wheel",  "Loading daily login",     "Loading mail box"};
+  size_t last = 0;
+  for (const char* step : order) {
+    size_t at = IndexOf(log, step);
+    ASSERT_NE(at, std::string::npos) << step;
+    EXPECT_GT(at, last) << step;
+    last = at;
+  }
+  EXPECT_EQ(IndexOf(log, "Loading friend invite"), std::string::npos);
+  EXPECT_LT(IndexOf(log, "Init Account Done"), IndexOf(log, "Loading timer system"));
+  EXPECT_FALSE(LoadingPanel::Instance()->Playing());
+}
+
+TEST(E2EStartup, PlayerWithACompletedDayGoesHomeAndRecordsSurviveARestart) {
+  auto dir = std::filesystem::temp_directory_path() / ("cg-e2e-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::string walletBefore;
+  {
+    Game game(engine::OpenPrefStore(dir));
+    ASSERT_TRUE(game.RunUntilState(EGameState::Gameplay));
+    IController<AchievementController>::Instance().UpdateProgress(EQuestAction::DayCompleted, 1, true);
+    game.runner.Step(2);  // the deferred save
+    walletBefore = game.rt().prefs().GetText("player_resource");
+  }
+  {
+    Game game(engine::OpenPrefStore(dir));
+    ASSERT_TRUE(game.RunUntilState(EGameState::Home));
+    EXPECT_EQ(game.rt().activeScene()->name(), Constant::SCENE_MAIN_UI);
+    EXPECT_EQ(game.rt().prefs().GetText("player_resource"), walletBefore);
+    EXPECT_EQ(IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted), 1);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(E2EStartup, TickGoesOnAtTimeScaleZeroAndClearDataEmptiesTwelveRecords) {
+  Game game;
+  ASSERT_TRUE(game.RunUntilState(EGameState::Gameplay));
+  int ticks = 0;
+  game.rt().events().Subscribe(GameManager::EVENT_TIMER_TICK, [&] { ++ticks; });
+  engine::Time::SetTimeScale(0.0f);
+  bool waited = false;
+  GameManager::Instance()->DoWaitAction(0.5f, [&] { waited = true; });
+  game.runner.RunSeconds(3.05f);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(waited);
+  engine::Time::SetTimeScale(1.0f);
+  game.runner.RunSeconds(0.6f);
+  EXPECT_TRUE(waited);
+
+  auto& prefs = game.rt().prefs();
+  const char* cleared[] = {"timer_system", "player_resource", "game_setting", "achievement", "player_info", "data_iap",
+                           "daily_quest",  "lucky_wheel",     "mail_box"};
+  for (const char* key : cleared) ASSERT_FALSE(prefs.GetText(key).empty()) << key;
+  prefs.Set("friend_invite", "{\"kept\":false}");
+  prefs.Set("ads_data", prefs.GetText("ads_data"));
+  const std::string adsBefore = prefs.GetText("ads_data");
+  const std::string dailyLoginBefore = prefs.GetText("daily_login");
+
+  GameManager::Instance()->ClearData();
+  ASSERT_TRUE(game.runner.RunUntil([] { return !GameManager::Instance()->Initilized(); }, 10));
+  ASSERT_TRUE(game.runner.RunUntil(
+      [] {
+        GameManager* gm = GameManager::Instance();
+        return gm->Initilized() && gm->GameState() == EGameState::Gameplay;
+      },
+      60 * 30));
+  // The clearing emptied its twelve records, which the start-up then made anew;
+  // the others kept what was stored.
+  EXPECT_EQ(prefs.GetText("ads_data"), adsBefore);
+  EXPECT_EQ(prefs.GetText("daily_login"), dailyLoginBefore);
+  EXPECT_TRUE(prefs.GetText("friend_invite").empty());  // cleared, and not loaded again on this platform
+  ticks = 0;
+  game.runner.RunSeconds(2.05f);
+  EXPECT_EQ(ticks, 2);  // not doubled
+}
+
+TEST(E2EStartup, MalformedAssetStopsWithAClearError) {
+  auto dir = std::filesystem::temp_directory_path() / ("cg-assets-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::copy(engine::Assets::ResolveRoot(), dir, std::filesystem::copy_options::recursive);
+  { std::ofstream(dir / "data" / "DataCustomerEmotion.json") << "{\"dicEmotionTimer\": {\"Happy\": \"x\"}}"; }
+  engine::LogCapture cap;
+  engine::HeadlessRunner runner;
+  runner.runtime().SetAssets(std::make_unique<engine::Assets>(dir));
+  ComposeGame(runner.runtime());
+  runner.Boot(kFirstScene);
+  runner.RunSeconds(5);
+  GameManager* gm = GameManager::Instance();
+  ASSERT_NE(gm, nullptr);
+  EXPECT_FALSE(gm->Initilized());
+  EXPECT_NE(gm->StartupError().find("DataCustomerEmotion.json"), std::string::npos) << gm->StartupError();
+  EXPECT_NE(LoadingPanel::Instance()->ShownText().find("DataCustomerEmotion.json"), std::string::npos);
+  platform::Services::Reset();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
