@@ -7,6 +7,7 @@
 #include "app/DataIAP.h"
 #include "app/DataSystem.h"
 #include "app/GameScenes.h"
+#include "app/UiBridge.h"
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
 #include "burger/BurgerControllers.h"
@@ -37,4 +38,5 @@ void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
   platform::Services::SetAnalytics(std::make_shared<platform::LocalAnalytics>(ao));
 
   RegisterAppScenes(rt);
+  RegisterUiBridge(rt);
 }
