@@ -10,6 +10,7 @@
 #include "engine/SqlitePrefStore.h"
 #include "meta/GameComposition.h"
 #include "app/GameScenes.h"
+#include "core/ui/dev/PopupTestScene.h"
 
 int main(int argc, char** argv) {
   engine::LaunchOptions opts = engine::ParseLaunchOptions(argc, argv);
@@ -34,7 +35,12 @@ int main(int argc, char** argv) {
   CompositionOptions co;
   co.dataDir = dataDir;
   ComposeGame(runner.runtime(), co);
-  runner.Boot(kFirstScene);
+  RegisterPopupTestScene(runner.runtime());
+  if (opts.scene && !runner.runtime().HasScene(*opts.scene)) {
+    std::fprintf(stderr, "Unknown scene: %s\n", opts.scene->c_str());
+    return 2;
+  }
+  runner.Boot(opts.scene ? *opts.scene : kFirstScene);
   runner.Step(static_cast<int>(opts.frames.value_or(60)));
   engine::Log::Info("cooking-game: ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
   return 0;
