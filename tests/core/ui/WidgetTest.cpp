@@ -11,6 +11,7 @@
 #include "core/ui/UiResourceItem.h"
 #include "core/ui/UiStyle.h"
 #include "engine/Sprites.h"
+#include "engine/Texture.h"
 #include "engine/ui/Text.h"
 #include "tests/core/CoreTestSupport.h"
 #include "tests/core/ui/PopupTestSupport.h"
@@ -314,16 +315,13 @@ TEST_F(Widgets, RewardCellShowsAVisibleRewardAndHidesTheRest) {
 class FakeLoader : public IImageLoader {
  public:
   int requests = 0;
-  std::vector<std::function<void(std::shared_ptr<engine::RuntimeTexture>)>> waiting;
-  void LoadImage(const std::string&, std::function<void(std::shared_ptr<engine::RuntimeTexture>)> done) override {
+  std::vector<std::function<void(std::shared_ptr<engine::Texture2D>)>> waiting;
+  void LoadImage(const std::string&, std::function<void(std::shared_ptr<engine::Texture2D>)> done) override {
     ++requests;
     waiting.push_back(std::move(done));
   }
   void Arrive() {
-    auto tex = std::make_shared<engine::RuntimeTexture>();
-    tex->width = 2;
-    tex->height = 2;
-    tex->rgba.assign(16, 255);
+    auto tex = std::make_shared<engine::Texture2D>(2, 2, false);
     auto fns = std::move(waiting);
     waiting.clear();
     for (auto& f : fns) f(tex);
@@ -375,10 +373,9 @@ TEST(PictureDecode, DecodesAPngAndRefusesBadOrOversizedPictures) {
   std::string why;
   auto tex = DecodePicture(PngBytes(8, 4), limits, &why);
   ASSERT_TRUE(tex) << why;
-  EXPECT_EQ(tex->width, 8);
-  EXPECT_EQ(tex->height, 4);
-  EXPECT_EQ(tex->rgba[0], 200);
-  EXPECT_EQ(tex->rgba[3], 255);
+  EXPECT_EQ(tex->width(), 8);
+  EXPECT_EQ(tex->height(), 4);
+  EXPECT_EQ(tex->GetPixels32()[0], (engine::Color32{200, 100, 50, 255}));
 
   EXPECT_FALSE(DecodePicture(PngBytes(65, 4), limits, &why));
   EXPECT_NE(why.find("over the limit"), std::string::npos);
