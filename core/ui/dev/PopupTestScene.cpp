@@ -87,10 +87,14 @@ class DemoDriver : public engine::Component {
     if (!ui) co_return;
     ui->SetInitialized(true);
     co_await engine::WaitRealSeconds(0.1f);
-    if (UIBase* panel = ui->GetUI(kDemoPanel)) panel->Show();
-    ui->ShowCommonObjectFly(ECommonResource::Coin, 50, nullptr);
-    ui->ShowCommonObjectFly(ECommonResource::Gem, 15, nullptr);
+    UIBase* panel = ui->GetUI(kDemoPanel);
+    if (!panel) co_return;
+    panel->Show();
     co_await engine::WaitRealSeconds(0.2f);
+    // The icons fly from the coin and gem cells of the panel to the bars.
+    GameObject* rewards = panel->gameObject()->Find("Panel/Rewards");
+    ui->ShowCommonObjectFly(ECommonResource::Coin, 50, rewards ? rewards->GetChild(0) : nullptr);
+    ui->ShowCommonObjectFly(ECommonResource::Gem, 15, rewards ? rewards->GetChild(1) : nullptr);
     if (GameObject* target = tooltipTarget.Get())
       ui->ShowPopupTooltipResource(target->transform().position(),
                                    std::make_shared<DemoReward>(ECommonResource::Gem, "25"));
