@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/pooling/ObjectPooler.h"
+#include "core/screen/SafeArea.h"
 #include "core/ui/CommonFill.h"
 #include "core/ui/CommonResourceBar.h"
 #include "core/ui/DataSprites.h"
@@ -206,7 +207,7 @@ void BuildScene(engine::Scene&) {
 
   GameObject* target = UiStyle::MakeRect("TooltipTarget", canvasGo, {0, -560}, {10, 10})->gameObject();
   UIManager* ui = UIManager::Instance();
-  ui->uISafeZone = Ref<RectTransform>(RectTransform::Of(canvasGo));
+  canvasGo->AddComponent<SafeArea>();
   ui->uIHome = ScreenRef<IHomeScreen>(home);
   auto* driver = canvasGo->AddComponent<DemoDriver>();
   driver->tooltipTarget = Ref<GameObject>(target);
