@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/IAPManager.h"
 #include "app/SceneFlow.h"
+#include "app/UiBridge.h"
 #include "app/backend/AccountManager.h"
 #include "app/backend/HTTPManager.h"
 #include "core/DontDestroyOnLoad.h"
@@ -31,6 +32,7 @@ void BuildSplash(engine::Scene&) {
   keep->AddComponent<SceneHelper>();
   GameObject::Create("EventSystem", keep)->AddComponent<engine::ui::EventSystem>();
   LoadingPanel::Build(keep);
+  BuildPopupManager(keep);
 }
 
 void BuildLoading(engine::Scene&) {
@@ -50,6 +52,7 @@ void BuildShell(const std::string& title, bool playButton) {
   GameObject* root = engine::ui::CreateUiObject(title + " Canvas");
   root->AddComponent<engine::ui::Canvas>();
   root->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  AttachShellScreen(root, playButton);
   GameObject* bg = engine::ui::CreateUiObject("Background", root);
   RectTransform::Of(bg)->SetAnchors({0, 0}, {1, 1});
   RectTransform::Of(bg)->SetSizeDelta({0, 0});

@@ -14,6 +14,7 @@
 #include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "app/GameScenes.h"
+#include "core/ui/dev/PopupTestScene.h"
 #include "game/RenderTestScene.h"
 #include "meta/GameComposition.h"
 
@@ -30,6 +31,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   co.dataDir = dataDir;
   ComposeGame(rt, co);
   RegisterRenderTestScene(rt);
+  RegisterPopupTestScene(rt);
 }
 
 std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {

@@ -7,6 +7,7 @@
 #include "app/DataIAP.h"
 #include "app/DataSystem.h"
 #include "app/GameScenes.h"
+#include "app/UiBridge.h"
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
 #include "app/GameSettingController.h"
@@ -68,4 +69,5 @@ void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
   platform::Services::SetAnalytics(std::make_shared<platform::LocalAnalytics>(ao));
 
   RegisterAppScenes(rt);
+  RegisterUiBridge(rt);
 }
