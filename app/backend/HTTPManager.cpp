@@ -258,6 +258,11 @@ engine::Routine HTTPManager::RetryRequest(std::string url, EHTTPRequest requestT
                                           bool sensitive, std::function<std::optional<R>(const std::string&)> read,
                                           Callback<R> actionComplete, TextCallback actionError) {
   engine::Ref<HTTPManager> self(this);
+  // The attempts run on this object; once the caller's routine is gone its callbacks are not called.
+  struct Alive {
+    std::shared_ptr<bool> flag = std::make_shared<bool>(true);
+    ~Alive() { *flag = false; }
+  } alive;
   int count = kRetryCount;
   while (true) {
     if (!self.Get()) co_return;
@@ -267,8 +272,8 @@ engine::Routine HTTPManager::RetryRequest(std::string url, EHTTPRequest requestT
       holder->result = read(text);
       holder->waiting = false;
     };
-    TextCallback onError = [holder, actionError](const std::string& error) {
-      if (actionError) actionError(error);
+    TextCallback onError = [holder, actionError, flag = alive.flag](const std::string& error) {
+      if (actionError && *flag) actionError(error);
       holder->waiting = false;
     };
     engine::RoutineHandle attempt =
