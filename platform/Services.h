@@ -4,7 +4,10 @@
 // their own. Each getter gives a working default (in memory, no files).
 #include <memory>
 
+#include "platform/Ads.h"
 #include "platform/Analytics.h"
+#include "platform/Attribution.h"
+#include "platform/Store.h"
 
 namespace platform {
 
@@ -12,6 +15,14 @@ class Services {
  public:
   static IAnalyticsService& Analytics();
   static void SetAnalytics(std::shared_ptr<IAnalyticsService> s);
+  static IAdService& Ads();
+  static void SetAds(std::shared_ptr<IAdService> s);
+  static IAttributionService& Attribution();
+  static void SetAttribution(std::shared_ptr<IAttributionService> s);
+  static IStoreService& Store();
+  // The store as a shared handle, for holders that outlive a call.
+  static std::shared_ptr<IStoreService> StoreShared();
+  static void SetStore(std::shared_ptr<IStoreService> s);
   // Drops every installed service (back to the defaults).
   static void Reset();
 };
