@@ -9,6 +9,7 @@
 #include "app/backend/AccountManager.h"
 #include "app/backend/HTTPManager.h"
 #include "core/DontDestroyOnLoad.h"
+#include "core/sound/AudioManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,7 @@ void BuildLoading(engine::Scene&) {
   GameObject::Create("HTTPManager", managers)->AddComponent<HTTPManager>();
   GameObject::Create("IAPManager", managers)->AddComponent<IAPManager>();
   GameObject::Create("FirebaseManager", managers)->AddComponent<FirebaseManager>();
+  GameObject::Create("AudioManager", managers)->AddComponent<AudioManager>();
   auto* ads = GameObject::Create("ApplovinManager", managers)->AddComponent<ApplovinManager>();
   ads->activeAOA = false;
   ads->activeBaner = true;

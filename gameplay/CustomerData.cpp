@@ -20,6 +20,10 @@ std::string PickTranslated(const std::vector<std::string>& keys) {
 }
 }  // namespace
 
+const DataCustomer& GetDataCustomer() { return DataSystem::Get<DataCustomer>(); }
+const DataCustomerEmotion& GetDataCustomerEmotion() { return DataSystem::Get<DataCustomerEmotion>(); }
+const DataConvensation& GetDataConvensation() { return DataSystem::Get<DataConvensation>(); }
+
 float DataCustomer::GetCustomerPatient(ECustomer customer, int dayIndex) const {
   const CustomerConfig* c = dicCustomerConfig.TryGet(customer);
   float patience = c ? c->patience : 1.0f;

@@ -90,5 +90,10 @@ class DataConvensation {
   static std::optional<std::string> Validate(const DataConvensation& d);
 };
 
+// The game's three customer assets (read once; a malformed file is logged and
+// an empty record answers).
+const DataCustomer& GetDataCustomer();
+const DataCustomerEmotion& GetDataCustomerEmotion();
+const DataConvensation& GetDataConvensation();
 // Registers the kitchen core's assets for the start-up's check.
 void RegisterGameplayAssets();

@@ -28,6 +28,10 @@ Slot<IStoreService, LocalStore>& StoreSlot() {
   static Slot<IStoreService, LocalStore> s;
   return s;
 }
+std::shared_ptr<IConnectivity>& ConnectivitySlot() {
+  static std::shared_ptr<IConnectivity> c;
+  return c;
+}
 }  // namespace
 
 IAnalyticsService& Services::Analytics() { return *AnalyticsSlot().Get(); }
@@ -45,6 +49,15 @@ void Services::Reset() {
   AdsSlot().service.reset();
   AttributionSlot().service.reset();
   StoreSlot().service.reset();
+  ConnectivitySlot().reset();
 }
+
+IConnectivity& Services::Connectivity() {
+  auto& c = ConnectivitySlot();
+  if (!c) c = std::make_shared<LocalConnectivity>();
+  return *c;
+}
+
+void Services::SetConnectivity(std::shared_ptr<IConnectivity> c) { ConnectivitySlot() = std::move(c); }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
+#include "platform/Connectivity.h"
 #include "platform/Store.h"
 
 namespace platform {
@@ -23,6 +24,9 @@ class Services {
   // The store as a shared handle, for holders that outlive a call.
   static std::shared_ptr<IStoreService> StoreShared();
   static void SetStore(std::shared_ptr<IStoreService> s);
+  // Online by default.
+  static IConnectivity& Connectivity();
+  static void SetConnectivity(std::shared_ptr<IConnectivity> c);
   // Drops every installed service (back to the defaults).
   static void Reset();
 };

@@ -5,6 +5,7 @@
 
 #include "app/backend/AccountManager.h"
 #include "app/backend/BackendSettings.h"
+#include "app/backend/HTTPCommonDataBackend.h"
 #include "app/backend/BuildType.h"
 #include "app/backend/LaunchFields.h"
 #include "core/DebugCustom.h"
@@ -142,6 +143,11 @@ void HTTPManager::OnAwake() {
   frameHook_ = hookRuntime_->AddFrameHook([weak] {
     if (auto c = weak.lock()) c->Poll();
   });
+  if (!CommonDataBackend::Get()) {
+    auto backend = std::make_shared<HTTPCommonDataBackend>();
+    registeredBackend_ = backend.get();
+    CommonDataBackend::Set(std::move(backend));
+  }
 }
 
 void HTTPManager::OnDestroy() {
@@ -149,6 +155,8 @@ void HTTPManager::OnDestroy() {
     hookRuntime_->RemoveFrameHook(frameHook_);
   frameHook_ = 0;
   hookRuntime_ = nullptr;
+  if (registeredBackend_ && CommonDataBackend::Get() == registeredBackend_) CommonDataBackend::Set(nullptr);
+  registeredBackend_ = nullptr;
   Singleton<HTTPManager>::OnDestroy();
 }
 
@@ -249,6 +257,11 @@ engine::Routine HTTPManager::SendRequest(std::string url, EHTTPRequest requestTy
 
 void HTTPManager::SendOwn(std::string url, EHTTPRequest requestType, std::string jsonData, bool needToken,
                           TextCallback onReply, TextCallback actionError) {
+  if (!isActiveAndEnabled()) {
+    engine::Log::Error("HTTPManager is not active; request to " + url + " not sent");
+    if (actionError) actionError("the backend client is not active");
+    return;
+  }
   StartRoutine(SendRequest(std::move(url), requestType, std::move(jsonData), std::move(onReply),
                            std::move(actionError), false, needToken, true));
 }

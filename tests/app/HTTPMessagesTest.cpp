@@ -5,8 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "app/ConfigAsset.h"
+#include "app/DataIAP.h"
+#include "app/PackageResource.h"
 #include "app/backend/HTTPMessages.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -185,6 +190,40 @@ TEST(LeaderboardRecords, SortRankingAscending) {
   EXPECT_EQ(info.ranking[0].currentRank, 1);
   EXPECT_EQ(info.ranking[1].currentRank, 2);
   EXPECT_EQ(info.ranking[2].currentRank, 3);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(PurchaseRecords, PackFromTheShopIdThroughThePurchaseConfiguration) {
+  engine::Runtime runtime;
+  DataIAP iap;
+  IAPConfig gems;
+  gems.packType = EIAPPackType::Gem_Pack_2;
+  gems.lstReward = {"CommonResource|Gem|330", "CommonResource|Gem|5", "CommonResource|Coin|100"};
+  iap.dicConfigs[EIAPPackType::Gem_Pack_2] = gems;
+  iap.dicId["gem_pack_2"] = EIAPPackType::Gem_Pack_2;
+  ConfigAsset<DataIAP>::Set(iap);
+
+  TelegramPurchaseData bought;
+  bought.shopId = "gem_pack_2";
+  EXPECT_TRUE(bought.ValidPack());
+  EXPECT_EQ(bought.GetPackName(), "Gem_Pack_2_name");  // no translation loaded: the key itself
+  PackageResource rewards = bought.GetRewards();
+  ASSERT_EQ(rewards.lstResource.size(), 3u);  // one entry per text, not merged
+  EXPECT_EQ(rewards.GetCommonResource(ECommonResource::Gem), 330);
+  EXPECT_EQ(rewards.GetCommonResource(ECommonResource::Coin), 100);
+
+  TelegramPurchaseData unknown;
+  unknown.shopId = "old_pack";
+  engine::LogCapture cap;
+  EXPECT_FALSE(unknown.ValidPack());
+  EXPECT_EQ(unknown.GetPackName(), "");
+  EXPECT_TRUE(unknown.GetRewards().lstResource.empty());
+  EXPECT_TRUE(cap.Contains("unknown shop id \"old_pack\""));
+  ConfigAsset<DataIAP>::Reset();
 }
 
 }  // namespace
