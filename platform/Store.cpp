@@ -134,11 +134,8 @@ void LocalStore::FailNextPurchase(PurchaseFailureReason reason, std::string mess
 }
 
 void LocalStore::Initialize(std::vector<ProductDefinition> products, std::weak_ptr<IStoreListener> listener) {
-  if (initializing_) return;
-  initializing_ = true;
   listener_ = std::move(listener);
   Later(options_.initSeconds, [products = std::move(products)](LocalStore& s) {
-    s.initializing_ = false;
     auto l = s.listener_.lock();
     if (s.initFailure_) {
       auto failure = *s.initFailure_;

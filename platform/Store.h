@@ -162,7 +162,6 @@ class LocalStore : public IStoreService, public std::enable_shared_from_this<Loc
   std::vector<Product> products_;
   std::weak_ptr<IStoreListener> listener_;
   bool initialized_ = false;
-  bool initializing_ = false;
   std::optional<std::pair<InitializationFailureReason, std::string>> initFailure_;
   std::optional<std::pair<PurchaseFailureReason, std::string>> purchaseFailure_;
   std::string asking_;  // product id on the confirmation panel
