@@ -1,3 +1,4 @@
+#include "engine/HookSlot.h"
 #include "app/AppHooks.h"
 
 #include "core/Helper.h"
@@ -42,13 +43,7 @@ class TranslatedBoosterTexts : public IBoosterTexts {
 };
 
 template <typename I, typename Default>
-struct Slot {
-  std::shared_ptr<I> hook;
-  I& Get() {
-    if (!hook) hook = std::make_shared<Default>();
-    return *hook;
-  }
-};
+using Slot = engine::HookSlot<I, Default>;
 
 Slot<IAnalyticsEvents, NoAnalytics> g_analytics;
 Slot<INoticeDialog, NoNotice> g_notice;

@@ -2,36 +2,12 @@
 
 #include <string>
 
+#include "engine/AssetRootCache.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
 namespace {
-
-template <typename T>
-class RootCache {
- public:
-  const T& Get(const char* name) {
-    engine::Runtime* rt = engine::Runtime::CurrentOrNull();
-    std::string root = rt ? rt->assets().Root().string() : std::string();
-    if (!loaded_ || root != root_) {
-      loaded_ = true;
-      root_ = root;
-      value_ = T{};
-      if (rt) {
-        auto result = rt->assets().LoadAsset<T>(name);
-        if (result.Ok()) value_ = std::move(result).Value();
-        else engine::Log::Error(result.Error());
-      }
-    }
-    return value_;
-  }
-
- private:
-  bool loaded_ = false;
-  std::string root_;
-  T value_{};
-};
 
 class AssetRootSource : public ICoreAssets {
  public:
@@ -39,8 +15,8 @@ class AssetRootSource : public ICoreAssets {
   const DataFx& AnimationEffect() override { return fx_.Get(DataFx::kAssetName); }
 
  private:
-  RootCache<DataSoundEffect> sound_;
-  RootCache<DataFx> fx_;
+  engine::AssetRootCache<DataSoundEffect> sound_;
+  engine::AssetRootCache<DataFx> fx_;
 };
 
 std::shared_ptr<ICoreAssets>& Source() {

@@ -1,3 +1,4 @@
+#include "engine/HookSlot.h"
 #include "core/CoreHooks.h"
 
 namespace {
@@ -19,12 +20,11 @@ class NoKitchen : public IKitchenLoopState {
 
 template <typename I, typename Default>
 std::shared_ptr<I>& Slot() {
-  static std::shared_ptr<I> hook = std::make_shared<Default>();
-  return hook;
+  return engine::HookSlot<I, Default>::Global().Shared();
 }
 template <typename I, typename Default>
 void Set(std::shared_ptr<I> hook) {
-  Slot<I, Default>() = hook ? std::move(hook) : std::make_shared<Default>();
+  engine::HookSlot<I, Default>::Global().hook = std::move(hook);
 }
 }  // namespace
 

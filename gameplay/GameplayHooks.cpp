@@ -1,3 +1,4 @@
+#include "engine/HookSlot.h"
 #include "gameplay/GameplayHooks.h"
 
 #include "app/GameManager.h"
@@ -109,13 +110,7 @@ class KitchenStartup : public IKitchenStartup {
 };
 
 template <typename I, typename Default>
-struct Slot {
-  std::shared_ptr<I> hook;
-  I& Get() {
-    if (!hook) hook = std::make_shared<Default>();
-    return *hook;
-  }
-};
+using Slot = engine::HookSlot<I, Default>;
 
 Slot<IGameplayUi, NoUi> g_ui;
 Slot<IOrderCounter, NoCounter> g_counter;

@@ -1,16 +1,12 @@
 #include "platform/Services.h"
 
+#include "engine/HookSlot.h"
+
 namespace platform {
 
 namespace {
 template <typename I, typename Default>
-struct Slot {
-  std::shared_ptr<I> service;
-  std::shared_ptr<I>& Get() {
-    if (!service) service = std::make_shared<Default>(typename Default::Options{});
-    return service;
-  }
-};
+using Slot = engine::HookSlot<I, Default>;
 
 Slot<IAnalyticsService, LocalAnalytics>& AnalyticsSlot() {
   static Slot<IAnalyticsService, LocalAnalytics> s;
@@ -34,21 +30,21 @@ std::shared_ptr<IConnectivity>& ConnectivitySlot() {
 }
 }  // namespace
 
-IAnalyticsService& Services::Analytics() { return *AnalyticsSlot().Get(); }
-void Services::SetAnalytics(std::shared_ptr<IAnalyticsService> s) { AnalyticsSlot().service = std::move(s); }
-IAdService& Services::Ads() { return *AdsSlot().Get(); }
-void Services::SetAds(std::shared_ptr<IAdService> s) { AdsSlot().service = std::move(s); }
-IAttributionService& Services::Attribution() { return *AttributionSlot().Get(); }
-void Services::SetAttribution(std::shared_ptr<IAttributionService> s) { AttributionSlot().service = std::move(s); }
-IStoreService& Services::Store() { return *StoreSlot().Get(); }
-std::shared_ptr<IStoreService> Services::StoreShared() { return StoreSlot().Get(); }
-void Services::SetStore(std::shared_ptr<IStoreService> s) { StoreSlot().service = std::move(s); }
+IAnalyticsService& Services::Analytics() { return AnalyticsSlot().Get(); }
+void Services::SetAnalytics(std::shared_ptr<IAnalyticsService> s) { AnalyticsSlot().hook = std::move(s); }
+IAdService& Services::Ads() { return AdsSlot().Get(); }
+void Services::SetAds(std::shared_ptr<IAdService> s) { AdsSlot().hook = std::move(s); }
+IAttributionService& Services::Attribution() { return AttributionSlot().Get(); }
+void Services::SetAttribution(std::shared_ptr<IAttributionService> s) { AttributionSlot().hook = std::move(s); }
+IStoreService& Services::Store() { return StoreSlot().Get(); }
+std::shared_ptr<IStoreService> Services::StoreShared() { return StoreSlot().Shared(); }
+void Services::SetStore(std::shared_ptr<IStoreService> s) { StoreSlot().hook = std::move(s); }
 
 void Services::Reset() {
-  AnalyticsSlot().service.reset();
-  AdsSlot().service.reset();
-  AttributionSlot().service.reset();
-  StoreSlot().service.reset();
+  AnalyticsSlot().hook.reset();
+  AdsSlot().hook.reset();
+  AttributionSlot().hook.reset();
+  StoreSlot().hook.reset();
   ConnectivitySlot().reset();
 }
 

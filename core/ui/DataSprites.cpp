@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/ui/ImageLoader.h"
+#include "engine/AssetRootCache.h"
 #include "engine/Assets.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
@@ -27,39 +28,14 @@ std::string Lookup(const M& map, const K& key, const std::string& what) {
   return it->second;
 }
 
-template <typename T>
-class RootCache {
- public:
-  const T& Get(const char* name) {
-    engine::Runtime* rt = engine::Runtime::CurrentOrNull();
-    std::string root = rt ? rt->assets().Root().string() : std::string();
-    if (!loaded_ || root != root_) {
-      loaded_ = true;
-      root_ = root;
-      value_ = T{};
-      if (rt) {
-        auto result = rt->assets().LoadAsset<T>(name);
-        if (result.Ok()) value_ = std::move(result).Value();
-        else engine::Log::Error(result.Error());
-      }
-    }
-    return value_;
-  }
-
- private:
-  bool loaded_ = false;
-  std::string root_;
-  T value_{};
-};
-
 class AssetRootSource : public IUiAssets {
  public:
   const DataSprites& Sprites() override { return sprites_.Get(DataSprites::kAssetName); }
   const DataGamePrefabs& GamePrefabs() override { return prefabs_.Get(DataGamePrefabs::kAssetName); }
 
  private:
-  RootCache<DataSprites> sprites_;
-  RootCache<DataGamePrefabs> prefabs_;
+  engine::AssetRootCache<DataSprites> sprites_;
+  engine::AssetRootCache<DataGamePrefabs> prefabs_;
 };
 
 class FixedSource : public IUiAssets {

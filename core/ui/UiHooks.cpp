@@ -1,3 +1,4 @@
+#include "engine/HookSlot.h"
 #include "core/ui/UiHooks.h"
 
 namespace {
@@ -39,13 +40,11 @@ class NoEnergyClock : public IEnergyClock {
 
 template <typename I, typename Default>
 std::shared_ptr<I>& Slot() {
-  static std::shared_ptr<I> slot = std::make_shared<Default>();
-  return slot;
+  return engine::HookSlot<I, Default>::Global().Shared();
 }
-
 template <typename I, typename Default>
 void Set(std::shared_ptr<I> hook) {
-  Slot<I, Default>() = hook ? std::move(hook) : std::make_shared<Default>();
+  engine::HookSlot<I, Default>::Global().hook = std::move(hook);
 }
 
 }  // namespace
