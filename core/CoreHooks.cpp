@@ -1,0 +1,42 @@
+#include "core/CoreHooks.h"
+
+namespace {
+class LoadingState : public IGameStateReader {
+ public:
+  bool IsHome() const override { return false; }
+  bool IsGameplay() const override { return false; }
+};
+class SoundOn : public ISoundSettings {
+ public:
+  bool IsSoundOn() const override { return true; }
+  bool IsMusicOn() const override { return true; }
+};
+class NoKitchen : public IKitchenLoopState {
+ public:
+  bool Exists() const override { return false; }
+  bool IsInitialized() const override { return false; }
+};
+
+template <typename I, typename Default>
+std::shared_ptr<I>& Slot() {
+  static std::shared_ptr<I> hook = std::make_shared<Default>();
+  return hook;
+}
+template <typename I, typename Default>
+void Set(std::shared_ptr<I> hook) {
+  Slot<I, Default>() = hook ? std::move(hook) : std::make_shared<Default>();
+}
+}  // namespace
+
+const IGameStateReader& CoreHooks::GameState() { return *Slot<IGameStateReader, LoadingState>(); }
+void CoreHooks::SetGameState(std::shared_ptr<IGameStateReader> hook) { Set<IGameStateReader, LoadingState>(std::move(hook)); }
+const ISoundSettings& CoreHooks::SoundSettings() { return *Slot<ISoundSettings, SoundOn>(); }
+void CoreHooks::SetSoundSettings(std::shared_ptr<ISoundSettings> hook) { Set<ISoundSettings, SoundOn>(std::move(hook)); }
+const IKitchenLoopState& CoreHooks::KitchenLoop() { return *Slot<IKitchenLoopState, NoKitchen>(); }
+void CoreHooks::SetKitchenLoop(std::shared_ptr<IKitchenLoopState> hook) { Set<IKitchenLoopState, NoKitchen>(std::move(hook)); }
+
+void CoreHooks::Reset() {
+  SetGameState(nullptr);
+  SetSoundSettings(nullptr);
+  SetKitchenLoop(nullptr);
+}
