@@ -22,5 +22,6 @@ void Screen::SetSize(int w, int h) {
 }
 Rect Screen::safeArea() { return State().safe; }
 void Screen::SetSafeArea(Rect area) { State().safe = area; }
+void Screen::Reset() { State() = ScreenState{}; }
 
 }  // namespace engine
