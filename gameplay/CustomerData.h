@@ -90,5 +90,10 @@ class DataConvensation {
   static std::optional<std::string> Validate(const DataConvensation& d);
 };
 
-// Registers the kitchen core's assets for the start-up's check.
+// The game's three customer assets through DataSystem. Without a DataSystem
+// in the scenes the error is logged once and a default-made record answers.
+const DataCustomer& GetDataCustomer();
+const DataCustomerEmotion& GetDataCustomerEmotion();
+const DataConvensation& GetDataConvensation();
+// Adds the three assets to the start-up's asset check.
 void RegisterGameplayAssets();

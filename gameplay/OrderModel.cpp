@@ -16,6 +16,10 @@ float CookingOrder::GetEstimateTime(int dayId, const DataCustomer& data) const {
   return estimateTime * data.GetCustomerPatient(customer, dayId);
 }
 
+float CookingOrder::GetEstimateTime(int dayId) const { return GetEstimateTime(dayId, GetDataCustomer()); }
+
+void CookingOrder::SetCustomer(const CustomerConfig& customerConfig) { customer = customerConfig.customer; }
+
 Convensation CookingOrder::BuildScripted(const std::vector<std::string>& keys) {
   Convensation c;
   const size_t n = keys.size();

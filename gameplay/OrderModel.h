@@ -81,6 +81,7 @@ class OrderAccuracy {
 };
 
 class DataCustomer;
+struct CustomerConfig;
 
 class CookingOrder {
  public:
@@ -94,9 +95,13 @@ class CookingOrder {
   std::vector<std::string> lstFixedOrder;     // translation keys of a scripted order speech
   std::vector<std::string> lstFixedFeedback;  // translation keys of a scripted feedback speech
 
-  // estimateTime times the customer's patience factor for the day.
+  // estimateTime times the customer's patience factor for the day (of the
+  // order's own customer, so Random reads the Random entry).
   float GetEstimateTime(int dayId, const DataCustomer& data) const;
+  // The same with the game's "DataCustomer" asset.
+  float GetEstimateTime(int dayId) const;
   void SetCustomer(ECustomer c) { customer = c; }
+  void SetCustomer(const CustomerConfig& customerConfig);
 
   virtual void GetOrderText();
   virtual void GetFeedbackText();

@@ -7,6 +7,10 @@ std::shared_ptr<IAnalyticsService>& AnalyticsSlot() {
   static std::shared_ptr<IAnalyticsService> s;
   return s;
 }
+std::shared_ptr<IConnectivity>& ConnectivitySlot() {
+  static std::shared_ptr<IConnectivity> c;
+  return c;
+}
 }  // namespace
 
 IAnalyticsService& Services::Analytics() {
@@ -17,6 +21,17 @@ IAnalyticsService& Services::Analytics() {
 
 void Services::SetAnalytics(std::shared_ptr<IAnalyticsService> s) { AnalyticsSlot() = std::move(s); }
 
-void Services::Reset() { AnalyticsSlot().reset(); }
+IConnectivity& Services::Connectivity() {
+  auto& c = ConnectivitySlot();
+  if (!c) c = std::make_shared<LocalConnectivity>();
+  return *c;
+}
+
+void Services::SetConnectivity(std::shared_ptr<IConnectivity> c) { ConnectivitySlot() = std::move(c); }
+
+void Services::Reset() {
+  AnalyticsSlot().reset();
+  ConnectivitySlot().reset();
+}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Analytics.h"
+#include "platform/Connectivity.h"
 
 namespace platform {
 
@@ -12,6 +13,9 @@ class Services {
  public:
   static IAnalyticsService& Analytics();
   static void SetAnalytics(std::shared_ptr<IAnalyticsService> s);
+  // Online by default.
+  static IConnectivity& Connectivity();
+  static void SetConnectivity(std::shared_ptr<IConnectivity> c);
   // Drops every installed service (back to the defaults).
   static void Reset();
 };

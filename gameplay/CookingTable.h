@@ -1,0 +1,12 @@
+#pragma once
+// One table page of a kitchen, shown or hidden by the kitchen scroller.
+#include "engine/Object.h"
+#include "engine/SpriteRenderer.h"
+
+class CookingTable : public engine::Component {
+ public:
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;  // authored
+
+  // Shows or hides the table's scene object.
+  virtual void SetActive(bool active) { gameObject()->SetActive(active); }
+};

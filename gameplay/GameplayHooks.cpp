@@ -1,0 +1,123 @@
+#include "gameplay/GameplayHooks.h"
+
+#include "app/GameManager.h"
+
+namespace {
+
+class NoUi : public IGameplayUi {
+ public:
+  void ShowBoxChat(const Convensation&, std::function<void()> onClose) override {
+    if (onClose) onClose();
+  }
+  void ShowPopupProfit(std::shared_ptr<OrderCompletionData>, std::function<void()> onClose) override {
+    if (onClose) onClose();
+  }
+  void ShowPopupEndDaySummary(std::shared_ptr<OrderCompletionData>) override {}
+  void ShowCommonObjectFly(ECommonResource, int, engine::Vector2) override {}
+  void ShowObjectFlyToEmojiBar(const std::string&, int, float) override {}
+  void ShowPopupWarning(std::function<void()> actionClose, const std::string&, const std::string&,
+                        const std::string&) override {
+    if (actionClose) actionClose();
+  }
+  void ShowPopupAdsBooster(EBooster) override {}
+  void ShowBoosterStatus(EBooster) override {}
+};
+
+class NoCounter : public IOrderCounter {
+ public:
+  ECustomer NewCustomer(const CookingOrder& order) override { return order.customer; }
+  void ActiveCustomer(std::function<void()> onDone) override {
+    if (onDone) onDone();
+  }
+  void DeactiveCustomer(std::function<void()> onDone) override {
+    if (onDone) onDone();
+  }
+  void PlayOrderAnim() override {}
+  void PlayAnimReceive(EFeedback, bool) override {}
+  void ShowEmoji(EEmotion, float) override {}
+  engine::Vector2 EmojiPosition() const override { return {}; }
+  void AddMoney(int) override {}
+};
+
+class NoScroller : public IKitchenScroller {
+ public:
+  void StartScene() override {}
+  void EndScene() override {}
+};
+
+class DefaultGame : public IGameLink {
+ public:
+  void ShowInterAds(const std::string&, std::function<void()> actionClose) override {
+    if (actionClose) actionClose();
+  }
+  EGameMode GameMode() const override {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->GameMode() : EGameMode::Burger;
+  }
+  void LogAttributionEvent(const std::string&, const std::map<std::string, std::string>&) override {}
+};
+
+class NoKitchen : public IKitchenServices {
+ public:
+  bool IsBoosterActive(EBooster) const override { return false; }
+  bool IsBoosterOn(EBooster) const override { return false; }
+  void SetBoosterOn(EBooster) override {}
+  std::string GetBoosterEffectIcon(EBooster) const override { return {}; }
+  void OnTutorialAction(engine::GameObject*) override {}
+};
+
+class NoTutorial : public ITutorialFocus {
+ public:
+  void SetFocusObject(Quelt::TouchObject*, ETutFocusAction) override {}
+};
+
+class ReadyScene : public ISceneServices {
+ public:
+  bool ResolutionManagerExists() const override { return true; }
+  bool ObjectPoolerExists() const override { return true; }
+  void PlaySfx(const std::string&) override {}
+};
+
+template <typename I, typename Default>
+struct Slot {
+  std::shared_ptr<I> hook;
+  I& Get() {
+    if (!hook) hook = std::make_shared<Default>();
+    return *hook;
+  }
+};
+
+Slot<IGameplayUi, NoUi> g_ui;
+Slot<IOrderCounter, NoCounter> g_counter;
+Slot<IKitchenScroller, NoScroller> g_scroller;
+Slot<IGameLink, DefaultGame> g_game;
+Slot<IKitchenServices, NoKitchen> g_kitchen;
+Slot<ITutorialFocus, NoTutorial> g_tutorial;
+Slot<ISceneServices, ReadyScene> g_scene;
+
+}  // namespace
+
+IGameplayUi& GameplayHooks::Ui() { return g_ui.Get(); }
+void GameplayHooks::SetUi(std::shared_ptr<IGameplayUi> hook) { g_ui.hook = std::move(hook); }
+IOrderCounter& GameplayHooks::Counter() { return g_counter.Get(); }
+void GameplayHooks::SetCounter(std::shared_ptr<IOrderCounter> hook) { g_counter.hook = std::move(hook); }
+IKitchenScroller& GameplayHooks::Scroller() { return g_scroller.Get(); }
+void GameplayHooks::SetScroller(std::shared_ptr<IKitchenScroller> hook) { g_scroller.hook = std::move(hook); }
+IGameLink& GameplayHooks::Game() { return g_game.Get(); }
+void GameplayHooks::SetGame(std::shared_ptr<IGameLink> hook) { g_game.hook = std::move(hook); }
+IKitchenServices& GameplayHooks::Kitchen() { return g_kitchen.Get(); }
+void GameplayHooks::SetKitchen(std::shared_ptr<IKitchenServices> hook) { g_kitchen.hook = std::move(hook); }
+ITutorialFocus& GameplayHooks::Tutorial() { return g_tutorial.Get(); }
+void GameplayHooks::SetTutorial(std::shared_ptr<ITutorialFocus> hook) { g_tutorial.hook = std::move(hook); }
+ISceneServices& GameplayHooks::Scene() { return g_scene.Get(); }
+void GameplayHooks::SetScene(std::shared_ptr<ISceneServices> hook) { g_scene.hook = std::move(hook); }
+
+void GameplayHooks::Reset() {
+  g_ui.hook.reset();
+  g_counter.hook.reset();
+  g_scroller.hook.reset();
+  g_game.hook.reset();
+  g_kitchen.hook.reset();
+  g_tutorial.hook.reset();
+  g_scene.hook.reset();
+}

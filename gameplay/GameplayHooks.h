@@ -1,0 +1,147 @@
+#pragma once
+// What the kitchen loop and the touch code call in pieces that sit in other
+// layers or come later, behind small interfaces. Each owner registers its
+// implementation when it starts and clears it (nullptr) when it goes; until
+// then a default answers: it shows nothing and calls every completion action
+// at once, so a missing piece never holds the loop.
+//  - IGameplayUi: the popup manager and the gameplay display (speech box,
+//    order profit and day summary popups, flying icons, the no-internet
+//    warning, the booster offer and status items).
+//  - IOrderCounter: the customer counter (customer, emoji, cash register).
+//  - IKitchenScroller: the kitchen view sliding in and out.
+//  - IGameLink: the game manager (interstitial ads, game mode, attribution).
+//  - IKitchenServices: what the running kitchen mode provides (boosters,
+//    the burger tutorial's action hook).
+//  - ITutorialFocus: the tutorial controller's focus on a touch object.
+//  - ISceneServices: the core scene services the start-up waits for, and sounds.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/GameResource.h"
+#include "app/GameTypes.h"
+#include "core/SharedEnums.h"
+#include "engine/Math.h"
+#include "gameplay/OrderModel.h"
+
+namespace engine {
+class GameObject;
+}
+namespace Quelt {
+class TouchObject;
+}
+
+// How the tutorial asks the player to act on a focused object.
+enum class ETutFocusAction : int { None = 0, Tap = 1, LongTap = 2, Hold = 3 };
+
+class IGameplayUi {
+ public:
+  virtual ~IGameplayUi() = default;
+  // The speech box with these lines; onClose runs once when it closes.
+  virtual void ShowBoxChat(const Convensation& convensation, std::function<void()> onClose) = 0;
+  // "Popup Order Profit"; onClose runs once after it has hidden.
+  virtual void ShowPopupProfit(std::shared_ptr<OrderCompletionData> data, std::function<void()> onClose) = 0;
+  // "Popup End Day Summary" with the day's totals.
+  virtual void ShowPopupEndDaySummary(std::shared_ptr<OrderCompletionData> dayData) = 0;
+  // Flying icons of a common resource from a world point to its display bar.
+  virtual void ShowCommonObjectFly(ECommonResource type, int amount, engine::Vector2 fromWorld) = 0;
+  // Flying copies of a sprite into the display's patience bar.
+  virtual void ShowObjectFlyToEmojiBar(const std::string& sprite, int count, float scale) = 0;
+  // The one-button warning (the OK button yellow); texts already translated.
+  virtual void ShowPopupWarning(std::function<void()> actionClose, const std::string& txtDesc,
+                                const std::string& txtTitle, const std::string& txtBtnOk) = 0;
+  // The rewarded booster offer.
+  virtual void ShowPopupAdsBooster(EBooster booster) = 0;
+  // Shows the booster's status item on the gameplay display.
+  virtual void ShowBoosterStatus(EBooster booster) = 0;
+};
+
+class IOrderCounter {
+ public:
+  virtual ~IOrderCounter() = default;
+  // Chooses (for a Random order) and dresses the customer; returns the one chosen.
+  virtual ECustomer NewCustomer(const CookingOrder& order) = 0;
+  // The walk-in; onDone runs when it ends.
+  virtual void ActiveCustomer(std::function<void()> onDone) = 0;
+  // The walk-out; onDone runs when it ends.
+  virtual void DeactiveCustomer(std::function<void()> onDone) = 0;
+  virtual void PlayOrderAnim() = 0;
+  // The reaction to a served order (perfect: happy; Great: talking; Good: sad; Bad: angry).
+  virtual void PlayAnimReceive(EFeedback feedback, bool perfect) = 0;
+  // The emotion's emoji at the counter's emoji position for timeShow seconds.
+  virtual void ShowEmoji(EEmotion emotion, float timeShow) = 0;
+  virtual engine::Vector2 EmojiPosition() const = 0;
+  // The cash register shows a coin change.
+  virtual void AddMoney(int money) = 0;
+};
+
+class IKitchenScroller {
+ public:
+  virtual ~IKitchenScroller() = default;
+  // Slides the kitchen in (the state became Cooking).
+  virtual void StartScene() = 0;
+  // Slides it out, back to the counter (Ordering, Delivering).
+  virtual void EndScene() = 0;
+};
+
+class IGameLink {
+ public:
+  virtual ~IGameLink() = default;
+  // Asks for an interstitial at a placement named after its EAdsInterPlacement member.
+  virtual void ShowInterAds(const std::string& placement, std::function<void()> actionClose) = 0;
+  virtual EGameMode GameMode() const = 0;
+  // An attribution (AppsFlyer) event with text values.
+  virtual void LogAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
+};
+
+class IKitchenServices {
+ public:
+  virtual ~IKitchenServices() = default;
+  // The booster's activation runs now.
+  virtual bool IsBoosterActive(EBooster booster) const = 0;
+  // The booster is switched on (its status item shown).
+  virtual bool IsBoosterOn(EBooster booster) const = 0;
+  virtual void SetBoosterOn(EBooster booster) = 0;
+  // The sprite of the booster's effect.
+  virtual std::string GetBoosterEffectIcon(EBooster booster) const = 0;
+  // Tells the kitchen's tutorial that the player acted on this object.
+  virtual void OnTutorialAction(engine::GameObject* actionTarget) = 0;
+};
+
+class ITutorialFocus {
+ public:
+  virtual ~ITutorialFocus() = default;
+  // Ends the current touch and makes the object the tutorial's focus.
+  virtual void SetFocusObject(Quelt::TouchObject* touchObject, ETutFocusAction action) = 0;
+};
+
+class ISceneServices {
+ public:
+  virtual ~ISceneServices() = default;
+  virtual bool ResolutionManagerExists() const = 0;
+  virtual bool ObjectPoolerExists() const = 0;
+  // A sound effect by its name ("SoundPickup").
+  virtual void PlaySfx(const std::string& sfx) = 0;
+};
+
+class GameplayHooks {
+ public:
+  static IGameplayUi& Ui();
+  static void SetUi(std::shared_ptr<IGameplayUi> hook);
+  static IOrderCounter& Counter();
+  static void SetCounter(std::shared_ptr<IOrderCounter> hook);
+  static IKitchenScroller& Scroller();
+  static void SetScroller(std::shared_ptr<IKitchenScroller> hook);
+  // The default reads the mode of GameManager when there is one.
+  static IGameLink& Game();
+  static void SetGame(std::shared_ptr<IGameLink> hook);
+  static IKitchenServices& Kitchen();
+  static void SetKitchen(std::shared_ptr<IKitchenServices> hook);
+  static ITutorialFocus& Tutorial();
+  static void SetTutorial(std::shared_ptr<ITutorialFocus> hook);
+  static ISceneServices& Scene();
+  static void SetScene(std::shared_ptr<ISceneServices> hook);
+  // Back to every default.
+  static void Reset();
+};
