@@ -1,6 +1,5 @@
 #include "gameplay/counter/Customer.h"
 
-#include "app/ConfigAsset.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "gameplay/CustomerData.h"
@@ -20,7 +19,7 @@ void Customer::OnDestroy() { Unsubscribe(); }
 
 void Customer::SetCustomer(ECustomer customer) {
   if (!skel) return;
-  const DataCustomer& data = ConfigAsset<DataCustomer>::Get();
+  const DataCustomer& data = GetDataCustomer();
   const std::string* name = data.dicSpineCustomer.TryGet(customer);
   if (!name) {
     engine::Log::Error("Customer: no skeleton for " + engine::EnumToString(customer) + " in DataCustomer.dicSpineCustomer");

@@ -1,6 +1,5 @@
 #include "gameplay/counter/EmojiController.h"
 
-#include "app/ConfigAsset.h"
 #include "engine/Enum.h"
 #include "engine/Tween.h"
 #include "gameplay/CustomerData.h"
@@ -11,7 +10,7 @@ namespace Quelt {
 void EmojiController::Start() {
   transform().SetLocalScale({0, 0, 0});
   if (animatorStates.empty()) {
-    const DataCustomerEmotion& data = ConfigAsset<DataCustomerEmotion>::Get();
+    const DataCustomerEmotion& data = GetDataCustomerEmotion();
     for (EEmotion e : {EEmotion::Happy, EEmotion::Average, EEmotion::Angry, EEmotion::NoMoney})
       animatorStates[engine::EnumToString(e)] = data.GetEmojiSprite(e);
   }

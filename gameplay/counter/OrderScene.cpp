@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/ConfigAsset.h"
 #include "core/Helper.h"
 #include "core/screen/ResolutionManager.h"
 #include "engine/Camera.h"
@@ -156,7 +155,7 @@ void OrderScene::NewCustomerFor(const CookingOrder& order) {
   CurrentCustomer = order.customer;
   if (CurrentCustomer == ECustomer::Random) {
     std::vector<ECustomer> candidates;
-    for (const auto& [key, skeleton] : ConfigAsset<DataCustomer>::Get().dicSpineCustomer)
+    for (const auto& [key, skeleton] : GetDataCustomer().dicSpineCustomer)
       if (key != ECustomer::Random) candidates.push_back(key);
     if (candidates.empty()) {
       engine::Log::Error("OrderScene: DataCustomer.dicSpineCustomer has no customer other than Random to show");

@@ -10,5 +10,6 @@ void WorldText::AppendDrawItems(std::vector<engine::DrawItem>& out) const {
   item.size = size;
   item.richText = richText;
   item.wrap = false;
+  item.maskInteraction = static_cast<int>(maskInteraction);
   out.push_back(std::move(item));
 }

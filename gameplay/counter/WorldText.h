@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Renderer.h"
+#include "engine/SpriteRenderer.h"
 
 class WorldText : public engine::Renderer {
  public:
@@ -12,6 +13,7 @@ class WorldText : public engine::Renderer {
   float fontSize = 6.0f;
   engine::Vector2 size{3, 1};
   bool richText = false;
+  engine::SpriteMaskInteraction maskInteraction = engine::SpriteMaskInteraction::None;
 
   void AppendDrawItems(std::vector<engine::DrawItem>& out) const override;
 };
