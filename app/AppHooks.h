@@ -64,6 +64,8 @@ class IBoosterTexts {
   virtual ~IBoosterTexts() = default;
   // The booster's description as shown to the player.
   virtual std::string GetBoosterDesc(EBooster booster) const = 0;
+  // The booster's icon (a sprite key, the same at every resolution); none by default.
+  virtual std::string GetBoosterIcon(EBooster) const { return ""; }
 };
 
 class AppHooks {

@@ -10,6 +10,8 @@
 #include "app/backend/BuildType.h"
 #include "app/data/ControllerRegistry.h"
 #include "app/data/LocalData.h"
+#include "core/CoreHooks.h"
+#include "core/sound/AudioManager.h"
 #include "engine/Enum.h"
 #include "engine/Events.h"
 #include "engine/Localization.h"
@@ -18,6 +20,18 @@
 #include "engine/Runtime.h"
 
 namespace {
+
+class GameManagerState : public IGameStateReader {
+ public:
+  bool IsHome() const override {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->GameState() == EGameState::Home;
+  }
+  bool IsGameplay() const override {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->GameState() == EGameState::Gameplay;
+  }
+};
 
 class GameManagerAnalytics : public IAnalyticsEvents {
  public:
@@ -57,6 +71,7 @@ void GameManager::Awake() {
   if (isDestroy) return;
   LocalData::SetRoutineHost(this);
   AppHooks::SetAnalytics(std::make_shared<GameManagerAnalytics>());
+  CoreHooks::SetGameState(std::make_shared<GameManagerState>());
   engine::Ref<GameManager> self(this);
   BuildTypeSource::Set([self] {
     GameManager* gm = self.Get();
@@ -141,7 +156,7 @@ engine::Routine GameManager::IEInit() {
   // 9. Interstitial capping, sound, the one-second tick.
   interDelay = static_cast<float>(FirebaseManager::Instance()->GetRemoteConfigFloat("inter_capping", 180));
   _interDelayCounter = interDelay;
-  SceneHooks::Audio().GameInit();
+  if (AudioManager* audio = AudioManager::Instance()) audio->GameInit();
   initilized_ = true;
   if (!hooksAdded_) {
     engine::Ref<GameManager> self(this);
@@ -189,7 +204,7 @@ void GameManager::Tick() {
 void GameManager::SetState(EGameState gameState) {
   _gameState = gameState;
   if (gameState != EGameState::Loading) engine::Time::SetTimeScale(1.0f);
-  SceneHooks::Audio().PlayMusic();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic();
 }
 
 void GameManager::GoSceneHome() {

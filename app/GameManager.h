@@ -12,7 +12,7 @@
 
 #include "app/FirebaseManager.h"
 #include "app/GameTypes.h"
-#include "app/backend/TelegramUrlParser.h"
+#include "app/backend/LaunchFields.h"
 #include "core/Singleton.h"
 #include "engine/OrderedMap.h"
 #include "engine/Routine.h"
@@ -32,8 +32,10 @@ class GameManager : public Singleton<GameManager> {
   static const std::vector<std::string>& ClearDataOrder();
 
   bool Initilized() const { return initilized_; }
-  TelegrameUrlUser UserDecodeFromUrl;
-  std::string UserId;
+  // The launch user and its id (kept in LaunchFields, which the account step fills).
+  TelegrameUrlUser& UserDecodeFromUrl() { return LaunchFields::Current().UserDecodeFromUrl; }
+  std::string& UserId() { return LaunchFields::Current().UserId; }
+  bool GetUserDecodeFromUrl(const std::string& url) { return LaunchFields::Current().GetUserDecodeFromUrl(url); }
   EGameState GameState() const { return _gameState; }
   const engine::OrderedMap<EButtonType, bool>& DicButtonState() const { return dicButtonState_; }
   EBuildType BuildType() const { return buildType_; }

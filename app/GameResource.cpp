@@ -1,11 +1,13 @@
 #include "app/GameResource.h"
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <cstdint>
 #include <limits>
 
 #include "app/AppHooks.h"
+#include "core/ui/DataSprites.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
@@ -177,4 +179,47 @@ std::shared_ptr<GameResource> GameResource::GetResource(std::string_view input) 
   }
   engine::Log::Error("Null Parse Resource, " + std::string(input));
   return nullptr;
+}
+
+// ---- icons, backgrounds and borders ------------------------------------------
+
+namespace {
+
+template <typename K>
+std::string IconOf(const std::map<EUIResourceResolution, std::map<K, std::string>>& sets, EUIResourceResolution res,
+                   K type) {
+  auto set = sets.find(res);
+  if (set == sets.end()) return "";
+  auto it = set->second.find(type);
+  return it == set->second.end() ? "" : it->second;
+}
+
+}  // namespace
+
+std::string GameResource::GetBG(EUIResourceResolution resolution) const {
+  return UiData::Sprites().ItemBg(resolution, GetResourceRarity());
+}
+
+std::string GameResource::GetBorder(EUIResourceResolution resolution) const {
+  return UiData::Sprites().ItemBorder(resolution, GetResourceRarity());
+}
+
+std::string CommonResource::GetIcon(EUIResourceResolution resolution) const {
+  return UiData::Sprites().CommonSprite(resolution, resourceType);
+}
+
+std::string VirtualResource::GetIcon(EUIResourceResolution resolution) const {
+  return IconOf(UiData::Sprites().dicVirtualSprites, resolution, resourceType);
+}
+
+std::string ExpireableResource::GetIcon(EUIResourceResolution resolution) const {
+  return IconOf(UiData::Sprites().dicExpireableSprites, resolution, resourceType);
+}
+
+std::string BoosterResource::GetIcon(EUIResourceResolution) const {
+  return AppHooks::BoosterTexts().GetBoosterIcon(resourceType);
+}
+
+std::string ContentActiveResource::GetIcon(EUIResourceResolution resolution) const {
+  return IconOf(UiData::Sprites().dicContentActiveSprites, resolution, resourceType);
 }

@@ -10,35 +10,11 @@
 #include <vector>
 
 #include "core/SharedEnums.h"
+#include "core/ui/ResourceVisual.h"
 
-enum class ECommonResource : int {
-  Coin = 0,
-  Gem = 1,
-  Fame = 2,
-};
-
-enum class EVirtualResource : int {};
-enum class EExpireableResource : int {};
-enum class EContentActiveResource : int {};
-
-enum class ERarity : int {
-  Common = 0,
-  Great = 1,
-  Rare = 2,
-  Epic = 3,
-  Legend = 4,
-  Mythical = 5,
-};
-
-// Icon size sets.
-enum class EUIResourceResolution : int {
-  x100 = 0,
-  x200 = 1,
-};
-
-class GameResource {
+class GameResource : public IResourceVisual {
  public:
-  virtual ~GameResource() = default;
+  ~GameResource() override = default;
 
   virtual std::string GetInlineVisualText() const = 0;
   virtual bool VisualReward() const = 0;
@@ -46,6 +22,9 @@ class GameResource {
   virtual std::string GetName() const = 0;
   virtual std::string GetDesc() const = 0;
   virtual std::string GetTextValue() const = 0;
+  // Item background and border of the resource's rarity (DataSprites).
+  std::string GetBG(EUIResourceResolution resolution) const override;
+  std::string GetBorder(EUIResourceResolution resolution) const override;
   // Same concrete kind and same type (content never compares equal).
   virtual bool CompareType(const GameResource* other) const = 0;
   virtual ERarity GetResourceRarity() const = 0;
@@ -89,6 +68,7 @@ class CommonResource : public ItemResource {
   CommonResource(ECommonResource type, int value) : ItemResource(value), resourceType(type) {}
 
   std::string GetInlineVisualText() const override;
+  std::string GetIcon(EUIResourceResolution resolution) const override;
   bool VisualReward() const override { return resourceValue > 0; }
   std::string GetName() const override;
   std::string GetDesc() const override;
@@ -106,6 +86,7 @@ class VirtualResource : public ItemResource {
   VirtualResource(EVirtualResource type, int value) : ItemResource(value), resourceType(type) {}
 
   std::string GetInlineVisualText() const override;
+  std::string GetIcon(EUIResourceResolution resolution) const override;
   bool VisualReward() const override { return true; }
   bool VisualInventory() const override { return false; }
   std::string GetName() const override;
@@ -126,6 +107,7 @@ class ExpireableResource : public ItemResource {
   ExpireableResource(EExpireableResource type, int value) : ItemResource(value), resourceType(type) {}
 
   std::string GetInlineVisualText() const override;
+  std::string GetIcon(EUIResourceResolution resolution) const override;
   bool VisualReward() const override { return true; }
   std::string GetName() const override;
   std::string GetDesc() const override;
@@ -145,6 +127,7 @@ class BoosterResource : public ItemResource {
   BoosterResource(EBooster type, int value) : ItemResource(value), resourceType(type) {}
 
   std::string GetInlineVisualText() const override;
+  std::string GetIcon(EUIResourceResolution resolution) const override;
   bool VisualReward() const override { return true; }
   std::string GetName() const override;
   std::string GetDesc() const override;
@@ -163,6 +146,7 @@ class ContentActiveResource : public GameResource {
   explicit ContentActiveResource(EContentActiveResource type) : resourceType(type) {}
 
   std::string GetInlineVisualText() const override;
+  std::string GetIcon(EUIResourceResolution resolution) const override;
   bool VisualReward() const override { return true; }
   bool VisualInventory() const override { return false; }
   std::string GetName() const override;

@@ -5,9 +5,11 @@
 #include "app/GameManager.h"
 #include "app/IAPManager.h"
 #include "app/SceneFlow.h"
+#include "app/UiBridge.h"
 #include "app/backend/AccountManager.h"
 #include "app/backend/HTTPManager.h"
 #include "core/DontDestroyOnLoad.h"
+#include "core/sound/AudioManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +32,7 @@ void BuildSplash(engine::Scene&) {
   keep->AddComponent<SceneHelper>();
   GameObject::Create("EventSystem", keep)->AddComponent<engine::ui::EventSystem>();
   LoadingPanel::Build(keep);
+  BuildPopupManager(keep);
 }
 
 void BuildLoading(engine::Scene&) {
@@ -41,6 +44,7 @@ void BuildLoading(engine::Scene&) {
   GameObject::Create("HTTPManager", managers)->AddComponent<HTTPManager>();
   GameObject::Create("IAPManager", managers)->AddComponent<IAPManager>();
   GameObject::Create("FirebaseManager", managers)->AddComponent<FirebaseManager>();
+  GameObject::Create("AudioManager", managers)->AddComponent<AudioManager>();
 }
 
 // A titled screen with a play button, until the real scene replaces it.
@@ -48,6 +52,7 @@ void BuildShell(const std::string& title, bool playButton) {
   GameObject* root = engine::ui::CreateUiObject(title + " Canvas");
   root->AddComponent<engine::ui::Canvas>();
   root->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  AttachShellScreen(root, playButton);
   GameObject* bg = engine::ui::CreateUiObject("Background", root);
   RectTransform::Of(bg)->SetAnchors({0, 0}, {1, 1});
   RectTransform::Of(bg)->SetSizeDelta({0, 0});

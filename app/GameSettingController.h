@@ -5,14 +5,9 @@
 
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
+#include "core/SharedEnums.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
-
-enum class EGameSetting : int {
-  Music = 0,
-  Sound = 1,
-  Vibration = 2,
-};
 
 struct GameSettingCachedData : IControllerCachedData {
   engine::OrderedMap<EGameSetting, bool> dicGameSetting;

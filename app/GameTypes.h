@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/backend/BuildType.h"
+#include "core/SharedEnums.h"
 #include "engine/Json.h"
 
 enum class EGameState : int { Loading = 0, Home = 1, Gameplay = 2 };
 enum class EGameMode : int { Burger = 0, Pizza = 1 };
-enum class EButtonType : int { Common = 0, ResourceConsume = 1, ActionConsume = 2 };
 
 // The build settings asset "BuildVersion".
 struct BuildVersion {

@@ -203,13 +203,12 @@ LoadingPanel* LoadingPanel::Build(engine::GameObject* parent) {
   coverRect->SetSizeDelta({0, 0});
   auto* group = cover->AddComponent<CanvasGroup>();
   auto* image = cover->AddComponent<Image>();
-  image->SetSprite("loading_background");
-  image->SetColor(engine::Color::FromHex("#FAEBD7"));
+  image->SetSprite("bg/loading");
 
   engine::GameObject* logo = engine::ui::CreateUiObject("Logo", cover);
-  RectTransform::Of(logo)->SetSizeDelta({600, 600});
+  RectTransform::Of(logo)->SetSizeDelta({640, 640});
   RectTransform::Of(logo)->SetAnchoredPosition({0, 250});
-  logo->AddComponent<Image>()->SetSprite("logo");
+  logo->AddComponent<Image>()->SetSprite("ui/logo");
 
   engine::GameObject* barBack = engine::ui::CreateUiObject("LoadingBar", cover);
   RectTransform* barRect = RectTransform::Of(barBack);
@@ -239,6 +238,7 @@ LoadingPanel* LoadingPanel::Build(engine::GameObject* parent) {
   panel->loadingFill = fill;
   panel->loadingCanvas = root;
   panel->txtLoading = text;
+  text->SetText(panel->prefix + panel->subfix);
   panel->StartLoading();
   return panel;
 }

@@ -8,11 +8,6 @@ class NoScreens : public IScreenSetup {
   engine::Routine IEGamgeInit() override { co_return; }
   void ShowHackObject() override {}
 };
-class NoAudio : public IGameAudio {
- public:
-  void GameInit() override {}
-  void PlayMusic() override {}
-};
 
 std::shared_ptr<IKitchenStartup>& KitchenSlot() {
   static std::shared_ptr<IKitchenStartup> s;
@@ -20,10 +15,6 @@ std::shared_ptr<IKitchenStartup>& KitchenSlot() {
 }
 std::shared_ptr<IScreenSetup>& ScreensSlot() {
   static std::shared_ptr<IScreenSetup> s;
-  return s;
-}
-std::shared_ptr<IGameAudio>& AudioSlot() {
-  static std::shared_ptr<IGameAudio> s;
   return s;
 }
 }  // namespace
@@ -35,13 +26,7 @@ IScreenSetup& SceneHooks::Screens() {
   return ScreensSlot() ? *ScreensSlot() : none;
 }
 void SceneHooks::SetScreens(std::shared_ptr<IScreenSetup> hook) { ScreensSlot() = std::move(hook); }
-IGameAudio& SceneHooks::Audio() {
-  static NoAudio none;
-  return AudioSlot() ? *AudioSlot() : none;
-}
-void SceneHooks::SetAudio(std::shared_ptr<IGameAudio> hook) { AudioSlot() = std::move(hook); }
 void SceneHooks::Reset() {
   KitchenSlot().reset();
   ScreensSlot().reset();
-  AudioSlot().reset();
 }

@@ -3,8 +3,7 @@
 // application frame, behind hooks those layers register (nullptr restores
 // the default):
 //  - the kitchen loop of a kitchen scene: whether it exists, and its start-up;
-//  - the popup framework's screen set-up for the home and kitchen scenes;
-//  - the sound manager's start and music (default: silent).
+//  - the popup framework's screen set-up for the home and kitchen scenes.
 #include <memory>
 
 #include "engine/Routine.h"
@@ -26,13 +25,6 @@ class IScreenSetup {
   virtual void ShowHackObject() = 0;
 };
 
-class IGameAudio {
- public:
-  virtual ~IGameAudio() = default;
-  virtual void GameInit() = 0;
-  virtual void PlayMusic() = 0;
-};
-
 class SceneHooks {
  public:
   // Null while no kitchen layer is registered: the kitchen change then goes on
@@ -41,7 +33,5 @@ class SceneHooks {
   static void SetKitchen(std::shared_ptr<IKitchenStartup> hook);
   static IScreenSetup& Screens();
   static void SetScreens(std::shared_ptr<IScreenSetup> hook);
-  static IGameAudio& Audio();
-  static void SetAudio(std::shared_ptr<IGameAudio> hook);
   static void Reset();
 };

@@ -35,8 +35,8 @@ class RootCache {
 
 class AssetRootSource : public ICoreAssets {
  public:
-  const DataSoundEffect& SoundEffect() override { return sound_.Get("DataSoundEffect"); }
-  const DataFx& AnimationEffect() override { return fx_.Get("DataFx"); }
+  const DataSoundEffect& SoundEffect() override { return sound_.Get(DataSoundEffect::kAssetName); }
+  const DataFx& AnimationEffect() override { return fx_.Get(DataFx::kAssetName); }
 
  private:
   RootCache<DataSoundEffect> sound_;

@@ -35,7 +35,18 @@ void CoreHooks::SetSoundSettings(std::shared_ptr<ISoundSettings> hook) { Set<ISo
 const IKitchenLoopState& CoreHooks::KitchenLoop() { return *Slot<IKitchenLoopState, NoKitchen>(); }
 void CoreHooks::SetKitchenLoop(std::shared_ptr<IKitchenLoopState> hook) { Set<IKitchenLoopState, NoKitchen>(std::move(hook)); }
 
+namespace {
+int& PlatformSlot() {
+  static int platform = CoreHooks::kLinuxPlayer;
+  return platform;
+}
+}  // namespace
+
+int CoreHooks::RuntimePlatform() { return PlatformSlot(); }
+void CoreHooks::SetRuntimePlatform(int platform) { PlatformSlot() = platform; }
+
 void CoreHooks::Reset() {
+  SetRuntimePlatform(kLinuxPlayer);
   SetGameState(nullptr);
   SetSoundSettings(nullptr);
   SetKitchenLoop(nullptr);

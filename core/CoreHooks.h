@@ -4,7 +4,9 @@
 //  - the game state of the game manager (default: still loading);
 //  - the player's sound and music settings (default: both on);
 //  - the kitchen loop manager: whether one exists and has initialised
-//    (default: none exists).
+//    (default: none exists);
+//  - the engine's platform value of the device (8 is an iPhone; default 13,
+//    a Linux desktop).
 #include <memory>
 
 class IGameStateReader {
@@ -36,6 +38,10 @@ class CoreHooks {
   static void SetSoundSettings(std::shared_ptr<ISoundSettings> hook);
   static const IKitchenLoopState& KitchenLoop();
   static void SetKitchenLoop(std::shared_ptr<IKitchenLoopState> hook);
+  static constexpr int kIPhonePlayer = 8;
+  static constexpr int kLinuxPlayer = 13;
+  static int RuntimePlatform();
+  static void SetRuntimePlatform(int platform);
   // Back to every default.
   static void Reset();
 };

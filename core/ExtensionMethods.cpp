@@ -202,4 +202,15 @@ void GemDetail(int gem, int& type, int& status, int& right, int& bottom) {
 
 void ClearLog() {}
 
+engine::Texture2D GetTextureReadable(const engine::Texture2D& source) {
+  engine::Texture2D copy(source.width(), source.height(), true, engine::TextureFormat::RGBA32);
+  copy.SetPixels32(source.GetPixels32());
+  copy.Apply();
+  return copy;
+}
+
+engine::Texture2D ToTexture2D(const engine::Texture2D& texture) {
+  return engine::Texture2D(texture.width(), texture.height(), false, engine::TextureFormat::RGBA32);
+}
+
 }  // namespace Frinsel::ExtensionMethods

@@ -22,6 +22,8 @@
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 
+#include "engine/Texture.h"
+
 namespace Frinsel::ExtensionMethods {
 
 // Waits `delay` seconds of game time (through Wait), then calls `callback` when set.
@@ -134,5 +136,11 @@ engine::Tween DoText(LabelPtr label, std::string context, float speed, bool igno
   if constexpr (std::is_base_of_v<engine::Component, Label>) tween.SetTarget(static_cast<engine::Component*>(get()));
   return tween;
 }
+
+// A new texture of the same size (32-bit colour with mip levels) holding a
+// readable copy of `source`'s pixels.
+engine::Texture2D GetTextureReadable(const engine::Texture2D& source);
+// A new, empty texture of the same size: RGBA32 without mip levels, no pixels copied.
+engine::Texture2D ToTexture2D(const engine::Texture2D& texture);
 
 }  // namespace Frinsel::ExtensionMethods

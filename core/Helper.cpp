@@ -592,10 +592,20 @@ std::optional<JwtPayload> ParseJwt(std::string_view jwtToken) {
     return invalid("a token has three parts separated by '.'");
   auto payload = base64::DecodeUrl(jwtToken.substr(first + 1, second - first - 1));
   if (!payload) return invalid("the payload is not base64url");
-  std::string error;
-  auto claims = engine::TryFromJsonText<JwtPayload>(*payload, &error);
-  if (!claims) return invalid(error);
-  return claims;
+  // A parse error would quote the payload, which is part of the token: not logged.
+  engine::Json j;
+  try {
+    j = engine::Json::parse(*payload);
+  } catch (const nlohmann::json::exception&) {
+    return invalid("the payload is not JSON");
+  }
+  try {
+    JwtPayload claims;
+    engine::FromJson(j, claims);
+    return claims;
+  } catch (const engine::JsonError& e) {
+    return invalid(e.what());
+  }
 }
 
 }  // namespace Helper

@@ -104,3 +104,73 @@ enum class ELanguage : int {
   Japanese = 13,
   Chinese = 14,
 };
+
+// The common resources of the wallet.
+enum class ECommonResource : int {
+  Coin = 0,
+  Gem = 1,
+  Fame = 2,
+};
+
+// Resource kinds whose types the configuration adds later.
+enum class EVirtualResource : int {};
+enum class EExpireableResource : int {};
+enum class EContentActiveResource : int {};
+
+enum class ERarity : int {
+  Common = 0,
+  Great = 1,
+  Rare = 2,
+  Epic = 3,
+  Legend = 4,
+  Mythical = 5,
+};
+
+// Icon size sets.
+enum class EUIResourceResolution : int {
+  x100 = 0,
+  x200 = 1,
+};
+
+// The player's on/off settings.
+enum class EGameSetting : int {
+  Music = 0,
+  Sound = 1,
+  Vibration = 2,
+};
+
+// The button groups that the game manager switches on and off.
+enum class EButtonType : int {
+  Common = 0,
+  ResourceConsume = 1,
+  ActionConsume = 2,
+};
+
+// Button skins.
+enum class EButtonColor : int {
+  Green = 0,
+  Yellow = 1,
+  Blue = 2,
+  Gray = 3,
+};
+
+// Where the banner's box sits.
+enum class EBanerPosition : int {
+  Top = 0,
+  Middle = 1,
+  Bottom = 2,
+};
+
+// The pages of the shop popup.
+enum class EShopContent : int {
+  Menu = 0,
+  Ingredient = 1,
+  Upgrade = 2,
+  Decoration = 3,
+};
+
+// How the unlocked-items popup titles itself.
+enum class EUnlockItemType : int {
+  Free = 0,
+  Purchase = 1,
+};

@@ -1,6 +1,7 @@
 #include "engine/AssetPath.h"
 
-#include <cstdlib>
+#include "engine/Assets.h"
+#include "engine/Runtime.h"
 
 namespace engine {
 
@@ -15,8 +16,8 @@ void SetAssetRoot(std::string dir) { Override() = std::move(dir); }
 
 std::string AssetRoot() {
   if (!Override().empty()) return Override();
-  if (const char* env = std::getenv("GAME_ASSETS"); env && *env) return env;
-  return GAME_SOURCE_ASSETS;
+  if (auto* rt = Runtime::CurrentOrNull()) return rt->assets().Root().string();
+  return Assets::ResolveRoot().string();
 }
 
 bool IsSafeAssetName(const std::string& rel) {

@@ -1,6 +1,7 @@
 #pragma once
-// Where asset files are read from: the --assets option when given, else the
-// GAME_ASSETS environment variable, else the source tree's assets folder.
+// Where sprites, sounds and skeletons are read from: the current runtime's
+// asset root (the --assets option, GAME_ASSETS or the source tree, see
+// Assets), or SetAssetRoot's folder when one is set.
 #include <string>
 
 namespace engine {

@@ -3,31 +3,58 @@
 #include <algorithm>
 
 #include "engine/Object.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 namespace {
-struct PointerListenerEntry {
-  int id;
-  Input::PointerListener fn;
-  std::weak_ptr<Component> owner;
-  bool bound;
-};
-struct InputState {
-  InputAction touchLock{"TouchLock"};
-  bool pressed = false;
-  Vector2 position;
-  std::vector<PointerListenerEntry> listeners;
-  int next = 1;
-};
-InputState& State() {
-  static InputState s;
-  return s;
-}
 bool OwnerAlive(const std::weak_ptr<Component>& w, bool bound) {
   if (!bound) return true;
   auto c = w.lock();
   return c && !c->IsDestroyed();
+}
+
+struct InputState {
+  InputAction touchLock{"TouchLock"};
+  int primary = -1;  // pointer id driving the action
+  Vector2 position;
+  int listener = 0;
+  InputState() {
+    listener = ui::PointerInput::AddListener([this](const ui::PointerEvent& e) { OnPointer(e); });
+  }
+  void OnPointer(const ui::PointerEvent& e) {
+    using Phase = ui::PointerEvent::Phase;
+    switch (e.phase) {
+      case Phase::Down:
+        if (primary >= 0) {
+          if (e.pointerId == primary) Move(e.position);
+          return;
+        }
+        primary = e.pointerId;
+        position = e.position;
+        touchLock.Trigger(InputActionPhase::Started, e.position);
+        touchLock.Trigger(InputActionPhase::Performed, e.position);
+        return;
+      case Phase::Move:
+        if (e.pointerId == primary) Move(e.position);
+        return;
+      case Phase::Up:
+      case Phase::Cancel:
+        if (e.pointerId != primary) return;
+        primary = -1;
+        position = e.position;
+        touchLock.Trigger(InputActionPhase::Canceled, e.position);
+        return;
+    }
+  }
+  void Move(Vector2 p) {
+    position = p;
+    touchLock.Trigger(InputActionPhase::Performed, p);
+  }
+};
+InputState& State() {
+  static InputState s;
+  return s;
 }
 }  // namespace
 
@@ -39,9 +66,7 @@ int InputAction::Add(InputActionPhase phase, Handler fn, Component* owner) {
 }
 
 void InputAction::Remove(int id) {
-  for (auto& e : entries_)
-    if (e.id == id) e.fn = nullptr;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.fn; }),
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; }),
                  entries_.end());
 }
 
@@ -72,66 +97,28 @@ InputAction* Input::FindAction(const std::string& name) {
 
 InputAction& Input::TouchLock() { return State().touchLock; }
 
-namespace {
-void Notify(PointerEventType type) {
-  PointerEvent ev{type, State().position, State().pressed};
-  auto copy = State().listeners;
-  for (auto& l : copy)
-    if (l.fn && OwnerAlive(l.owner, l.bound)) l.fn(ev);
-}
-}  // namespace
-
 void Input::PointerDown(Vector2 screen) {
-  auto& s = State();
-  if (s.pressed) {  // a second press without release: end the first touch
-    PointerUp(s.position);
-  }
-  s.pressed = true;
-  s.position = screen;
-  Notify(PointerEventType::Down);
-  s.touchLock.Trigger(InputActionPhase::Started, screen);
-  s.touchLock.Trigger(InputActionPhase::Performed, screen);
+  State();
+  ui::PointerInput::Down(0, screen);
 }
-
 void Input::PointerMove(Vector2 screen) {
-  auto& s = State();
-  s.position = screen;
-  Notify(PointerEventType::Move);
-  if (s.pressed) s.touchLock.Trigger(InputActionPhase::Performed, screen);
+  State();
+  ui::PointerInput::Move(0, screen);
 }
-
 void Input::PointerUp(Vector2 screen) {
-  auto& s = State();
-  if (!s.pressed) return;
-  s.position = screen;
-  s.pressed = false;
-  Notify(PointerEventType::Up);
-  s.touchLock.Trigger(InputActionPhase::Canceled, screen);
+  State();
+  ui::PointerInput::Up(0, screen);
 }
-
-bool Input::pointerPressed() { return State().pressed; }
+bool Input::pointerPressed() { return State().primary >= 0; }
 Vector2 Input::pointerPosition() { return State().position; }
-
-int Input::AddPointerListener(PointerListener fn, Component* owner) {
-  auto& s = State();
-  PointerListenerEntry e{s.next++, std::move(fn), {}, owner != nullptr};
-  if (owner) e.owner = owner->weak_from_this();
-  s.listeners.push_back(std::move(e));
-  return s.listeners.back().id;
-}
-
-void Input::RemovePointerListener(int id) {
-  auto& l = State().listeners;
-  l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& e) { return e.id == id; }), l.end());
-}
 
 void Input::Reset() {
   auto& s = State();
   s.touchLock.Clear();
   s.touchLock.Enable();
-  s.pressed = false;
+  s.primary = -1;
   s.position = {};
-  s.listeners.clear();
+  ui::PointerInput::Reset();
 }
 
 }  // namespace engine

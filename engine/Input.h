@@ -1,9 +1,9 @@
 #pragma once
-// Pointer input. The front end (or a test) feeds pointer down / move / up in
-// screen pixels (origin bottom-left, y up); they reach:
-//  - the input action "TouchLock": started on down, performed with the
-//    position right after that and on every move while down, canceled on up;
-//  - pointer listeners (the UI event system), which also hear hover moves.
+// The "TouchLock" input action: the primary pointer of ui::PointerInput (the
+// one entry for pointer events, fed by the front end and tests) as started
+// on its down, performed with the position right after that and on every
+// move while down, canceled on its up or cancel. Positions are screen pixels
+// (origin bottom-left, y up). The UI event system sees each event first.
 // Handlers run synchronously inside the feed call. A handler bound to a
 // component is skipped once that component is destroyed.
 #include <functional>
@@ -64,31 +64,20 @@ class InputAction {
   Vector2 value_;
 };
 
-enum class PointerEventType { Down, Move, Up };
-
-struct PointerEvent {
-  PointerEventType type = PointerEventType::Move;
-  Vector2 position;  // screen pixels
-  bool pressed = false;
-};
-
 class Input {
  public:
   // The project's actions by name; null when there is none of that name.
   static InputAction* FindAction(const std::string& name);
   static InputAction& TouchLock();
 
+  // Mouse-style shorthands for ui::PointerInput with pointer 0.
   static void PointerDown(Vector2 screen);
   static void PointerMove(Vector2 screen);
   static void PointerUp(Vector2 screen);
-  static bool pointerPressed();
+  static bool pointerPressed();  // the primary pointer is down
   static Vector2 pointerPosition();
 
-  using PointerListener = std::function<void(const PointerEvent&)>;
-  static int AddPointerListener(PointerListener fn, Component* owner = nullptr);
-  static void RemovePointerListener(int id);
-
-  // Drops every handler and the pointer state (tests, a fresh runtime).
+  // Drops the action's handlers and the pointer state (tests, a fresh runtime).
   static void Reset();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteMask.h"
+#include "engine/ui/UiDrawing.h"
 
 namespace engine {
 
@@ -156,6 +157,7 @@ void RemoveDrawContributor(int id) {
 DrawList BuildDrawList() {
   DrawList list;
   CollectWorld(list);
+  if (Runtime::CurrentOrNull()) ui::BuildUiDrawList(list);
   auto copy = Contrib().list;
   for (auto& [id, fn] : copy) fn(list);
   return list;

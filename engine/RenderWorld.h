@@ -2,8 +2,8 @@
 // Builds the frame's draw list from the loaded scenes: the main camera's view,
 // the world items of every enabled renderer on an active object (sorted by
 // layer, then order, then hierarchy order, sorting groups as one unit), the
-// sprite masks, and whatever the registered contributors (the UI canvas)
-// append.
+// sprite masks, the UI canvases' items, and whatever registered
+// contributors append.
 #include <functional>
 #include <string>
 
@@ -19,7 +19,8 @@ using DrawContributor = std::function<void(DrawList&)>;
 int AddDrawContributor(DrawContributor fn);
 void RemoveDrawContributor(int id);
 
-// CollectWorld, then every contributor in registration order.
+// CollectWorld, then the UI canvases (ui::BuildUiDrawList), then every
+// contributor in registration order.
 DrawList BuildDrawList();
 
 }  // namespace engine

@@ -26,6 +26,7 @@ Rect SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::AppendDrawItems(std::vector<DrawItem>& out) const {
+  if (sprite_.empty()) return;  // a renderer without a sprite draws nothing
   DrawItem d = BaseItem();
   d.kind = DrawKind::Sprite;
   d.sprite = sprite_;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws one sprite at its object's transform: colour with alpha, flips, a
 // draw size (natural in Simple mode, `size` in Sliced/Tiled), mask interaction.
+// Without a sprite it draws nothing.
 #include <string>
 
 #include "engine/Renderer.h"

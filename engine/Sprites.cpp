@@ -13,9 +13,8 @@ namespace engine {
 namespace {
 struct Registry {
   std::map<std::string, SpriteInfo> files;
-  std::map<std::string, std::shared_ptr<RuntimeTexture>> runtime;
+  std::map<std::string, std::shared_ptr<Sprite>> runtime;
   std::map<std::string, SpriteInfo> runtimeInfo;
-  uint64_t nextVersion = 1;
 };
 Registry& Reg() {
   static Registry r;
@@ -40,19 +39,6 @@ bool ReadLength(const std::string& v, float& out) {
   return true;
 }
 }  // namespace
-
-void RuntimeTexture::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
-  uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-  auto b = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  p[0] = b(c.r); p[1] = b(c.g); p[2] = b(c.b); p[3] = b(c.a);
-}
-
-Color RuntimeTexture::GetPixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
-  const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-}
 
 bool Sprites::ParseSvgHeader(const std::string& text, Vector2& pixelSize, Vector2& pivot) {
   size_t at = text.find("<svg");
@@ -110,32 +96,28 @@ const SpriteInfo& Sprites::Get(const std::string& key) {
   return reg.files.emplace(key, info).first->second;
 }
 
-std::shared_ptr<RuntimeTexture> Sprites::CreateRuntime(const std::string& key, int width, int height,
-                                                        float pixelsPerUnit) {
+void Sprites::RegisterRuntime(const std::string& key, std::shared_ptr<Sprite> sprite) {
   auto& reg = Reg();
-  auto tex = std::make_shared<RuntimeTexture>();
-  tex->width = std::max(1, width);
-  tex->height = std::max(1, height);
-  tex->rgba.assign(static_cast<size_t>(tex->width) * tex->height * 4, 0);
-  tex->version = reg.nextVersion++;
-  reg.runtime[key] = tex;
+  if (!sprite || !sprite->texture) {
+    RemoveRuntime(key);
+    return;
+  }
   SpriteInfo info;
   info.found = true;
   info.runtime = true;
-  info.pixelSize = {static_cast<float>(tex->width), static_cast<float>(tex->height)};
-  info.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+  float w = sprite->rect.width > 0 ? sprite->rect.width : static_cast<float>(sprite->texture->width());
+  float h = sprite->rect.height > 0 ? sprite->rect.height : static_cast<float>(sprite->texture->height());
+  info.pixelSize = {w, h};
+  info.pivot = sprite->pivot;
+  info.pixelsPerUnit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.0f;
+  reg.runtime[key] = std::move(sprite);
   reg.runtimeInfo[key] = info;
-  return tex;
 }
 
-std::shared_ptr<RuntimeTexture> Sprites::GetRuntime(const std::string& key) {
+std::shared_ptr<Sprite> Sprites::GetRuntime(const std::string& key) {
   auto& reg = Reg();
   auto it = reg.runtime.find(key);
   return it == reg.runtime.end() ? nullptr : it->second;
-}
-
-void Sprites::MarkChanged(const std::string& key) {
-  if (auto t = GetRuntime(key)) t->version = Reg().nextVersion++;
 }
 
 void Sprites::RemoveRuntime(const std::string& key) {

@@ -5,14 +5,15 @@
 // (default the centre). A missing or malformed sprite logs once and reads as
 // not found; renderers then draw a labelled placeholder.
 //
-// Runtime textures (painted or generated pictures) are registered under a key
-// as RGBA pixels and are looked up before files.
+// Runtime sprites (painted or generated pictures, a Texture2D) are registered
+// under a key and are looked up before files; the whole texture is drawn.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -26,15 +27,6 @@ struct SpriteInfo {
   Vector2 size() const { return pixelSize / pixelsPerUnit; }
 };
 
-// Pixels of a runtime texture: RGBA bytes, rows from the top.
-struct RuntimeTexture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;  // width * height * 4, rows from the top
-  uint64_t version = 0;       // bumped on every change, so front ends re-upload
-  void SetPixel(int x, int y, Color c);  // y from the top
-  Color GetPixel(int x, int y) const;
-};
-
 class Sprites {
  public:
   static const SpriteInfo& Get(const std::string& key);
@@ -42,11 +34,10 @@ class Sprites {
   // Reads the natural size and pivot of SVG text; false when it has no size.
   static bool ParseSvgHeader(const std::string& text, Vector2& pixelSize, Vector2& pivot);
 
-  static std::shared_ptr<RuntimeTexture> CreateRuntime(const std::string& key, int width, int height,
-                                                       float pixelsPerUnit = 100.0f);
-  static std::shared_ptr<RuntimeTexture> GetRuntime(const std::string& key);
-  // Call after changing a runtime texture's pixels.
-  static void MarkChanged(const std::string& key);
+  // Draws `sprite` (its texture, pivot and pixels per unit) wherever `key` is
+  // used; the front end re-uploads after each Texture2D::Apply.
+  static void RegisterRuntime(const std::string& key, std::shared_ptr<Sprite> sprite);
+  static std::shared_ptr<Sprite> GetRuntime(const std::string& key);
   static void RemoveRuntime(const std::string& key);
 
   static void ClearCache();  // forgets files read (tests, asset root changes)

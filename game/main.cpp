@@ -1,6 +1,10 @@
-// The cooking-game executable: parses the options and runs the game, headless
-// or (later) in a window.
+// The cooking-game executable: parses the options and runs the game in a
+// window (default), headless (--headless), or renders frames offscreen and
+// writes the last one as PNG (--screenshot FILE).
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/Assets.h"
 #include "engine/DataDir.h"
@@ -8,8 +12,102 @@
 #include "engine/LaunchOptions.h"
 #include "engine/Log.h"
 #include "engine/SqlitePrefStore.h"
-#include "meta/GameComposition.h"
+#include "engine/sdl/SdlApp.h"
 #include "app/GameScenes.h"
+#include "game/RenderTestScene.h"
+#include "meta/GameComposition.h"
+
+namespace {
+
+// Saves, assets and scenes of one runtime.
+void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
+  const std::filesystem::path dataDir = engine::ResolveDataDir(
+      opts.dataDir ? std::optional<std::filesystem::path>(*opts.dataDir) : std::nullopt);
+  rt.SetPrefStore(engine::OpenPrefStore(dataDir));
+  rt.SetAssets(std::make_unique<engine::Assets>(engine::Assets::ResolveRoot(
+      opts.assetDir ? std::optional<std::filesystem::path>(*opts.assetDir) : std::nullopt)));
+  CompositionOptions co;
+  co.dataDir = dataDir;
+  ComposeGame(rt, co);
+  RegisterRenderTestScene(rt);
+}
+
+std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {
+  if (!o.scene) return kFirstScene;
+  if (rt.HasScene(*o.scene)) return *o.scene;
+  engine::Log::Error("Unknown scene '" + *o.scene + "'; starting normally");
+  return kFirstScene;
+}
+
+int RunHeadless(const engine::LaunchOptions& opts) {
+  engine::HeadlessOptions ho;
+  if (opts.seed) ho.seed = *opts.seed;
+  engine::HeadlessRunner runner(ho);
+  Setup(runner.runtime(), opts);
+  runner.Boot(FirstScene(opts, runner.runtime()));
+  runner.Step(static_cast<int>(opts.frames.value_or(60)));
+  engine::Log::Info("cooking-game: ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
+  return 0;
+}
+
+// Deterministic frames (fixed step, seeded) drawn by the software renderer
+// with no display; the last frame is written as PNG.
+int RunScreenshot(const engine::LaunchOptions& opts) {
+  engine::sdl::SdlApp app;
+  engine::sdl::AppOptions ao;
+  ao.width = opts.width;
+  ao.height = opts.height;
+  ao.offscreen = true;
+  if (!app.Init(ao)) {
+    engine::Log::Error(app.error());
+    return 1;
+  }
+  engine::HeadlessOptions ho;
+  if (opts.seed) ho.seed = *opts.seed;
+  engine::HeadlessRunner runner(ho);
+  Setup(runner.runtime(), opts);
+  runner.Boot(FirstScene(opts, runner.runtime()));
+  long long frames = opts.frames.value_or(1);
+  for (long long i = 0; i < frames; ++i) {
+    app.PumpEvents();
+    runner.Step(1);
+  }
+  app.Render();
+  if (!app.SaveScreenshot(*opts.screenshot)) return 1;
+  engine::Log::Info("cooking-game: wrote " + *opts.screenshot + " after " + std::to_string(frames) + " frames");
+  return 0;
+}
+
+int RunWindow(const engine::LaunchOptions& opts) {
+  engine::sdl::SdlApp app;
+  engine::sdl::AppOptions ao;
+  ao.width = opts.width;
+  ao.height = opts.height;
+  if (!app.Init(ao)) {
+    engine::Log::Error(app.error() + " (use --headless to run without a window)");
+    return 1;
+  }
+  engine::RuntimeOptions ro;
+  if (opts.seed) ro.seed = *opts.seed;
+  engine::Runtime rt(ro);
+  Setup(rt, opts);
+  rt.LoadSceneNow(FirstScene(opts, rt));
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  long long frame = 0;
+  while (app.PumpEvents()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+    last = now;
+    rt.Step(dt);
+    app.Render();
+    app.Present();
+    if (opts.frames && ++frame >= *opts.frames) break;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   engine::LaunchOptions opts = engine::ParseLaunchOptions(argc, argv);
@@ -23,19 +121,7 @@ int main(int argc, char** argv) {
   }
   for (const auto& u : opts.unknown) engine::Log::Warning("Unknown option ignored: " + u);
 
-  engine::HeadlessOptions ho;
-  if (opts.seed) ho.seed = *opts.seed;
-  engine::HeadlessRunner runner(ho);
-  const std::filesystem::path dataDir = engine::ResolveDataDir(
-      opts.dataDir ? std::optional<std::filesystem::path>(*opts.dataDir) : std::nullopt);
-  runner.runtime().SetPrefStore(engine::OpenPrefStore(dataDir));
-  runner.runtime().SetAssets(std::make_unique<engine::Assets>(engine::Assets::ResolveRoot(
-      opts.assetDir ? std::optional<std::filesystem::path>(*opts.assetDir) : std::nullopt)));
-  CompositionOptions co;
-  co.dataDir = dataDir;
-  ComposeGame(runner.runtime(), co);
-  runner.Boot(kFirstScene);
-  runner.Step(static_cast<int>(opts.frames.value_or(60)));
-  engine::Log::Info("cooking-game: ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
-  return 0;
+  if (opts.screenshot) return RunScreenshot(opts);
+  if (opts.headless) return RunHeadless(opts);
+  return RunWindow(opts);
 }

@@ -7,14 +7,37 @@
 #include "app/DataIAP.h"
 #include "app/DataSystem.h"
 #include "app/GameScenes.h"
+#include "app/UiBridge.h"
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
+#include "app/GameSettingController.h"
 #include "burger/BurgerControllers.h"
+#include "core/CoreData.h"
+#include "core/CoreHooks.h"
+#include "core/CoreTemplates.h"
+#include "core/pooling/DataFx.h"
+#include "core/sound/DataSoundEffect.h"
 #include "gameplay/CustomerData.h"
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "meta/MetaControllers.h"
 #include "platform/Services.h"
+
+namespace {
+
+class SettingsSound : public ISoundSettings {
+ public:
+  bool IsSoundOn() const override { return IController<GameSettingController>::Instance().GetSetting(EGameSetting::Sound); }
+  bool IsMusicOn() const override { return IController<GameSettingController>::Instance().GetSetting(EGameSetting::Music); }
+};
+
+class RegistryCoreAssets : public ICoreAssets {
+ public:
+  const DataSoundEffect& SoundEffect() override { return DataSystem::Get<DataSoundEffect>(); }
+  const DataFx& AnimationEffect() override { return DataSystem::Get<DataFx>(); }
+};
+
+}  // namespace
 
 void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
   RegisterAppControllers();
@@ -27,6 +50,11 @@ void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
   DataSystem::RegisterAsset<DataIAP>();
   DataSystem::RegisterAsset<DataBurgerIngredient>();
   DataSystem::RegisterAsset<DataBurgerDecoration>();
+  DataSystem::RegisterAsset<DataSoundEffect>();
+  DataSystem::RegisterAsset<DataFx>();
+  CoreData::SetSource(std::make_shared<RegistryCoreAssets>());
+  CoreHooks::SetSoundSettings(std::make_shared<SettingsSound>());
+  CoreTemplates::Register();
 
   platform::LocalAnalytics::Options ao;
   ao.remoteDefaults = rt.assets().Root() / "data" / "remote_config.json";
@@ -37,4 +65,5 @@ void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
   platform::Services::SetAnalytics(std::make_shared<platform::LocalAnalytics>(ao));
 
   RegisterAppScenes(rt);
+  RegisterUiBridge(rt);
 }

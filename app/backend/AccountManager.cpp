@@ -5,6 +5,7 @@
 #include "app/backend/HTTPManager.h"
 #include "app/backend/LaunchFields.h"
 #include "app/backend/TelegramUrlParser.h"
+#include "app/data/LocalData.h"
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
 #include "engine/Log.h"
@@ -26,7 +27,11 @@ void AccountManager::OnAwake() {
 }
 
 engine::Routine AccountManager::InitAccount() {
-  if (auto& show = ShowTextLoadingHook()) show(kGetAccessTokenText);
+  if (auto& show = ShowTextLoadingHook()) {
+    show(kGetAccessTokenText);
+  } else {
+    LocalData::ShowTextLoading(kGetAccessTokenText);
+  }
   engine::Log::Info("LocalBuild");
   co_return;
 }

@@ -42,7 +42,7 @@ class AccountManager : public Singleton<AccountManager> {
   // Stores the login reply's token and reads its claims.
   void OnLoginTelegram(const LoginTelegramResponse& reply);
 
-  // The loading panel's text display; nothing is shown until one is set.
+  // Where the account step shows its text; by default the loading panel (through LocalData).
   static void SetShowTextLoading(std::function<void(const std::string&)> hook);
 
  protected:

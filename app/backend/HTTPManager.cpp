@@ -5,6 +5,7 @@
 
 #include "app/backend/AccountManager.h"
 #include "app/backend/BackendSettings.h"
+#include "app/backend/HTTPCommonDataBackend.h"
 #include "app/backend/BuildType.h"
 #include "app/backend/LaunchFields.h"
 #include "core/DebugCustom.h"
@@ -142,6 +143,11 @@ void HTTPManager::OnAwake() {
   frameHook_ = hookRuntime_->AddFrameHook([weak] {
     if (auto c = weak.lock()) c->Poll();
   });
+  if (!CommonDataBackend::Get()) {
+    auto backend = std::make_shared<HTTPCommonDataBackend>();
+    registeredBackend_ = backend.get();
+    CommonDataBackend::Set(std::move(backend));
+  }
 }
 
 void HTTPManager::OnDestroy() {
@@ -149,6 +155,8 @@ void HTTPManager::OnDestroy() {
     hookRuntime_->RemoveFrameHook(frameHook_);
   frameHook_ = 0;
   hookRuntime_ = nullptr;
+  if (registeredBackend_ && CommonDataBackend::Get() == registeredBackend_) CommonDataBackend::Set(nullptr);
+  registeredBackend_ = nullptr;
   Singleton<HTTPManager>::OnDestroy();
 }
 
@@ -249,6 +257,11 @@ engine::Routine HTTPManager::SendRequest(std::string url, EHTTPRequest requestTy
 
 void HTTPManager::SendOwn(std::string url, EHTTPRequest requestType, std::string jsonData, bool needToken,
                           TextCallback onReply, TextCallback actionError) {
+  if (!isActiveAndEnabled()) {
+    engine::Log::Error("HTTPManager is not active; request to " + url + " not sent");
+    if (actionError) actionError("the backend client is not active");
+    return;
+  }
   StartRoutine(SendRequest(std::move(url), requestType, std::move(jsonData), std::move(onReply),
                            std::move(actionError), false, needToken, true));
 }
@@ -258,6 +271,11 @@ engine::Routine HTTPManager::RetryRequest(std::string url, EHTTPRequest requestT
                                           bool sensitive, std::function<std::optional<R>(const std::string&)> read,
                                           Callback<R> actionComplete, TextCallback actionError) {
   engine::Ref<HTTPManager> self(this);
+  // The attempts run on this object; once the caller's routine is gone its callbacks are not called.
+  struct Alive {
+    std::shared_ptr<bool> flag = std::make_shared<bool>(true);
+    ~Alive() { *flag = false; }
+  } alive;
   int count = kRetryCount;
   while (true) {
     if (!self.Get()) co_return;
@@ -267,8 +285,8 @@ engine::Routine HTTPManager::RetryRequest(std::string url, EHTTPRequest requestT
       holder->result = read(text);
       holder->waiting = false;
     };
-    TextCallback onError = [holder, actionError](const std::string& error) {
-      if (actionError) actionError(error);
+    TextCallback onError = [holder, actionError, flag = alive.flag](const std::string& error) {
+      if (actionError && *flag) actionError(error);
       holder->waiting = false;
     };
     engine::RoutineHandle attempt =

@@ -10,7 +10,8 @@
 // manager. Every request has the connect and total time-outs of
 // BackendSettings, and a timed-out request is a failed one. Retrying requests
 // pause on real time. The Authorization header, the login bodies and the
-// login replies are never logged.
+// login replies are never logged. It also serves the data controllers' shared
+// user data (ICommonDataBackend, registered when it wakes).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -131,4 +132,5 @@ class HTTPManager : public Singleton<HTTPManager> {
   std::shared_ptr<engine::HttpClient> client_;
   int frameHook_ = 0;
   engine::Runtime* hookRuntime_ = nullptr;
+  const void* registeredBackend_ = nullptr;
 };

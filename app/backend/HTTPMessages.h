@@ -11,6 +11,8 @@
 
 #include "engine/Json.h"
 
+class PackageResource;
+
 using OptText = std::optional<std::string>;
 
 enum class EHTTPRequest : int {
@@ -192,6 +194,14 @@ struct TelegramPurchaseData {
   OptText telegramChargeId;
   OptText providerChargeId;
   int32_t status = 0;
+
+  // The purchase configuration (DataIAP) knows shopId.
+  bool ValidPack() const;
+  // The translation of "<pack type>_name"; "" (logged) for an unknown shopId.
+  std::string GetPackName() const;
+  // A new package with one entry per reward text of the pack, in order; empty (logged) for an unknown shopId.
+  PackageResource GetRewards() const;
+
   JSON_RECORD(TelegramPurchaseData, id, shopId, price, processAt, telegramChargeId, providerChargeId, status)
 };
 

@@ -35,6 +35,7 @@ struct ParticleTemplate {
 };
 
 struct DataFx {
+  static constexpr const char* kAssetName = "DataFx";
   std::map<EAnimationEffectType, ParticleTemplate> dicEffect;
   JSON_RECORD(DataFx, dicEffect)
 

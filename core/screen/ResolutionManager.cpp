@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Math.h"
-#include "engine/Screen.h"
+#include "engine/ui/Screen.h"
 
 float ResolutionManager::CalculateMatch(float screenWidth, float screenHeight, int targetWidth, int targetHeight,
                                         float maxDiffAspect) {
@@ -18,13 +18,16 @@ void ResolutionManager::OnResolutionChange() {
     camHeight = 2.0f * cam->orthographicSize();
     camWidth = camHeight * camAspectRatio;
   }
-  ApplyCanvasMatch(CalculateMatch(static_cast<float>(engine::Screen::width()),
-                                  static_cast<float>(engine::Screen::height()), targetWidth, targetHeight,
+  ApplyCanvasMatch(CalculateMatch(static_cast<float>(engine::ui::Screen::width()),
+                                  static_cast<float>(engine::ui::Screen::height()), targetWidth, targetHeight,
                                   maxDiffAspect));
   onResolutionChange.Invoke();
 }
 
-void ResolutionManager::ApplyCanvasMatch(float match) { canvasMatch_ = match; }
+void ResolutionManager::ApplyCanvasMatch(float match) {
+  canvasMatch_ = match;
+  if (engine::ui::CanvasScaler* scaler = canvasScaler.Get()) scaler->matchWidthOrHeight = match;
+}
 
 void ResolutionManager::Update() {
   engine::Camera* cam = mainCam.Get();

@@ -4,13 +4,17 @@
 // reference, zooms the camera so the kitchen's tables fit across, and tells
 // its listeners after every measurement. It measures when it starts, when
 // the camera's aspect changes (checked every frame) and after each zoom.
+// The camera's shape comes from the render screen (engine::Screen), the
+// canvas match from the screen the UI is laid out on (engine::ui::Screen).
 #include "core/CallbackList.h"
 #include "core/Singleton.h"
 #include "engine/Camera.h"
+#include "engine/ui/Canvas.h"
 
 class ResolutionManager : public Singleton<ResolutionManager> {
  public:
-  engine::Ref<engine::Camera> mainCam;  // authored
+  engine::Ref<engine::Camera> mainCam;                  // authored
+  engine::Ref<engine::ui::CanvasScaler> canvasScaler;  // authored
   int targetWidth = 1080;
   int targetHeight = 1920;
   float maxDiffAspect = 0.5f;

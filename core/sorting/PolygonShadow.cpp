@@ -1,6 +1,6 @@
 #include "core/sorting/PolygonShadow.h"
 
-#include "engine/Mesh.h"
+#include "core/Triangulator.h"
 
 void PolygonShadow::Start() {
   if (!meshRenderer) meshRenderer = engine::Ref<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
@@ -22,11 +22,14 @@ void PolygonShadow::GenerateMesh() {
   engine::MeshRenderer* r = meshRenderer.Get();
   if (!r || polygon.size() < 3) return;
   engine::Matrix4 m = transform().LocalToWorld();
+  engine::MeshData mesh;
   std::vector<engine::Vector2> world;
   world.reserve(polygon.size());
   for (engine::Vector2 v : polygon) {
     engine::Vector3 w = m.MultiplyPoint({v.x, v.y, 0.0f});
     world.push_back({w.x, w.y});
+    mesh.vertices.push_back({w.x, w.y, 0.0f});
   }
-  r->SetMesh(engine::Mesh::Polygon(world));
+  mesh.triangles = Triangulator::Triangulate({world});
+  r->SetMesh(mesh);
 }

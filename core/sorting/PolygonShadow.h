@@ -13,7 +13,7 @@
 class PolygonShadow : public engine::Component {
  public:
   engine::Material shadowMaterial;       // authored
-  std::vector<engine::Vector2> polygon;  // the outline, counter-clockwise
+  std::vector<engine::Vector2> polygon;  // the outline (either winding; concave allowed)
   engine::Ref<engine::MeshRenderer> meshRenderer;
   engine::Vector2 cachedPos;
 

@@ -40,6 +40,7 @@ struct AudioReference {
 };
 
 struct DataSoundEffect {
+  static constexpr const char* kAssetName = "DataSoundEffect";
   std::map<ESfx, std::string> dicSfx;
   std::vector<std::string> lstRandomTalking;  // customer chatter
   std::vector<std::string> lstConsonants;     // not read by the game

@@ -301,3 +301,16 @@ TEST_F(CorePooling, GameFxReusesOneEmitterPerEffect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoreFxData, ValidationNamesTheFaultyEffect) {
+  DataFx data;
+  EXPECT_EQ(DataFx::Validate(data).value_or(""), "dicEffect: no entry for SpeedUp");
+  data.dicEffect[EAnimationEffectType::SpeedUp].startLifetime = 0.0f;
+  EXPECT_EQ(DataFx::Validate(data).value_or(""), "dicEffect.SpeedUp.startLifetime: must be above 0");
+  data.dicEffect[EAnimationEffectType::SpeedUp].startLifetime = 0.5f;
+  EXPECT_FALSE(DataFx::Validate(data).has_value());
+}
+
+}  // namespace

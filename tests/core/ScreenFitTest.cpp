@@ -10,10 +10,16 @@
 #include "core/screen/SpineAnimationTrigger.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/ui/Screen.h"
 
 using namespace engine;
 
 namespace {
+
+void SetScreens(int w, int h) {
+  Screen::SetSize(w, h);
+  ui::Screen::SetSize(w, h);
+}
 
 struct FakeKitchen : IKitchenLoopState {
   bool ready = false;
@@ -30,7 +36,7 @@ class FakeScroller : public Component, public ISceneCameraEdges {
 
 struct CoreScreenFit : ::testing::Test {
   void SetUp() override {
-    Screen::SetSize(1080, 1920);
+    SetScreens(1080, 1920);
     CoreHooks::SetKitchenLoop(kitchen);
     auto* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
@@ -44,7 +50,7 @@ struct CoreScreenFit : ::testing::Test {
     rt.Step();  // starts: measures once
   }
   void TearDown() override {
-    Screen::SetSize(1080, 1920);
+    SetScreens(1080, 1920);
     CoreHooks::Reset();
   }
   Runtime rt;
@@ -76,16 +82,16 @@ TEST_F(CoreScreenFit, MeasuresTheCameraWhenItStarts) {
 TEST_F(CoreScreenFit, ResizingTheViewIsMeasuredAtTheNextFrame) {
   rt.Step();
   EXPECT_EQ(notified, 1);  // nothing changed
-  Screen::SetSize(1440, 1920);
+  SetScreens(1440, 1920);
   rt.Step();
   EXPECT_EQ(notified, 2);
   EXPECT_NEAR(rm->CanvasMatch(), 0.6666667f, 1e-5f);
   EXPECT_FLOAT_EQ(rm->CamWidth(), 19.2f * 0.75f);
-  Screen::SetSize(1080, 2400);
+  SetScreens(1080, 2400);
   rt.Step();
   EXPECT_EQ(notified, 3);
   EXPECT_FLOAT_EQ(rm->CanvasMatch(), 0.0f);
-  Screen::SetSize(1620, 1920);
+  SetScreens(1620, 1920);
   rt.Step();
   EXPECT_FLOAT_EQ(rm->CanvasMatch(), 1.0f);
 }
@@ -136,7 +142,7 @@ TEST_F(CoreBackground, CoversTheScrollRangeOnceTheKitchenIsReady) {
   EXPECT_FLOAT_EQ(bg->spr->size().y, 21.2f);
   scroller->right = 3.0f;
   scroller->left = -1.0f;
-  Screen::SetSize(1620, 1920);  // wider camera: 19.2 x 0.84375 = 16.2
+  SetScreens(1620, 1920);  // wider camera: 19.2 x 0.84375 = 16.2
   rt.Step();
   EXPECT_FLOAT_EQ(bg->spr->size().x, 16.2f);
   EXPECT_FLOAT_EQ(bg->spr->size().y, 21.2f);

@@ -183,7 +183,7 @@ TEST_F(CoreShadow, PolygonShadowEndsAtItsOldPlaceWithZZero) {
   go->transform().SetPosition({3, -2, 5});
   go->AddComponent<MeshRenderer>();
   auto* ps = go->AddComponent<PolygonShadow>();
-  ps->polygon = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  ps->polygon = {{-1, -1}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}};  // concave
   ps->shadowMaterial.color = Color(0, 0, 0, 0.3f);
   go->SetActive(true);
   rt.Step();  // starts: moved to the origin
@@ -191,7 +191,8 @@ TEST_F(CoreShadow, PolygonShadowEndsAtItsOldPlaceWithZZero) {
   rt.StepFrames(2);
   ExpectNear(go->transform().position(), {3, -2, 0}, "back, z 0");
   ASSERT_NE(ps->meshRenderer->mesh(), nullptr);
-  EXPECT_EQ(ps->meshRenderer->mesh()->triangles.size(), 12u);  // a fan around the centre
+  EXPECT_EQ(ps->meshRenderer->mesh()->vertices.size(), 5u);
+  EXPECT_NEAR(Mesh::Area2D(*ps->meshRenderer->mesh()), 3.0f, 1e-4f);  // the notch stays uncovered
   EXPECT_FLOAT_EQ(ps->meshRenderer->alpha(), 0.3f);
 }
 

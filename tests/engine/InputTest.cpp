@@ -5,6 +5,7 @@
 
 #include "engine/Headless.h"
 #include "engine/Input.h"
+#include "engine/ui/EventSystem.h"
 
 using namespace engine;
 
@@ -75,15 +76,16 @@ TEST_F(InputTest, RemoveAndDisable) {
   EXPECT_EQ(n, 1);
 }
 
-TEST_F(InputTest, PointerListenersHearHoverAndPresses) {
-  std::vector<std::string> seen;
-  Input::AddPointerListener([&](const PointerEvent& e) {
-    seen.push_back(std::to_string(static_cast<int>(e.type)) + (e.pressed ? "p" : "-"));
-  });
-  Input::PointerMove({1, 1});
-  Input::PointerDown({2, 2});
-  Input::PointerUp({2, 2});
-  EXPECT_EQ(seen, (std::vector<std::string>{"1-", "0p", "2-"}));
+TEST_F(InputTest, TheFirstPointerDownDrivesTheAction) {
+  Listen();
+  ui::PointerInput::Down(3, {1, 1});
+  ui::PointerInput::Down(4, {50, 50});  // a second finger: not the action's
+  ui::PointerInput::Move(4, {60, 60});
+  ui::PointerInput::Move(3, {2, 2});
+  ui::PointerInput::Up(4, {60, 60});
+  ui::PointerInput::Cancel(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"started 1,1", "performed 1,1", "performed 2,2", "canceled 2,2"}));
+  EXPECT_FALSE(Input::pointerPressed());
 }
 
 TEST_F(InputTest, HandlerMayUnsubscribeDuringTheCall) {

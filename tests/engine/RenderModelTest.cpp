@@ -33,6 +33,7 @@ class RenderModel : public ::testing::Test {
   SpriteRenderer* Sprite(const std::string& name, int layer, int order, GameObject* parent = nullptr) {
     auto* go = GameObject::Create(name, parent);
     auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->SetSprite("fx/circle");
     sr->SetSortingLayerID(layer);
     sr->SetSortingOrder(order);
     return sr;
@@ -82,6 +83,11 @@ TEST_F(RenderModel, OrderIsLayerThenOrderThenHierarchy) {
   DrawList again = l;
   again.SortWorld();
   EXPECT_EQ(Names(again), Names(l));
+}
+
+TEST_F(RenderModel, RendererWithoutSpriteDrawsNothing) {
+  Sprite("none", 0, 0)->SetSprite("");
+  EXPECT_TRUE(BuildDrawList().world.empty());
 }
 
 TEST_F(RenderModel, InactiveObjectsAndDisabledRenderersDrawNothing) {
@@ -176,6 +182,18 @@ TEST_F(RenderModel, SvgHeaderParsing) {
       EXPECT_EQ(pivot, c.pivot) << c.text;
     }
   }
+}
+
+TEST_F(RenderModel, RuntimeSpritesComeBeforeFiles) {
+  auto tex = std::make_shared<Texture2D>(64, 32, false);
+  Sprites::RegisterRuntime("kitchen/grill", Sprite::Create(tex, {0, 0, 64, 32}, {0.5f, 0}, 32));
+  const SpriteInfo& info = Sprites::Get("kitchen/grill");
+  EXPECT_TRUE(info.runtime);
+  EXPECT_EQ(info.size(), (Vector2{2, 1}));
+  EXPECT_EQ(info.pivot, (Vector2{0.5f, 0}));
+  Sprites::RemoveRuntime("kitchen/grill");
+  EXPECT_FALSE(Sprites::Get("kitchen/grill").runtime);
+  EXPECT_FLOAT_EQ(Sprites::Get("kitchen/grill").size().x, 2.6f);
 }
 
 TEST_F(RenderModel, RadialFillFromMaterialProperty) {

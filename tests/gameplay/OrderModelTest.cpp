@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/DataSystem.h"
 #include "engine/Assets.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "gameplay/CustomerData.h"
 #include "gameplay/OrderModel.h"
@@ -186,6 +188,145 @@ TEST(GameplayCustomerAssets, ValidationRejectsBreakingValues) {
   auto err = DataCustomer::Validate(lowPatience);
   ASSERT_TRUE(err);
   EXPECT_NE(err->find("Cat.patience"), std::string::npos);
+}
+
+
+class PlainOrder : public CookingOrder {
+ public:
+  std::shared_ptr<OrderAccuracy> GetAccuracy(const DeliveryOrder&) override { return std::make_shared<OrderAccuracy>(); }
+};
+
+class PlainDish : public CookingDish {
+ public:
+  std::string ToString() const override { return "dish"; }
+};
+
+TEST(GameplayOrderModel, EstimateTimeReadsTheGameAssetForTheOrdersOwnCustomer) {
+  engine::Runtime rt;
+  engine::GameObject::Create("DataSystem")->AddComponent<DataSystem>();
+  PlainOrder order;
+  order.estimateTime = 20.0f;
+  CustomerConfig cat;
+  cat.customer = ECustomer::Cat;
+  order.SetCustomer(cat);
+  EXPECT_EQ(order.customer, ECustomer::Cat);
+  struct Case {
+    ECustomer customer;
+    int day;
+    float expected;
+  } cases[] = {{ECustomer::Cat, 1, 18.0f}, {ECustomer::Cat, 11, 15.0f}, {ECustomer::Cat, 30, 12.0f},
+               {ECustomer::Random, 1, 20.0f}, {ECustomer::Dog_Chef, 0, 24.0f}};
+  for (auto c : cases) {
+    order.customer = c.customer;
+    EXPECT_NEAR(order.GetEstimateTime(c.day), c.expected, 1e-4f) << static_cast<int>(c.customer) << " day " << c.day;
+  }
+}
+
+TEST(GameplayOrderModel, AssetsWithoutDataSystemAnswerEmptyAndSayWhy) {
+  engine::Runtime rt;
+  engine::Log::ResetOnce();
+  engine::LogCapture capture;
+  EXPECT_TRUE(GetDataCustomer().dicCustomerConfig.empty());
+  EXPECT_TRUE(capture.Contains("DataCustomer"));
+  EXPECT_EQ(GetDataCustomerEmotion().GetEmotion(0.1f), EEmotion::Happy);
+}
+
+TEST(GameplayOrderModel, OrderTextsReplaceTheConversations) {
+  engine::Runtime rt;
+  PlainOrder order;
+  order.GetOrderText();
+  order.GetFeedbackText();
+  EXPECT_TRUE(order.orderConvensation.lstTxtOrder.empty()) << "no scripted keys, no lines";
+  EXPECT_TRUE(order.feedbackConvensation.lstTxtOrder.empty());
+  order.lstFixedOrder = {"o1", "o2"};
+  order.lstFixedFeedback = {"f1"};
+  order.GetOrderText();
+  order.GetOrderText();
+  order.GetFeedbackText();
+  ASSERT_EQ(order.orderConvensation.lstTxtOrder.size(), 2u) << "rebuilt, not appended";
+  EXPECT_EQ(order.orderConvensation.lstTxtOrder[1].text, "o2");
+  ASSERT_EQ(order.feedbackConvensation.lstTxtOrder.size(), 1u);
+  EXPECT_EQ(order.feedbackConvensation.lstTxtOrder[0].responseAcept, EConvensationResponse::Okay);
+
+  Convensation c;
+  c.AddText("hello", EConvensationResponse::Okay, EConvensationResponse::What);
+  ConvensationTextConfig line;
+  line.text = "again";
+  line.responseNext = EConvensationResponse::Hint;
+  c.AddText(line);
+  ASSERT_EQ(c.lstTxtOrder.size(), 2u);
+  EXPECT_EQ(c.lstTxtOrder[0].responseAcept, EConvensationResponse::Okay);
+  EXPECT_EQ(c.lstTxtOrder[0].responseNext, EConvensationResponse::What);
+  EXPECT_TRUE(c.lstTxtOrder[0].textMesh.empty());
+  EXPECT_EQ(c.lstTxtOrder[1].responseNext, EConvensationResponse::Hint);
+
+  PlainDish dish;
+  dish.price = 12;
+  EXPECT_EQ(dish.GetDishPrice(), 12);
+}
+
+TEST(GameplayOrderModel, CompletionRecordKeepsEveryValue) {
+  OrderCompletionData d(4, -7, 60, -12, 5, 46, 1, EEmotion::Average, 0.25f, EEmotion::Angry);
+  EXPECT_EQ(d.dayId, 4);
+  EXPECT_EQ(d.suppliesUsed, -7);
+  EXPECT_EQ(d.paidPrice, 60);
+  EXPECT_EQ(d.refund, -12);
+  EXPECT_EQ(d.tips, 5);
+  EXPECT_EQ(d.profit, 46);
+  EXPECT_EQ(d.maxProfit, 46);
+  EXPECT_EQ(d.fame, 1);
+  EXPECT_FLOAT_EQ(d.patient, 0.25f);
+  EXPECT_EQ(d.patientEmotion, EEmotion::Angry);
+  EXPECT_EQ(d.emotions, (std::vector<EEmotion>{EEmotion::Average}));
+  struct Case {
+    std::vector<EEmotion> emotions;
+    EEmotion expected;
+  } cases[] = {{{EEmotion::Happy, EEmotion::Happy, EEmotion::Average}, EEmotion::Happy},
+               {{EEmotion::Average, EEmotion::Angry}, EEmotion::Angry},
+               {{EEmotion::Angry, EEmotion::Disapoint, EEmotion::Disapoint}, EEmotion::Disapoint},
+               {{EEmotion::Happy, EEmotion::NoMoney}, EEmotion::Angry}};
+  for (const auto& c : cases) {
+    d.emotions = c.emotions;
+    EXPECT_EQ(d.GetAverageEmotion(), c.expected);
+  }
+}
+
+TEST(GameplayOrderModel, TipMultipleEdges) {
+  TipConfig flat;
+  flat.dicTipsMultiple[0] = 0.5f;
+  flat.dicTipsMultiple[100] = 0.5f;
+  EXPECT_FLOAT_EQ(flat.GetTipMultiple(42), 0.5f) << "equal ends give the low value";
+  TipConfig t;
+  t.dicTipsMultiple[0] = 0.0f;
+  t.dicTipsMultiple[80] = 0.1f;
+  t.dicTipsMultiple[100] = 0.2f;
+  // A key equal to the input is passed over: 80 lies between the keys 0 and 100.
+  EXPECT_NEAR(t.GetTipMultiple(80), 0.16f, 1e-6f);
+  EXPECT_NEAR(t.GetTipMultiple(150), 0.2f, 1e-6f);
+  EXPECT_NEAR(t.GetTipMultiple(-10), 0.0f, 1e-6f);
+}
+
+TEST(GameplayOrderModel, FeedbackLinesComeFromTheirLists) {
+  engine::Runtime rt;
+  DataConvensation c;
+  c.dicFeedBack[EFeedback::Bad] = {"bad_1", "bad_2"};
+  c.lstOvertimeFeedback = {"late_1"};
+  c.lstBurnedFeedback = {"burnt_1"};
+  c.lstGreating = {"hi_1", "hi_2", "hi_3"};
+  c.lstLongWaitFeedback = {"wait_1"};
+  for (int i = 0; i < 5; ++i) {
+    const std::string bad = c.GetFeedbackText(EFeedback::Bad);
+    EXPECT_TRUE(bad == "bad_1" || bad == "bad_2") << bad;
+    const std::string hi = c.GetGreatingText();
+    EXPECT_EQ(hi.rfind("hi_", 0), 0u) << hi;
+  }
+  EXPECT_EQ(c.GetOvertimeFeedback(), "late_1");
+  EXPECT_EQ(c.GetBurnedFeedback(), "burnt_1");
+  EXPECT_EQ(c.GetWaitLongFeedback(), "wait_1");
+  DataCustomerEmotion e;
+  e.dicEmojiSprite[EEmotion::Angry] = "emoji_angry";
+  EXPECT_EQ(e.GetEmojiSprite(EEmotion::Angry), "emoji_angry");
+  EXPECT_EQ(e.GetEmojiSprite(EEmotion::Happy), "");
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "core/ui/DataSprites.h"
+
+#include <set>
+
+#include "core/ui/ImageLoader.h"
+#include "engine/Assets.h"
+#include "engine/Enum.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Sprites.h"
+
+namespace {
+
+void LogMissingOnce(const std::string& what) {
+  static std::set<std::string> logged;
+  if (logged.insert(what).second) engine::Log::Error("DataSprites: no sprite for " + what);
+}
+
+template <typename M, typename K>
+std::string Lookup(const M& map, const K& key, const std::string& what) {
+  auto it = map.find(key);
+  if (it == map.end() || it->second.empty()) {
+    LogMissingOnce(what);
+    return "";
+  }
+  return it->second;
+}
+
+template <typename T>
+class RootCache {
+ public:
+  const T& Get(const char* name) {
+    engine::Runtime* rt = engine::Runtime::CurrentOrNull();
+    std::string root = rt ? rt->assets().Root().string() : std::string();
+    if (!loaded_ || root != root_) {
+      loaded_ = true;
+      root_ = root;
+      value_ = T{};
+      if (rt) {
+        auto result = rt->assets().LoadAsset<T>(name);
+        if (result.Ok()) value_ = std::move(result).Value();
+        else engine::Log::Error(result.Error());
+      }
+    }
+    return value_;
+  }
+
+ private:
+  bool loaded_ = false;
+  std::string root_;
+  T value_{};
+};
+
+class AssetRootSource : public IUiAssets {
+ public:
+  const DataSprites& Sprites() override { return sprites_.Get(DataSprites::kAssetName); }
+  const DataGamePrefabs& GamePrefabs() override { return prefabs_.Get(DataGamePrefabs::kAssetName); }
+
+ private:
+  RootCache<DataSprites> sprites_;
+  RootCache<DataGamePrefabs> prefabs_;
+};
+
+class FixedSource : public IUiAssets {
+ public:
+  FixedSource(DataSprites s, DataGamePrefabs p) : sprites_(std::move(s)), prefabs_(std::move(p)) {}
+  const DataSprites& Sprites() override { return sprites_; }
+  const DataGamePrefabs& GamePrefabs() override { return prefabs_; }
+
+ private:
+  DataSprites sprites_;
+  DataGamePrefabs prefabs_;
+};
+
+std::shared_ptr<IUiAssets>& Source() {
+  static std::shared_ptr<IUiAssets> source = std::make_shared<AssetRootSource>();
+  return source;
+}
+
+int g_downloadSerial = 0;
+
+}  // namespace
+
+std::optional<std::string> DataSprites::Validate(const DataSprites& d) {
+  for (EUIResourceResolution res : {EUIResourceResolution::x100, EUIResourceResolution::x200}) {
+    for (ECommonResource type : {ECommonResource::Coin, ECommonResource::Gem, ECommonResource::Fame}) {
+      auto set = d.dicCommomSprites.find(res);
+      if (set == d.dicCommomSprites.end() || !set->second.count(type) || set->second.at(type).empty())
+        return "dicCommomSprites." + engine::EnumToString(res) + "." + engine::EnumToString(type) + ": missing";
+    }
+  }
+  for (EButtonColor c : {EButtonColor::Green, EButtonColor::Yellow, EButtonColor::Blue, EButtonColor::Gray})
+    if (!d.dicButtonColor.count(c) || d.dicButtonColor.at(c).empty())
+      return "dicButtonColor." + engine::EnumToString(c) + ": missing";
+  for (EGameSetting s : {EGameSetting::Music, EGameSetting::Sound, EGameSetting::Vibration}) {
+    auto it = d.dicSettingIcon.find(s);
+    if (it == d.dicSettingIcon.end() || it->second.on.empty() || it->second.off.empty())
+      return "dicSettingIcon." + engine::EnumToString(s) + ": needs both icons";
+  }
+  return std::nullopt;
+}
+
+std::string DataSprites::CommonSprite(EUIResourceResolution resolution, ECommonResource type) const {
+  std::string what = "dicCommomSprites." + engine::EnumToString(resolution) + "." + engine::EnumToString(type);
+  auto set = dicCommomSprites.find(resolution);
+  if (set == dicCommomSprites.end()) {
+    LogMissingOnce(what);
+    return "";
+  }
+  return Lookup(set->second, type, what);
+}
+
+std::string DataSprites::ItemBg(EUIResourceResolution resolution, ERarity rarity) const {
+  std::string what = "dicItemBg." + engine::EnumToString(resolution) + "." + engine::EnumToString(rarity);
+  auto set = dicItemBg.find(resolution);
+  if (set == dicItemBg.end()) {
+    LogMissingOnce(what);
+    return "";
+  }
+  return Lookup(set->second, rarity, what);
+}
+
+std::string DataSprites::ItemBorder(EUIResourceResolution resolution, ERarity rarity) const {
+  std::string what = "dicItemBorder." + engine::EnumToString(resolution) + "." + engine::EnumToString(rarity);
+  auto set = dicItemBorder.find(resolution);
+  if (set == dicItemBorder.end()) {
+    LogMissingOnce(what);
+    return "";
+  }
+  return Lookup(set->second, rarity, what);
+}
+
+std::string DataSprites::ButtonColor(EButtonColor color) const {
+  return Lookup(dicButtonColor, color, "dicButtonColor." + engine::EnumToString(color));
+}
+
+std::string DataSprites::SettingSprite(EGameSetting setting, bool isOn) const {
+  std::string what = "dicSettingIcon." + engine::EnumToString(setting) + (isOn ? ".on" : ".off");
+  auto it = dicSettingIcon.find(setting);
+  if (it == dicSettingIcon.end() || it->second.Get(isOn).empty()) {
+    LogMissingOnce(what);
+    return "";
+  }
+  return it->second.Get(isOn);
+}
+
+void DataSprites::DownloadSprite(const std::string& url,
+                                 std::function<void(const std::string& sprite)> actionComplete) const {
+  if (!dicDownloadedSprs) dicDownloadedSprs = std::make_shared<std::map<std::string, std::string>>();
+  auto it = dicDownloadedSprs->find(url);
+  if (it != dicDownloadedSprs->end() && engine::Sprites::GetRuntime(it->second)) {
+    if (actionComplete) actionComplete(it->second);
+    return;
+  }
+  std::shared_ptr<std::map<std::string, std::string>> cache = dicDownloadedSprs;
+  ImageLoaders::Current().LoadImage(
+      url, [cache, url, actionComplete = std::move(actionComplete)](std::shared_ptr<engine::RuntimeTexture> tex) {
+        if (!tex) return;
+        std::string key = "downloaded/" + std::to_string(++g_downloadSerial);
+        auto made = engine::Sprites::CreateRuntime(key, tex->width, tex->height);
+        made->rgba = std::move(tex->rgba);
+        engine::Sprites::MarkChanged(key);
+        (*cache)[url] = key;
+        if (actionComplete) actionComplete(key);
+      });
+}
+
+const DataSprites& UiData::Sprites() { return Source()->Sprites(); }
+const DataGamePrefabs& UiData::GamePrefabs() { return Source()->GamePrefabs(); }
+void UiData::SetSource(std::shared_ptr<IUiAssets> source) {
+  Source() = source ? std::move(source) : std::make_shared<AssetRootSource>();
+}
+void UiData::Set(DataSprites sprites, DataGamePrefabs prefabs) {
+  Source() = std::make_shared<FixedSource>(std::move(sprites), std::move(prefabs));
+}

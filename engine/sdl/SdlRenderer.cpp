@@ -1,0 +1,558 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Sprites.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+float Len(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+struct Geometry {
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  void Quad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
+    int base = static_cast<int>(v.size());
+    v.push_back(a); v.push_back(b); v.push_back(c); v.push_back(d);
+    for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+  }
+  void Draw(SDL_Renderer* r, SDL_Texture* t) const {
+    if (!idx.empty()) SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  }
+};
+}  // namespace
+
+// Maps an item's local points to screen pixels (y down).
+struct SdlRenderer::Mapper {
+  float W, H;
+  float ppu, cx, cy;   // world
+  float canvasScale;   // canvas
+  Vector2 ToScreen(const DrawItem& d, Vector3 local) const {
+    Vector3 p = d.transform.MultiplyPoint(local);
+    if (d.space == DrawSpace::World) return {W / 2 + (p.x - cx) * ppu, H / 2 - (p.y - cy) * ppu};
+    return {p.x * canvasScale, H - p.y * canvasScale};
+  }
+};
+
+int SdlRenderer::BucketSize(float px) {
+  if (!(px > 0)) return 1;
+  int n = static_cast<int>(std::ceil(px));
+  if (n <= 16) return std::max(n, 1);
+  int step = 1 << std::max(0, static_cast<int>(std::floor(std::log2(static_cast<float>(n)))) - 3);
+  return (n + step - 1) / step * step;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer), text_(renderer) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [k, t] : textures_)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+  for (SDL_Texture* t : {maskContent_, maskShape_, maskOut_})
+    if (t) SDL_DestroyTexture(t);
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::PlaceholderTexture() {
+  static const char* kSvg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+      "<rect x='3' y='3' width='94' height='94' rx='16' fill='#FF00FF' fill-opacity='0.75' stroke='#A000A0' "
+      "stroke-width='5'/></svg>";
+  auto it = textures_.find("\x01placeholder");
+  if (it != textures_.end()) return &it->second;
+  CachedTexture ct;
+  SDL_RWops* rw = SDL_RWFromConstMem(kSvg, static_cast<int>(std::strlen(kSvg)));
+  if (SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 100, 100)) {
+    ct.tex = SDL_CreateTextureFromSurface(r_, s);
+    ct.w = s->w;
+    ct.h = s->h;
+    SDL_FreeSurface(s);
+  }
+  SDL_RWclose(rw);
+  return &textures_.emplace("\x01placeholder", ct).first->second;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::Texture(const std::string& key, float scale) {
+  const SpriteInfo& info = Sprites::Get(key);
+  if (!info.found) return nullptr;
+  if (info.runtime) {
+    auto sprite = Sprites::GetRuntime(key);
+    const Texture2D* tx = sprite ? sprite->texture.get() : nullptr;
+    if (!tx || tx->width() <= 0 || tx->height() <= 0) return nullptr;
+    CachedTexture& ct = textures_["\x02" + key];
+    if (!ct.tex || ct.w != tx->width() || ct.h != tx->height()) {
+      if (ct.tex) SDL_DestroyTexture(ct.tex);
+      ct.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, tx->width(), tx->height());
+      ct.w = tx->width();
+      ct.h = tx->height();
+      ct.version = 0;
+      if (ct.tex) SDL_SetTextureBlendMode(ct.tex, SDL_BLENDMODE_BLEND);
+    }
+    uint64_t version = static_cast<uint64_t>(tx->applyCount()) + 1;
+    if (ct.tex && ct.version != version) {
+      // Texture2D rows run from the bottom; SDL's from the top
+      const auto& px = tx->GetPixels32();
+      std::vector<uint8_t> rows(px.size() * 4);
+      for (int y = 0; y < ct.h; ++y)
+        for (int x = 0; x < ct.w; ++x) {
+          const Color32& c = px[static_cast<size_t>(y) * ct.w + x];
+          uint8_t* o = &rows[(static_cast<size_t>(ct.h - 1 - y) * ct.w + x) * 4];
+          o[0] = c.r; o[1] = c.g; o[2] = c.b; o[3] = c.a;
+        }
+      SDL_UpdateTexture(ct.tex, nullptr, rows.data(), ct.w * 4);
+      ct.version = version;
+    }
+    ct.lastUsed = frame_;
+    return ct.tex ? &ct : nullptr;
+  }
+  int w = BucketSize(info.pixelSize.x * scale);
+  w = std::min(w, 4096);
+  int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * info.pixelSize.y / info.pixelSize.x)));
+  h = std::min(h, 4096);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "#%d", w);
+  std::string k = key + buf;
+  auto it = textures_.find(k);
+  if (it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.tex ? &it->second : nullptr;
+  }
+  CachedTexture ct;
+  SDL_RWops* rw = SDL_RWFromFile(info.path.c_str(), "rb");
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!s) {
+    Log::ErrorOnce("svg:" + key, "Cannot rasterise sprite '" + key + "': " + IMG_GetError());
+  } else {
+    ct.tex = SDL_CreateTextureFromSurface(r_, s);
+    ct.w = s->w;
+    ct.h = s->h;
+    SDL_FreeSurface(s);
+    if (ct.tex) SDL_SetTextureBlendMode(ct.tex, SDL_BLENDMODE_BLEND);
+    ++stats_.rasterised;
+  }
+  ct.lastUsed = frame_;
+  auto& slot = textures_.emplace(k, ct).first->second;
+  return slot.tex ? &slot : nullptr;
+}
+
+void SdlRenderer::Evict() {
+  if (frame_ % 120 != 0) return;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->first[0] != '\x01' && frame_ - it->second.lastUsed > 600) {
+      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderer::DrawPlaceholder(const DrawItem& d, const Mapper&, const Vector2 c[4]) {
+  ++stats_.placeholders;
+  CachedTexture* ph = PlaceholderTexture();
+  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, c[i].x); maxX = std::max(maxX, c[i].x);
+    minY = std::min(minY, c[i].y); maxY = std::max(maxY, c[i].y);
+  }
+  SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+  if (ph && ph->tex) {
+    SDL_SetTextureAlphaMod(ph->tex, ToSdl(d.color).a);
+    SDL_RenderCopyF(r_, ph->tex, nullptr, &dst);
+  }
+  std::string label = d.sprite.substr(d.sprite.find_last_of('/') == std::string::npos ? 0 : d.sprite.find_last_of('/') + 1);
+  float px = std::clamp(std::min(dst.h * 0.22f, 1.6f * dst.w / static_cast<float>(std::max<size_t>(label.size(), 1))), 8.0f, 28.0f);
+  if (const TextBlock* b = text_.Get(label, px, Color::white(), static_cast<int>(dst.w * 0.9f), TextAlign::MiddleCenter, false, true)) {
+    SDL_FRect t{dst.x + (dst.w - static_cast<float>(b->width)) / 2, dst.y + (dst.h - static_cast<float>(b->height)) / 2,
+                static_cast<float>(b->width), static_cast<float>(b->height)};
+    SDL_SetTextureAlphaMod(b->texture, 255);
+    SDL_RenderCopyF(r_, b->texture, nullptr, &t);
+  }
+}
+
+void SdlRenderer::DrawSprite(const DrawItem& d, const Mapper& m) {
+  if (d.color.a <= 0.0f) return;
+  const float x0 = -d.pivot.x * d.size.x, y0 = -d.pivot.y * d.size.y, x1 = x0 + d.size.x, y1 = y0 + d.size.y;
+  Vector2 c[4] = {m.ToScreen(d, {x0, y0, 0}), m.ToScreen(d, {x1, y0, 0}), m.ToScreen(d, {x1, y1, 0}),
+                  m.ToScreen(d, {x0, y1, 0})};
+  Vector2 u = c[1] - c[0], v = c[3] - c[0];
+  float pw = Len(u), ph = Len(v);
+  if (pw < 0.25f || ph < 0.25f) return;
+  ++stats_.sprites;
+  SDL_Color col = ToSdl(d.color);
+  SDL_Texture* tex = nullptr;
+  const SpriteInfo* infoPtr = nullptr;
+  if (!d.sprite.empty()) {
+    const SpriteInfo& info = Sprites::Get(d.sprite);
+    if (!info.found) {
+      DrawPlaceholder(d, m, c);
+      return;
+    }
+    infoPtr = &info;
+    // texture scale: drawn pixels per natural pixel (sliced: the border keeps its size)
+    float pixPerLocal = pw / std::max(d.size.x, 1e-6f);
+    float scale = d.sliced ? pixPerLocal / info.pixelsPerUnit : std::max(pw / info.pixelSize.x, ph / info.pixelSize.y);
+    if (d.space == DrawSpace::Screen && d.sliced) scale = pixPerLocal;  // canvas pixels are sprite pixels
+    CachedTexture* t = Texture(d.sprite, scale);
+    if (!t) {
+      DrawPlaceholder(d, m, c);
+      return;
+    }
+    tex = t->tex;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+  }
+
+  const bool simple = !d.sliced && d.fill == FillMethod::None && tex;
+  float dot = u.x * v.x + u.y * v.y;
+  if (simple && std::fabs(dot) <= 1e-3f * pw * ph) {
+    float angle = std::atan2(u.y, u.x) * 180.0f / kPi;
+    // image "down" after rotating by angle, against where local -y lands
+    float rad = angle * kPi / 180.0f;
+    Vector2 down{-std::sin(rad), std::cos(rad)};
+    bool vflip = (down.x * -v.x + down.y * -v.y) < 0;
+    int flip = SDL_FLIP_NONE;
+    if (d.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (vflip != d.flipY) flip |= SDL_FLIP_VERTICAL;
+    Vector2 centre = c[0] + (u + v) * 0.5f;
+    SDL_FRect dst{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
+    if (angle == 0.0f && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r_, tex, nullptr, &dst);
+    else SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Axis-aligned, unflipped sliced panels and bar fills: plain copies of
+  // texture rectangles (much cheaper than triangles in the software renderer).
+  const bool upright = tex && !d.flipX && !d.flipY && u.x > 0 && v.y < 0 && std::fabs(u.y) < 1e-3f &&
+                       std::fabs(v.x) < 1e-3f;
+  if (upright && (d.fill == FillMethod::Horizontal || d.fill == FillMethod::Vertical || (d.sliced && d.fill == FillMethod::None))) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float kx = pw / d.size.x, ky = ph / d.size.y;  // pixels per local unit
+    // local (lx, ly) -> screen; texture (tu, tv) from the top-left in 0..1
+    auto copy = [&](float ax, float ay, float bx, float by, float u0, float v0, float u1, float v1) {
+      SDL_FRect dst{c[0].x + (ax - x0) * kx, c[0].y - (by - y0) * ky, (bx - ax) * kx, (by - ay) * ky};
+      SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v1 * static_cast<float>(th))),
+                   static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+                   static_cast<int>(std::lround((v0 - v1) * static_cast<float>(th)))};
+      if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+      SDL_RenderCopyF(r_, tex, &src, &dst);
+    };
+    if (d.sliced && d.fill == FillMethod::None && d.sliceBorder > 0 && infoPtr) {
+      const SpriteInfo& info = *infoPtr;
+      float bl = d.sliceBorder / (d.space == DrawSpace::Screen ? 1.0f : info.pixelsPerUnit);
+      bl = std::min({bl, d.size.x / 2, d.size.y / 2});
+      float tb = std::min(0.5f, d.sliceBorder / info.pixelSize.x), tbv = std::min(0.5f, d.sliceBorder / info.pixelSize.y);
+      float xs[4] = {x0, x0 + bl, x1 - bl, x1}, ys[4] = {y0, y0 + bl, y1 - bl, y1};
+      float us[4] = {0, tb, 1 - tb, 1}, vs[4] = {1, 1 - tbv, tbv, 0};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) copy(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+      return;
+    }
+    if (d.sliced && d.fill == FillMethod::None) {
+      copy(x0, y0, x1, y1, 0, 1, 1, 0);
+      return;
+    }
+    if (!d.sliced) {
+      float f = std::clamp(d.fillAmount, 0.0f, 1.0f);
+      if (d.fill == FillMethod::Horizontal) {
+        if (d.fillOrigin == 0) copy(x0, y0, x0 + d.size.x * f, y1, 0, 1, f, 0);
+        else copy(x1 - d.size.x * f, y0, x1, y1, 1 - f, 1, 1, 0);
+      } else {
+        if (d.fillOrigin == 0) copy(x0, y0, x1, y0 + d.size.y * f, 0, 1, 1, 1 - f);
+        else copy(x0, y1 - d.size.y * f, x1, y1, 0, f, 1, 0);
+      }
+      return;
+    }
+  }
+  // General path: local rectangles with texture rectangles.
+  Geometry g;
+  auto vert = [&](float lx, float ly, float tu, float tv) {
+    if (d.flipX) tu = 1 - tu;
+    if (d.flipY) tv = 1 - tv;
+    tu = std::clamp(tu, 0.0f, 1.0f);  // SDL refuses coordinates outside the texture
+    tv = std::clamp(tv, 0.0f, 1.0f);
+    Vector2 p = m.ToScreen(d, {lx, ly, 0});
+    return SDL_Vertex{{p.x, p.y}, col, {tu, tv}};
+  };
+  // (lx,ly) local, (tu,tv) texture with v from the top
+  auto rect = [&](float ax, float ay, float bx, float by, float u0, float v0, float u1, float v1) {
+    g.Quad(vert(ax, ay, u0, v0), vert(bx, ay, u1, v0), vert(bx, by, u1, v1), vert(ax, by, u0, v1));
+  };
+  if (d.sliced && d.sliceBorder > 0 && infoPtr) {
+    const SpriteInfo& info = *infoPtr;
+    float bl = d.sliceBorder / (d.space == DrawSpace::Screen ? 1.0f : info.pixelsPerUnit);  // local units
+    bl = std::min({bl, d.size.x / 2, d.size.y / 2});
+    float tb = std::min(0.5f, d.sliceBorder / info.pixelSize.x), tbv = std::min(0.5f, d.sliceBorder / info.pixelSize.y);
+    float xs[4] = {x0, x0 + bl, x1 - bl, x1}, ys[4] = {y0, y0 + bl, y1 - bl, y1};
+    float us[4] = {0, tb, 1 - tb, 1}, vs[4] = {1, 1 - tbv, tbv, 0};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) rect(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+  } else if (d.fill == FillMethod::Horizontal || d.fill == FillMethod::Vertical) {
+    float f = std::clamp(d.fillAmount, 0.0f, 1.0f);
+    if (d.fill == FillMethod::Horizontal) {
+      if (d.fillOrigin == 0) rect(x0, y0, x0 + d.size.x * f, y1, 0, 1, f, 0);
+      else rect(x1 - d.size.x * f, y0, x1, y1, 1 - f, 1, 1, 0);
+    } else {
+      if (d.fillOrigin == 0) rect(x0, y0, x1, y0 + d.size.y * f, 0, 1, 1, 1 - f);
+      else rect(x0, y1 - d.size.y * f, x1, y1, 0, f, 1, 0);
+    }
+  } else if (d.fill == FillMethod::Radial90 || d.fill == FillMethod::Radial180 || d.fill == FillMethod::Radial360) {
+    float f = std::clamp(d.fillAmount, 0.0f, 1.0f);
+    float sweep = d.fill == FillMethod::Radial360 ? 360.0f : d.fill == FillMethod::Radial180 ? 180.0f : 90.0f;
+    Vector2 centre{(x0 + x1) / 2, (y0 + y1) / 2};
+    float start = 90.0f;  // degrees, counter-clockwise from +x
+    if (d.fill == FillMethod::Radial360) {
+      const float starts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+      start = starts[std::clamp(d.fillOrigin, 0, 3)];
+    } else if (d.fill == FillMethod::Radial180) {
+      const Vector2 centres[4] = {{centre.x, y0}, {x0, centre.y}, {centre.x, y1}, {x1, centre.y}};
+      const float starts[4] = {180, 90, 0, -90};
+      int o = std::clamp(d.fillOrigin, 0, 3);
+      centre = centres[o];
+      start = starts[o];
+      if (!d.fillClockwise) start += 180;
+    } else {
+      const Vector2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+      const float starts[4] = {90, 0, -90, 180};
+      int o = std::clamp(d.fillOrigin, 0, 3);
+      centre = corners[o];
+      start = starts[o];
+      if (!d.fillClockwise) start -= 90;
+    }
+    float dir = d.fillClockwise ? -1.0f : 1.0f;
+    if (d.fill != FillMethod::Radial360 && !d.fillClockwise) dir = 1.0f;
+    float total = sweep * f;
+    int steps = std::max(2, static_cast<int>(std::ceil(total / 6.0f)));
+    float reach = Len({d.size.x, d.size.y}) * 2;
+    auto clipToRect = [&](float ang) {
+      float a = ang * kPi / 180.0f;
+      Vector2 dvec{std::cos(a), std::sin(a)};
+      float t = reach;
+      if (dvec.x > 1e-6f) t = std::min(t, (x1 - centre.x) / dvec.x);
+      if (dvec.x < -1e-6f) t = std::min(t, (x0 - centre.x) / dvec.x);
+      if (dvec.y > 1e-6f) t = std::min(t, (y1 - centre.y) / dvec.y);
+      if (dvec.y < -1e-6f) t = std::min(t, (y0 - centre.y) / dvec.y);
+      return centre + dvec * std::max(t, 0.0f);
+    };
+    auto tex = [&](Vector2 p) {
+      return vert(p.x, p.y, (p.x - x0) / d.size.x, 1 - (p.y - y0) / d.size.y);
+    };
+    SDL_Vertex cv = tex(centre);
+    for (int s = 0; s < steps && total > 0; ++s) {
+      Vector2 a = clipToRect(start + dir * total * static_cast<float>(s) / static_cast<float>(steps));
+      Vector2 b = clipToRect(start + dir * total * static_cast<float>(s + 1) / static_cast<float>(steps));
+      int base = static_cast<int>(g.v.size());
+      g.v.push_back(cv);
+      g.v.push_back(tex(a));
+      g.v.push_back(tex(b));
+      for (int k = 0; k < 3; ++k) g.idx.push_back(base + k);
+    }
+  } else {
+    rect(x0, y0, x1, y1, 0, 1, 1, 0);
+  }
+  g.Draw(r_, tex);
+}
+
+void SdlRenderer::DrawMesh(const DrawItem& d, const Mapper& m) {
+  if (!d.mesh || d.color.a <= 0.0f) return;
+  const MeshData& mesh = *d.mesh;
+  ++stats_.meshes;
+  std::vector<SDL_Vertex> verts(mesh.vertices.size());
+  float pixPerLocal = Len(m.ToScreen(d, {1, 0, 0}) - m.ToScreen(d, {0, 0, 0}));
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    Vector2 p = m.ToScreen(d, mesh.vertices[i]);
+    Color c = i < mesh.colors.size() ? Mul(mesh.colors[i], d.color) : d.color;
+    Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{};
+    verts[i] = SDL_Vertex{{p.x, p.y}, ToSdl(c), {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(1 - uv.y, 0.0f, 1.0f)}};
+  }
+  auto drawRange = [&](const std::string& sprite, int first, int count) {
+    if (count <= 0) return;
+    SDL_Texture* tex = nullptr;
+    bool missing = false;
+    if (!sprite.empty() && !mesh.uvs.empty()) {
+      const SpriteInfo& info = Sprites::Get(sprite);
+      if (CachedTexture* t = info.found ? Texture(sprite, pixPerLocal / info.pixelsPerUnit) : nullptr) {
+        tex = t->tex;
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+      } else {
+        missing = true;
+      }
+    }
+    if (missing) {  // a magenta fill shows the gap
+      std::vector<SDL_Vertex> mv(verts);
+      for (auto& v : mv) v.color = SDL_Color{255, 0, 255, v.color.a};
+      SDL_RenderGeometry(r_, nullptr, mv.data(), static_cast<int>(mv.size()), mesh.triangles.data() + first, count);
+      return;
+    }
+    SDL_RenderGeometry(r_, tex, verts.data(), static_cast<int>(verts.size()), mesh.triangles.data() + first, count);
+  };
+  if (mesh.sections.empty()) drawRange(d.sprite, 0, static_cast<int>(mesh.triangles.size()));
+  for (const auto& s : mesh.sections) drawRange(s.sprite.empty() ? d.sprite : s.sprite, s.firstIndex, s.indexCount);
+}
+
+void SdlRenderer::DrawText(const DrawItem& d, const Mapper& m) {
+  if (d.text.empty() || d.color.a <= 0.0f) return;
+  const float x0 = -d.pivot.x * d.size.x, y0 = -d.pivot.y * d.size.y, x1 = x0 + d.size.x, y1 = y0 + d.size.y;
+  Vector2 tl = m.ToScreen(d, {x0, y1, 0}), br = m.ToScreen(d, {x1, y0, 0});
+  float scale = Len(m.ToScreen(d, {1, 0, 0}) - m.ToScreen(d, {0, 0, 0}));
+  float px = d.fontSize * scale * (d.space == DrawSpace::World ? 0.1f : 1.0f);
+  float boxW = std::fabs(br.x - tl.x), boxH = std::fabs(br.y - tl.y);
+  float left = std::min(tl.x, br.x), top = std::min(tl.y, br.y);
+  const TextBlock* b = text_.Get(d.text, px, d.color, d.wrap ? static_cast<int>(boxW) : 0, d.align, d.richText, d.wrap);
+  if (!b || !b->texture) return;
+  ++stats_.texts;
+  int a = static_cast<int>(d.align);
+  int h = a % 3, v = a / 3;  // h: left/centre/right, v: upper/middle/lower
+  float bw = static_cast<float>(b->width), bh = static_cast<float>(b->height);
+  float x = h == 0 ? left : h == 1 ? left + (boxW - bw) / 2 : left + boxW - bw;
+  float y = v == 0 ? top : v == 1 ? top + (boxH - bh) / 2 : top + boxH - bh;
+  x = std::round(x);
+  y = std::round(y);
+  SDL_SetTextureAlphaMod(b->texture, ToSdl(d.color).a);
+  SDL_FRect dst{x, y, bw, bh};
+  SDL_RenderCopyF(r_, b->texture, nullptr, &dst);
+  for (const auto& s : b->sprites) {
+    std::string key = "icons/" + s.sprite;
+    const SpriteInfo& info = Sprites::Get(key);
+    SDL_FRect sd{x + static_cast<float>(s.rect.x), y + static_cast<float>(s.rect.y), static_cast<float>(s.rect.w),
+                 static_cast<float>(s.rect.h)};
+    if (!info.found) continue;
+    sd.w = sd.h * info.pixelSize.x / info.pixelSize.y;
+    if (CachedTexture* t = Texture(key, sd.h / info.pixelSize.y)) {
+      SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t->tex, ToSdl(d.color).a);
+      SDL_RenderCopyF(r_, t->tex, nullptr, &sd);
+    }
+  }
+}
+
+void SdlRenderer::DrawItemAny(const DrawItem& d, const Mapper& m) {
+  switch (d.kind) {
+    case DrawKind::Sprite: DrawSprite(d, m); break;
+    case DrawKind::Mesh: DrawMesh(d, m); break;
+    case DrawKind::Text: DrawText(d, m); break;
+  }
+}
+
+void SdlRenderer::DrawMaskedRun(const DrawList& list, const std::vector<const DrawItem*>& run, const Mapper& m) {
+  ++stats_.maskedRuns;
+  int W = static_cast<int>(m.W), H = static_cast<int>(m.H);
+  if (!maskContent_ || maskW_ != W || maskH_ != H) {
+    for (SDL_Texture** t : {&maskContent_, &maskShape_, &maskOut_})
+      if (*t) SDL_DestroyTexture(*t);
+    maskContent_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+    maskShape_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+    maskOut_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, W, H);
+    maskW_ = W;
+    maskH_ = H;
+    if (maskOut_) SDL_SetTextureBlendMode(maskOut_, SDL_BLENDMODE_BLEND);
+  }
+  const bool inside = run.front()->maskInteraction == 1;
+  if (!maskContent_ || !maskShape_ || !maskOut_) {  // no targets: draw unmasked inside, nothing outside
+    if (!inside)
+      for (auto* d : run) DrawItemAny(*d, m);
+    return;
+  }
+  std::vector<uint32_t> content(static_cast<size_t>(W) * H), shape(static_cast<size_t>(W) * H);
+  SDL_SetRenderTarget(r_, maskContent_);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  for (auto* d : run) DrawItemAny(*d, m);
+  SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, content.data(), W * 4);
+  SDL_SetRenderTarget(r_, maskShape_);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  uint64_t bits = run.front()->maskBits;
+  for (size_t i = 0; i < list.masks.size() && i < 64; ++i) {
+    if (!(bits & (uint64_t{1} << i))) continue;
+    DrawItem mk = list.masks[i];
+    mk.color = Color::white();
+    DrawSprite(mk, m);
+  }
+  SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, shape.data(), W * 4);
+  SDL_SetRenderTarget(r_, nullptr);
+  // content is alpha-accumulated over transparent black: divide the colour back out
+  for (size_t i = 0; i < content.size(); ++i) {
+    uint32_t c = content[i];
+    uint32_t ca = c >> 24;
+    if (!ca) continue;
+    uint32_t ma = shape[i] >> 24;
+    uint32_t k = inside ? ma : 255 - ma;
+    uint32_t a = ca * k / 255;
+    auto un = [ca](uint32_t v) { return std::min<uint32_t>(255, (v * 255 + ca / 2) / ca); };
+    uint32_t r = un((c >> 16) & 255), g = un((c >> 8) & 255), b = un(c & 255);
+    content[i] = (a << 24) | (r << 16) | (g << 8) | b;
+  }
+  SDL_UpdateTexture(maskOut_, nullptr, content.data(), W * 4);
+  SDL_RenderCopy(r_, maskOut_, nullptr, nullptr);
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+  ++frame_;
+  stats_ = DrawStats{};
+  int W = 0, H = 0;
+  SDL_GetRendererOutputSize(r_, &W, &H);
+  if (W <= 0 || H <= 0) { W = list.screenWidth; H = list.screenHeight; }
+  Mapper m;
+  m.W = static_cast<float>(W);
+  m.H = static_cast<float>(H);
+  m.ppu = m.H / (2.0f * std::max(list.camera.orthographicSize, 1e-4f));
+  m.cx = list.camera.position.x;
+  m.cy = list.camera.position.y;
+  m.canvasScale = list.canvasScale;
+  SDL_Color bg = ToSdl(list.camera.background);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_RenderClear(r_);
+
+  const bool canMask = SDL_RenderTargetSupported(r_);
+  for (size_t i = 0; i < list.world.size();) {
+    const DrawItem& d = list.world[i];
+    if (d.maskInteraction == 0 || d.maskBits == 0) {
+      if (d.maskInteraction != 1) DrawItemAny(d, m);  // inside no mask at all: hidden
+      ++i;
+      continue;
+    }
+    std::vector<const DrawItem*> run;
+    size_t j = i;
+    while (j < list.world.size() && list.world[j].maskInteraction == d.maskInteraction &&
+           list.world[j].maskBits == d.maskBits)
+      run.push_back(&list.world[j++]);
+    if (canMask) DrawMaskedRun(list, run, m);
+    else if (d.maskInteraction == 2) for (auto* p : run) DrawItemAny(*p, m);
+    i = j;
+  }
+
+  for (const auto& d : list.ui) {
+    if (d.clip) {
+      const Rect& c = *d.clip;
+      SDL_Rect r{static_cast<int>(std::floor(c.x * m.canvasScale)),
+                 static_cast<int>(std::floor(m.H - (c.y + c.height) * m.canvasScale)),
+                 static_cast<int>(std::ceil(c.width * m.canvasScale)), static_cast<int>(std::ceil(c.height * m.canvasScale))};
+      if (r.w <= 0 || r.h <= 0) continue;
+      SDL_RenderSetClipRect(r_, &r);
+    }
+    DrawItemAny(d, m);
+    if (d.clip) SDL_RenderSetClipRect(r_, nullptr);
+  }
+  text_.NextFrame();
+  Evict();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include "core/ui/PopupContracts.h"
+#include "engine/Log.h"
+#include "tests/core/ui/PopupTestSupport.h"
+
+using namespace popuptest;
+
+namespace {
+
+struct PopupPause : PopupFixture {
+  PopupPause() {
+    RegisterPopup("Popup A");
+    RegisterPopup("Popup B");
+    RegisterPopup("Popup Calm", true, true);
+    kitchen->SetState(KitchenState::Delivering);
+  }
+};
+
+TEST_F(PopupPause, StackedPausingPopupsHoldThePauseUntilTheLastCloses) {
+  CountingPopup* a = Open("Popup A");
+  EXPECT_TRUE(kitchen->IsPaused());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  CountingPopup* b = Open("Popup B");
+  EXPECT_EQ(manager->OpenPopups(), (std::vector<UIBase*>{a, b}));
+
+  b->Hide();
+  EXPECT_TRUE(kitchen->IsPaused());
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+
+  a->Hide();
+  EXPECT_EQ(kitchen->state, KitchenState::Delivering);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(manager->OpenPopups().empty());
+}
+
+TEST_F(PopupPause, PopupThatLetsTheKitchenRunNeitherPausesNorHoldsThePause) {
+  CountingPopup* calm = Open("Popup Calm");
+  EXPECT_FALSE(kitchen->IsPaused());
+  EXPECT_EQ(kitchen->pauseCalls, 0);
+
+  CountingPopup* a = Open("Popup A");
+  EXPECT_TRUE(kitchen->IsPaused());
+  a->Hide();
+  EXPECT_EQ(kitchen->state, KitchenState::Delivering) << "the open calm popup does not hold the pause";
+  calm->Hide();
+  EXPECT_EQ(kitchen->state, KitchenState::Delivering);
+}
+
+TEST_F(PopupPause, ClosingACalmPopupResumesAKitchenPausedElsewhereOnlyWithoutPausingPopups) {
+  CountingPopup* calm = Open("Popup Calm");
+  CountingPopup* a = Open("Popup A");
+  calm->Hide();
+  EXPECT_TRUE(kitchen->IsPaused()) << "a pausing popup is still open";
+  a->Hide();
+  EXPECT_FALSE(kitchen->IsPaused());
+
+  calm = Open("Popup Calm");
+  kitchen->Pause();  // paused by something else
+  calm->Hide();
+  EXPECT_EQ(kitchen->state, KitchenState::Delivering);
+}
+
+TEST_F(PopupPause, WithoutAKitchenNothingPauses) {
+  kitchen->exists = false;
+  Open("Popup A")->Hide();
+  EXPECT_EQ(kitchen->pauseCalls, 0);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+struct PopupBack : PopupFixture {
+  PopupBack() {
+    RegisterPopup("Popup Bottom");
+    RegisterPopup("Popup Middle", false);
+    RegisterPopup("Popup Top");
+  }
+};
+
+TEST_F(PopupBack, CloseAllPopupSkipsAPopupThatRefusesTheBackKey) {
+  CountingPopup* bottom = Open("Popup Bottom");
+  CountingPopup* middle = Open("Popup Middle");
+  CountingPopup* top = Open("Popup Top");
+  manager->CloseAllPopup();
+  StepSeconds(0.2f);
+  EXPECT_FALSE(bottom->gameObject()->activeSelf());
+  EXPECT_FALSE(top->gameObject()->activeSelf());
+  EXPECT_TRUE(middle->gameObject()->activeSelf());
+  EXPECT_EQ(manager->OpenPopups(), (std::vector<UIBase*>{middle}));
+  EXPECT_TRUE(kitchen->IsPaused()) << "the middle popup still pauses";
+  EXPECT_EQ(bottom->afterHideCalls, 1);
+}
+
+TEST_F(PopupBack, CloseAllOldPopupKeepsTheTopAndBackHidesOnlyAnAllowingTop) {
+  CountingPopup* bottom = Open("Popup Bottom");
+  CountingPopup* top = Open("Popup Top");
+  manager->CloseAllOldPopup();
+  EXPECT_EQ(manager->OpenPopups(), (std::vector<UIBase*>{top}));
+  EXPECT_FALSE(bottom->IsOpen());
+
+  CountingPopup* middle = Open("Popup Middle");
+  manager->Back();
+  EXPECT_TRUE(middle->IsOpen()) << "the top popup refuses the back key";
+  middle->Hide();
+  manager->Back();
+  EXPECT_TRUE(manager->OpenPopups().empty());
+  manager->Back();  // nothing open: nothing happens
+}
+
+struct PopupShow : PopupFixture {
+  PopupShow() { RegisterPopup("Popup A"); }
+};
+
+TEST_F(PopupShow, GetUIMakesOneInactiveCloneUnderTheSafeArea) {
+  UIBase* first = manager->GetUI("Popup A");
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  EXPECT_EQ(first->gameObject()->parent(), canvas);
+  EXPECT_EQ(manager->GetUI("Popup A"), first);
+  EXPECT_EQ(manager->GetUI("popup a"), nullptr) << "template names match exactly";
+}
+
+TEST_F(PopupShow, SecondShowOfAnOpenPopupKeepsOneEntryAndOneCloseListenerAndRestartsTheBlock) {
+  CountingPopup* a = Open("Popup A");
+  engine::ui::Button* close = a->buttonClose.Get();
+  EXPECT_TRUE(a->blockPanel->activeSelf());
+  StepSeconds(0.6f);
+  EXPECT_FALSE(a->blockPanel->activeSelf());
+  EXPECT_EQ(a->showCompleteCalls, 1);
+
+  a->Show();
+  EXPECT_EQ(manager->OpenPopups().size(), 1u);
+  EXPECT_EQ(close->onClick.listenerCount(), 1u);
+  EXPECT_TRUE(a->blockPanel->activeSelf());
+  StepSeconds(0.3f);
+  a->Show();  // within the block: the block starts again
+  StepSeconds(0.3f);
+  EXPECT_TRUE(a->blockPanel->activeSelf());
+  EXPECT_EQ(a->showCompleteCalls, 1);
+  StepSeconds(0.3f);
+  EXPECT_FALSE(a->blockPanel->activeSelf());
+  EXPECT_EQ(a->showCompleteCalls, 2);
+
+  close->Press();
+  EXPECT_TRUE(manager->OpenPopups().empty());
+  StepSeconds(0.1f);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_EQ(a->afterHideCalls, 1);
+  EXPECT_EQ(close->onClick.listenerCount(), 0u) << "the disable step removes the close listeners";
+}
+
+TEST_F(PopupShow, HidingCutsTheOpeningShortAndTheCloseAnimationWaits) {
+  CountingPopup* a = Open("Popup A");
+  auto* anim = a->gameObject()->AddComponent<UiAnimator>();
+  a->animatorUI = engine::Ref<UiAnimator>(anim);
+  StepSeconds(0.2f);
+  a->Hide();
+  EXPECT_EQ(anim->lastPlayed(), "Close");
+  StepSeconds(0.1f);
+  EXPECT_TRUE(a->gameObject()->activeSelf()) << "the close state plays for 0.2 s";
+  StepSeconds(0.2f);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  StepSeconds(1.0f);
+  EXPECT_EQ(a->showCompleteCalls, 0);
+}
+
+TEST_F(PopupShow, DeveloperObjectFollowsDeveloperMode) {
+  struct Dev : IGameManagerState {
+    bool HackMode() const override { return true; }
+    bool GetButtonState(EButtonType) const override { return true; }
+  };
+  CountingPopup* a = dynamic_cast<CountingPopup*>(manager->GetUI("Popup A"));
+  engine::GameObject* hack = engine::ui::CreateUiObject("Hack", a->gameObject());
+  a->hackObj = engine::Ref<engine::GameObject>(hack);
+  a->Show();
+  EXPECT_FALSE(hack->activeSelf());
+  a->Hide();
+  StepSeconds(0.1f);
+  UiHooks::SetGameManager(std::make_shared<Dev>());
+  a->Show();
+  EXPECT_TRUE(hack->activeSelf());
+}
+
+// ---- the popup table ---------------------------------------------------------
+
+class ShopPopup : public UIBase, public IPopupShop, public IPopupShopIap {
+ public:
+  using UIBase::Show;
+  EShopContent shown = EShopContent::Menu;
+  int coinPages = 0;
+  void Show(EShopContent content) override {
+    shown = content;
+    UIBase::Show();
+  }
+  void ShowShopCoin() override { ++coinPages; }
+  void ShowShopGem() override {}
+};
+
+TEST_F(PopupShow, TableOperationsReachThePopupByItsExactTemplateName) {
+  for (const char* name : {"Popup Shop", "Popup Shop Iap"})
+    rt.RegisterTemplate(UIManager::TemplatePath(name), [](engine::GameObject* parent) {
+      engine::GameObject* root = engine::ui::CreateUiObject("Shop", parent);
+      root->AddComponent<ShopPopup>();
+      return root;
+    });
+  manager->ShowPopupShop(EShopContent::Decoration);
+  auto* shop = dynamic_cast<ShopPopup*>(manager->GetUI("Popup Shop"));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->shown, EShopContent::Decoration);
+  EXPECT_TRUE(shop->IsOpen());
+
+  IPopupShopIap* iap = manager->ShowPopupShopIAP();
+  ASSERT_NE(iap, nullptr);
+  iap->ShowShopCoin();
+  EXPECT_TRUE(manager->GetUI("Popup Shop Iap")->IsOpen());
+}
+
+TEST_F(PopupShow, MissingOrMismatchedPopupsLogOnceAndOpenNothing) {
+  engine::LogCapture log;
+  manager->ShowPopupQuest();
+  manager->ShowPopupQuest();
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains("01 Prefabs/UI/Popup Quest"));
+
+  RegisterPopup("Popup Lucky Wheel");  // a plain popup without the spin show
+  manager->ShowPopupLuckyWheel(true);
+  manager->ShowPopupLuckyWheel(false);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
+  EXPECT_FALSE(manager->GetUI("Popup Lucky Wheel")->gameObject()->activeSelf());
+  EXPECT_TRUE(manager->OpenPopups().empty());
+}
+
+TEST_F(PopupShow, HideOperationsOnlyHideAnActivePopup) {
+  RegisterPopup("Popup Baner");
+  RegisterPopup("Popup Preview Order");
+  manager->HideBaner();
+  auto* baner = dynamic_cast<CountingPopup*>(manager->GetUI("Popup Baner"));
+  StepSeconds(0.3f);
+  EXPECT_EQ(baner->afterHideCalls, 0);
+  EXPECT_FALSE(baner->blockPanel->activeSelf());
+
+  manager->ShowPopupPreviewOrder();
+  manager->HidePopupPreviewOrder();
+  StepSeconds(0.1f);
+  EXPECT_FALSE(manager->GetUI("Popup Preview Order")->gameObject()->activeSelf());
+}
+
+TEST_F(PopupShow, BoosterOfferOpensOnlyInGameplay) {
+  class Booster : public UIBase, public IPopupAdsBooster {
+   public:
+    using UIBase::Show;
+    void Show(EBooster) override { UIBase::Show(); }
+  };
+  rt.RegisterTemplate(UIManager::TemplatePath("Popup Ads Booster Burger"), [](engine::GameObject* parent) {
+    engine::GameObject* root = engine::ui::CreateUiObject("Booster", parent);
+    root->AddComponent<Booster>();
+    return root;
+  });
+  manager->ShowPopupAdsBooster(EBooster::ExtraTips);
+  EXPECT_TRUE(manager->OpenPopups().empty());
+  gameState->gameplay = true;
+  manager->ShowPopupAdsBooster(EBooster::ExtraTips);
+  EXPECT_EQ(manager->OpenPopups().size(), 1u);
+}
+
+TEST_F(PopupShow, NoSafeAreaOpensNothing) {
+  manager->uISafeZone.Reset();
+  engine::LogCapture log;
+  EXPECT_EQ(manager->GetUI("Popup A"), nullptr);
+  EXPECT_TRUE(log.Contains("no safe area"));
+}
+
+}  // namespace
