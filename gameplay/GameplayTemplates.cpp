@@ -51,7 +51,7 @@ engine::ui::Image* Img(RectTransform* rt, const std::string& sprite, Color color
 }
 
 engine::ui::Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize,
-                        Color color = kBrown, engine::ui::TextAlign align = engine::ui::TextAlign::MiddleCenter) {
+                        Color color = kBrown, engine::TextAlign align = engine::TextAlign::MiddleCenter) {
   RectTransform* rt = Rect(name, parent, pos, size);
   auto* t = rt->gameObject()->AddComponent<engine::ui::Text>();
   t->SetFontSize(fontSize);
@@ -112,7 +112,7 @@ GameObject* BuildBoxChat(GameObject* parent) {
     if (self) self->OnClickBoxChat();
   });
   engine::ui::Text* text = Label("TxtChat", bubble->gameObject(), {0, 60}, {620, 170}, 40, kBrown,
-                                 engine::ui::TextAlign::MiddleCenter);
+                                 engine::TextAlign::MiddleCenter);
   text->SetRichText(true);
   box->txtChat = engine::Ref<engine::ui::Text>(text);
   auto makeButton = [&](const std::string& name, Vector2 pos, const std::string& sprite, auto onClick) {

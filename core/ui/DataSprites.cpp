@@ -154,12 +154,11 @@ void DataSprites::DownloadSprite(const std::string& url,
   }
   std::shared_ptr<std::map<std::string, std::string>> cache = dicDownloadedSprs;
   ImageLoaders::Current().LoadImage(
-      url, [cache, url, actionComplete = std::move(actionComplete)](std::shared_ptr<engine::RuntimeTexture> tex) {
+      url, [cache, url, actionComplete = std::move(actionComplete)](std::shared_ptr<engine::Texture2D> tex) {
         if (!tex) return;
         std::string key = "downloaded/" + std::to_string(++g_downloadSerial);
-        auto made = engine::Sprites::CreateRuntime(key, tex->width, tex->height);
-        made->rgba = std::move(tex->rgba);
-        engine::Sprites::MarkChanged(key);
+        const engine::Rect rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+        engine::Sprites::RegisterRuntime(key, engine::Sprite::Create(tex, rect, {0.5f, 0.5f}));
         (*cache)[url] = key;
         if (actionComplete) actionComplete(key);
       });

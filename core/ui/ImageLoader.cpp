@@ -63,11 +63,11 @@ std::shared_ptr<IImageLoader>& Slot() {
 
 }  // namespace
 
-std::shared_ptr<engine::RuntimeTexture> DecodePicture(const std::string& bytes, const PictureLimits& limits,
+std::shared_ptr<engine::Texture2D> DecodePicture(const std::string& bytes, const PictureLimits& limits,
                                                       std::string* why) {
   auto fail = [why](std::string text) {
     if (why) *why = std::move(text);
-    return std::shared_ptr<engine::RuntimeTexture>();
+    return std::shared_ptr<engine::Texture2D>();
   };
   if (bytes.empty()) return fail("empty picture");
   if (bytes.size() > limits.maxBytes)
@@ -98,22 +98,22 @@ std::shared_ptr<engine::RuntimeTexture> DecodePicture(const std::string& bytes, 
     SDL_FreeSurface(rgba);
     return fail("decoded picture is over the size limit");
   }
-  auto tex = std::make_shared<engine::RuntimeTexture>();
-  tex->width = rgba->w;
-  tex->height = rgba->h;
-  tex->rgba.resize(size_t(rgba->w) * size_t(rgba->h) * 4);
+  auto tex = std::make_shared<engine::Texture2D>(rgba->w, rgba->h, false);
+  std::vector<engine::Color32> pixels(size_t(rgba->w) * size_t(rgba->h));
   SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(tex->rgba.data() + size_t(y) * size_t(rgba->w) * 4,
+  for (int y = 0; y < rgba->h; ++y)  // the surface's rows from the top, the texture's from the bottom
+    std::memcpy(pixels.data() + size_t(rgba->h - 1 - y) * size_t(rgba->w),
                 static_cast<const unsigned char*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
                 size_t(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
+  tex->SetPixels32(pixels);
+  tex->Apply();
   return tex;
 }
 
 void HttpImageLoader::LoadImage(const std::string& url,
-                                std::function<void(std::shared_ptr<engine::RuntimeTexture>)> done) {
+                                std::function<void(std::shared_ptr<engine::Texture2D>)> done) {
   PictureLimits limits = limits_;
   engine::HttpClient::Shared().DownloadBytes(url, [url, limits, done = std::move(done)](const engine::HttpResponse& r) {
     if (!r.Succeeded()) {

@@ -20,21 +20,21 @@ class IImageLoader {
  public:
   virtual ~IImageLoader() = default;
   // Runs `done` with the picture once it has arrived; never on failure.
-  virtual void LoadImage(const std::string& url, std::function<void(std::shared_ptr<engine::RuntimeTexture>)> done) = 0;
+  virtual void LoadImage(const std::string& url, std::function<void(std::shared_ptr<engine::Texture2D>)> done) = 0;
 };
 
 class HttpImageLoader : public IImageLoader {
  public:
   explicit HttpImageLoader(PictureLimits limits = {}) : limits_(limits) {}
-  void LoadImage(const std::string& url, std::function<void(std::shared_ptr<engine::RuntimeTexture>)> done) override;
+  void LoadImage(const std::string& url, std::function<void(std::shared_ptr<engine::Texture2D>)> done) override;
 
  private:
   PictureLimits limits_;
 };
 
-// Decodes PNG or JPEG bytes into RGBA pixels (rows from the top); nullptr with
+// Decodes PNG or JPEG bytes into a texture (row 0 at the bottom); nullptr with
 // `why` set when the bytes are not such a picture or exceed the limits.
-std::shared_ptr<engine::RuntimeTexture> DecodePicture(const std::string& bytes, const PictureLimits& limits,
+std::shared_ptr<engine::Texture2D> DecodePicture(const std::string& bytes, const PictureLimits& limits,
                                                       std::string* why);
 
 class ImageLoaders {

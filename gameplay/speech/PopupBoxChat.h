@@ -12,6 +12,7 @@
 #include "core/ui/PopupContracts.h"
 #include "core/ui/UIBase.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/OrderModel.h"
