@@ -13,6 +13,7 @@ void Customer::Start() {
   skel->state().ClearTrack(0);
   skel->state().SetAnimation(0, idleDisapear, true);
   active = false;
+  Subscribe();
 }
 
 void Customer::OnDestroy() { Unsubscribe(); }

@@ -6,6 +6,7 @@
 #include "core/screen/ResolutionManager.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/CustomerData.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/GameplayManager.h"
@@ -81,6 +82,8 @@ void OrderScene::OnDestroy() {
 
 void OrderScene::OnResolutionChange() {
   if (!rectTransform || !previewRect) return;
+  if (auto* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>())
+    canvas->rootCanvas()->UpdateCanvas();  // lay the rectangle out before measuring it
   engine::Camera* cam = engine::Camera::main();
   auto corners = rectTransform->GetWorldCorners();  // screen pixels
   float w = corners[2].x - corners[0].x, h = corners[2].y - corners[0].y;
