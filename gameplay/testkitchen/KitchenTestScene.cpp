@@ -4,6 +4,7 @@
 
 #include "app/AchievementController.h"
 #include "app/DailyQuestControllerLocal.h"
+#include "app/DataSystem.h"
 #include "app/GameSettingController.h"
 #include "app/PlayerInfoController.h"
 #include "app/PlayerResourceLocal.h"
@@ -234,6 +235,7 @@ void BuildKitchenTest(engine::Scene&) {
   cam->SetOrthographicSize(8.8888f);
 
   GameObject* managers = GameObject::Create("Kitchen Managers");
+  managers->AddComponent<DataSystem>();
   managers->AddComponent<ResolutionManager>()->mainCam = engine::Ref<engine::Camera>(cam);
   managers->AddComponent<ObjectPooler>();
   managers->AddComponent<Quelt::TouchController>();

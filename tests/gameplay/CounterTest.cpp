@@ -364,7 +364,7 @@ TEST_F(GameplayEmoji, ASecondEmojiCancelsThePopOutAndStartsAgain) {
 
 TEST(GameplayCustomerLooks, EveryCustomerHasItsPiecesAnimationsAndSprites) {
   engine::Runtime rt;
-  ResetConfigAssets();
+  GameObject::Create("DataSystem")->AddComponent<DataSystem>();
   const DataCustomer& data = GetDataCustomer();
   ASSERT_EQ(data.dicSpineCustomer.size(), 10u);
   const Quelt::Customer names;
@@ -394,7 +394,7 @@ TEST(GameplayCustomerLooks, EveryCustomerHasItsPiecesAnimationsAndSprites) {
 
 TEST(GameplayCustomerLooks, EveryEmojiSpriteExists) {
   engine::Runtime rt;
-  ResetConfigAssets();
+  GameObject::Create("DataSystem")->AddComponent<DataSystem>();
   for (EEmotion e : {EEmotion::Happy, EEmotion::Average, EEmotion::Angry, EEmotion::Disapoint, EEmotion::NoMoney})
     EXPECT_TRUE(engine::Sprites::Exists(GetDataCustomerEmotion().GetEmojiSprite(e))) << engine::EnumToString(e);
   ResetConfigAssets();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ConfigAsset.h"
+#include "app/DataSystem.h"
 #include "engine/Camera.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
@@ -56,6 +57,7 @@ class CounterTest : public ::testing::Test {
     engine::Screen::Reset();
     engine::ui::PointerInput::Reset();
     runner_ = std::make_unique<engine::HeadlessRunner>();
+    engine::GameObject::Create("DataSystem")->AddComponent<DataSystem>();
   }
   ~CounterTest() override {
     runner_.reset();
