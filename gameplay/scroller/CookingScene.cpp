@@ -43,6 +43,7 @@ std::string FormatNoTable(int id, const std::string& name) {
 
 CookingScene::CookingScene() {
   priority = kDefaultPriority;
+  endSelectAction = EEndSelecthAction::UnTouch;
   interactionZoneType = EInteractionZone::Rectangle;
 }
 

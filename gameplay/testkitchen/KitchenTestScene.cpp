@@ -186,6 +186,7 @@ kitchen_test::TestCookingScene* BuildKitchen(OrderScene* counter) {
   auto* bell = bellGo->AddComponent<kitchen_test::DeliveryBell>();
   bell->circleCenter = {0, 0.6f};
   bell->rangeCheckTouch = 0.9f;
+  bell->endSelectAction = Quelt::EEndSelecthAction::UnTouch;
 
   GameObject* maskGo = GameObject::Create("Focus Mask", sceneGo);
   auto* dark = maskGo->AddComponent<engine::SpriteRenderer>();
