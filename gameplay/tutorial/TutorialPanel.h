@@ -10,14 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "core/SharedEnums.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/tutorial/FocusMaterial.h"
-
-enum class EBanerPosition : int { Top = 0, Middle = 1, Bottom = 2 };
 
 class TutorialPanel : public engine::Component {
  public:
