@@ -13,6 +13,7 @@
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UiTemplates.h"
 #include "engine/Camera.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
@@ -278,6 +279,7 @@ engine::Routine KitchenTestBoot::IEBoot() {
 }
 
 void RegisterKitchenTestScene(engine::Runtime& rt) {
+  UiTemplates::Register(rt);
   RegisterGameplayTemplates(rt);
   rt.RegisterScene(kKitchenTestScene, BuildKitchenTest);
 }
