@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "app/GameScenes.h"
 #include "game/RenderTestScene.h"
+#include "gameplay/testkitchen/KitchenTestScene.h"
 #include "meta/GameComposition.h"
 
 namespace {
@@ -30,6 +31,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   co.dataDir = dataDir;
   ComposeGame(rt, co);
   RegisterRenderTestScene(rt);
+  RegisterKitchenTestScene(rt);
 }
 
 std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {

@@ -94,7 +94,8 @@ void UiGameplay::ShowPopupPreviewOrder() {
 }
 
 void UiGameplay::HidePopupPreviewOrder() {
-  if (UIManager* m = UIManager::Instance()) m->HidePopupPreviewOrder();
+  // Only a preview that was ever opened can need hiding.
+  if (UIManager* m = UIManager::Instance(); m && m->dicUsedUI.count("Popup Preview Order")) m->HidePopupPreviewOrder();
 }
 
 void UiGameplay::Start() {

@@ -10,9 +10,11 @@
 #include "app/PlayerResourceLocal.h"
 #include "app/TimerSystem.h"
 #include "app/data/IController.h"
+#include "core/CoreHooks.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UiHooks.h"
 #include "core/ui/UiTemplates.h"
 #include "engine/Camera.h"
 #include "engine/SpriteMask.h"
@@ -191,6 +193,7 @@ kitchen_test::TestCookingScene* BuildKitchen(OrderScene* counter) {
 
   GameObject* maskGo = GameObject::Create("Focus Mask", sceneGo);
   auto* dark = maskGo->AddComponent<engine::SpriteRenderer>();
+  dark->SetSprite("tutorial/shade");
   dark->SetDrawMode(engine::SpriteDrawMode::Sliced);
   dark->SetSize({12, 20});
   dark->SetColor({0.1f, 0.06f, 0.04f, 0.6f});
@@ -249,7 +252,11 @@ void BuildKitchenTest(engine::Scene&) {
   kitchen_test::TestCookingScene* scene = BuildKitchen(counter);
 
   GameObject* hudCanvas = RootCanvas("Gameplay Canvas", 0);
-  BuildGameplayHud(hudCanvas, scene);
+  UiGameplay* hud = BuildGameplayHud(hudCanvas, scene);
+  if (GameObject* amount = hud->coinBar->Find("Amount")) {
+    auto* coins = amount->AddComponent<kitchen_test::LocalCoinLabel>();
+    coins->label = engine::Ref<engine::ui::Text>(amount->GetComponent<engine::ui::Text>());
+  }
   GameObject* popupCanvas = RootCanvas("Popup Canvas", 100);
   auto* safe = StretchedUi("Safe Area", popupCanvas);
   ui->uISafeZone = engine::Ref<engine::ui::RectTransform>(safe);
@@ -262,7 +269,41 @@ void BuildKitchenTest(engine::Scene&) {
 
 }  // namespace
 
-void KitchenTestBoot::Start() { StartRoutine(IEBoot()); }
+namespace {
+
+// What the core's backgrounds and the popups read of the kitchen loop.
+class KitchenLoopLink : public IKitchenLoopState, public IKitchenPause {
+ public:
+  bool Exists() const override { return GameplayManager::Instance() != nullptr; }
+  bool IsInitialized() const override {
+    GameplayManager* gm = GameplayManager::Instance();
+    return gm && gm->Initialized();
+  }
+  bool IsPaused() const override {
+    GameplayManager* gm = GameplayManager::Instance();
+    return gm && gm->CurrentState() == EGameplayState::Pause;
+  }
+  void Pause() override {
+    if (GameplayManager* gm = GameplayManager::Instance()) gm->SetState(EGameplayState::Pause);
+  }
+  void ResumeLastState() override {
+    if (GameplayManager* gm = GameplayManager::Instance()) gm->SetState(gm->LastState);
+  }
+};
+
+}  // namespace
+
+void KitchenTestBoot::Start() {
+  auto link = std::make_shared<KitchenLoopLink>();
+  CoreHooks::SetKitchenLoop(link);
+  UiHooks::SetKitchen(link);
+  StartRoutine(IEBoot());
+}
+
+void KitchenTestBoot::OnDestroy() {
+  CoreHooks::SetKitchenLoop(nullptr);
+  UiHooks::SetKitchen(nullptr);
+}
 
 engine::Routine KitchenTestBoot::IEBoot() {
   co_await IController<TimerSystem>::Instance().IEInit();

@@ -22,7 +22,9 @@ class KitchenTestBoot : public engine::Component {
   bool Booted() const { return booted_; }
 
  protected:
+  // Also tells the core's backgrounds and the popups about the kitchen loop.
   void Start() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine IEBoot();

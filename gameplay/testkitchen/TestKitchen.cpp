@@ -9,7 +9,7 @@ void TestOrder::GetOrderText() {
   CookingOrder::GetOrderText();
   if (!orderConvensation.lstTxtOrder.empty()) return;
   orderConvensation.AddText(GetDataConvensation().GetGreatingText(), EConvensationResponse::None,
-                            EConvensationResponse::Okay);
+                            EConvensationResponse::None);
   orderConvensation.AddText("One <color=#E04B3A>" + dish + "</color>, please!", EConvensationResponse::Okay,
                             EConvensationResponse::None);
 }
@@ -82,6 +82,17 @@ void DeliveryBell::OnTouchDown(engine::Vector2 /*pos*/) {
   ++rings;
   PlayGameplaySfx(ESfx::SoundOrderBell);
   gm->DeleveryOrder({std::make_shared<DeliveryDish>()});
+}
+
+void LocalCoinLabel::Start() {
+  listener_ = engine::Events::Listen(GameplayManager::ON_LOCAL_COIN_UPDATE, [this] { Refresh(); });
+  stateListener_ = engine::Events::Listen(GameplayManager::ON_GAME_STATE_CHANGE, [this] { Refresh(); });
+  Refresh();
+}
+
+void LocalCoinLabel::Refresh() {
+  GameplayManager* gm = GameplayManager::Instance();
+  if (label) label->SetText(std::to_string(gm ? gm->LocalCoin : 0));
 }
 
 }  // namespace kitchen_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Events.h"
+#include "engine/ui/Text.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/counter/OrderScene.h"
 #include "gameplay/scroller/CookingScene.h"
@@ -61,6 +63,11 @@ class TestCounter : public OrderScene {
 class TestCookingScene : public Quelt::CookingScene {
  public:
   std::string GetButtonSprite(int id) override { return id == 0 ? "hud/table_cook" : "hud/table_serve"; }
+  // Each slide-in starts at the cooking table.
+  void StartSceneDone() override {
+    CookingScene::StartSceneDone();
+    SnapToTable(0, 0.0f);
+  }
 };
 
 // Ringing it while cooking delivers one dish.
@@ -70,6 +77,20 @@ class DeliveryBell : public Quelt::TouchObject {
   void OnTouchDown(engine::Vector2 pos) override;
   void OnDrag(engine::Vector2) override {}
   void OnEndTouch(engine::Vector2) override {}
+};
+
+// The coin pill of the test kitchen's display: the kitchen's running coin counter.
+class LocalCoinLabel : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Text> label;
+
+ protected:
+  void Start() override;
+
+ private:
+  void Refresh();
+  engine::EventSubscription listener_;
+  engine::EventSubscription stateListener_;
 };
 
 }  // namespace kitchen_test

@@ -82,12 +82,15 @@ TEST_F(E2EKitchenDay, CustomersEnterSpeakAreServedAndLeave) {
     SCOPED_TRACE("customer " + std::to_string(n + 1));
     OrderScene* counter = Counter();
     ASSERT_NE(counter, nullptr);
-    // The customer walks in and speaks: a greeting with the next button, then the order.
+    // The customer walks in and speaks: a greeting that moves on by itself
+    // (a tap on the bubble skips the wait), then the order.
     ASSERT_TRUE(StepUntil([&] { return counter->customer->IsActive(); }));
     EXPECT_NE(counter->CurrentCustomer, ECustomer::Random);
     served.push_back(counter->CurrentCustomer);
-    ASSERT_TRUE(StepUntil([&] { return Box() && Box()->IsOpen() && Box()->btnNext->gameObject()->activeSelf(); }));
-    TapUi(Box()->btnNext->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return Box() && Box()->IsOpen() && !Box()->IsTyping(); }));
+    EXPECT_EQ(Box()->idShow, 0);
+    TapUi(Box()->imgBoxChat->gameObject());
+    EXPECT_EQ(Box()->idShow, 1);
     ASSERT_TRUE(StepUntil([&] { return Box()->btnAccept->gameObject()->activeSelf(); }));
     EXPECT_NE(Box()->txtChat->text().find("please"), std::string::npos) << Box()->txtChat->text();
     const int coinsBefore = Kitchen()->LocalCoin;
@@ -100,7 +103,9 @@ TEST_F(E2EKitchenDay, CustomersEnterSpeakAreServedAndLeave) {
     auto* scene = engine::FindObjectOfType<kitchen_test::TestCookingScene>();
     ASSERT_NE(scene, nullptr);
     EXPECT_NEAR(counter->rectTransform->anchorMax().x, 0.0f, 1e-4f);
+    EXPECT_EQ(scene->currentTable, 0);
     TapUi(scene->nextSelectedButton->gameObject());  // to the serving table
+    EXPECT_EQ(scene->currentTable, 1);
     runner.RunSeconds(0.5f);
     auto* bell = engine::FindObjectOfType<kitchen_test::DeliveryBell>();
     ASSERT_NE(bell, nullptr);

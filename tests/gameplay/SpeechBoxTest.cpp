@@ -64,7 +64,7 @@ TEST_F(GameplaySpeechBox, ThreeScriptedLinesWaitForNextAndAccept) {
   EXPECT_EQ(Text(), "line_one");
   EXPECT_TRUE(NextShown());
   EXPECT_FALSE(AcceptShown());
-  EXPECT_EQ(box->btnNext->txts[0]->text(), "Okay_txt");
+  EXPECT_EQ(box->btnNext->txts[0]->text(), "Okay");  // "Okay_txt" translated
   StepSeconds(10.0f);  // nothing moves on by itself
   EXPECT_EQ(box->idShow, 0);
 
