@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/ToggleButton.h"
 #include "core/ui/UIManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
@@ -149,9 +150,21 @@ GameObject* BuildPauseGame(GameObject* parent) {
 
 GameObject* BuildSetting(GameObject* parent) {
   GameObject* panel = nullptr;
-  auto* p = PopupRoot<PopupSetting>(PopupSetting::kTemplateName, parent, &panel, "Settings", {820, 700});
+  auto* p = PopupRoot<PopupSetting>(PopupSetting::kTemplateName, parent, &panel, "Settings", {820, 900});
   engine::Ref<PopupSetting> self(p);
-  Btn("BtnLanguage", panel, {0, -40}, {460, 140}, "ui/button_blue", "Language", 52)->onClick.AddListener([self] {
+  float y = 200;
+  for (auto [setting, caption] : {std::pair{EGameSetting::Music, "Music"}, std::pair{EGameSetting::Sound, "Sound"},
+                                  std::pair{EGameSetting::Vibration, "Vibration"}}) {
+    Label(std::string(caption), panel, {-130, y}, {360, 100}, 48, kBrown, engine::TextAlign::MiddleLeft)
+        ->SetText(caption);
+    engine::ui::Button* b = Btn(std::string("Toggle") + caption, panel, {200, y}, {200, 100}, "ui/button_green", "");
+    auto* toggle = b->gameObject()->AddComponent<ButtonToggleSetting>();
+    toggle->gameSetting = setting;
+    toggle->button = engine::Ref<engine::ui::Button>(b);
+    toggle->bgBtn = engine::Ref<engine::ui::Image>(Img(Rect("Icon", b->gameObject(), {0, 4}, {76, 76}), ""));
+    y -= 130;
+  }
+  Btn("BtnLanguage", panel, {0, -260}, {460, 140}, "ui/button_blue", "Language", 52)->onClick.AddListener([self] {
     if (self) self->OnClickLanguage();
   });
   return p->gameObject();
