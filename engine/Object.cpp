@@ -67,21 +67,16 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(th
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
-  auto go = std::shared_ptr<GameObject>(new GameObject(name));
-  Runtime& rt = Runtime::Current();
-  if (parent) {
-    go->parent_ = parent;
-    go->scene_ = parent->scene_;
-    parent->children_.push_back(go);
-  } else {
-    rt.AddRoot(rt.activeScene(), go);
-  }
-  return go.get();
+  return CreateWithState(name, parent, true);
 }
 
 GameObject* GameObject::CreateInactive(const std::string& name, GameObject* parent) {
+  return CreateWithState(name, parent, false);
+}
+
+GameObject* GameObject::CreateWithState(const std::string& name, GameObject* parent, bool active) {
   auto go = std::shared_ptr<GameObject>(new GameObject(name));
-  go->activeSelf_ = false;
+  go->activeSelf_ = active;
   Runtime& rt = Runtime::Current();
   if (parent) {
     go->parent_ = parent;

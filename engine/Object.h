@@ -168,6 +168,7 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   friend class Scene;
   friend class Component;
   GameObject(std::string name);
+  static GameObject* CreateWithState(const std::string& name, GameObject* parent, bool active);
   void Attach(std::shared_ptr<Component> c);
   void PropagateActivation(bool nowActive);
   void DetachFromParentOrScene(std::shared_ptr<GameObject>& keep);

@@ -611,57 +611,48 @@ Tween DelayedCall(float delay, std::function<void()> fn, bool realTime) {
 }
 
 namespace {
-Tween TargetTr(Tween t, Transform& tr) {
+// A tween of one transform property, bound to the transform's object.
+template <typename T>
+Tween OfTransform(Transform& tr, T (Transform::*get)() const, void (Transform::*set)(T), T end, float d) {
+  Transform* p = &tr;
+  Tween t = To(std::function<T()>([p, get] { return (p->*get)(); }),
+               std::function<void(T)>([p, set](T v) { (p->*set)(v); }), end, d);
+  t.SetTarget(tr.gameObject());
+  return t;
+}
+// One axis (0 x, 1 y) of a transform vector property.
+Tween OfAxis(Transform& tr, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), int axis, float end,
+             float d) {
+  Transform* p = &tr;
+  Tween t = To(std::function<float()>([p, get, axis] { return axis == 0 ? (p->*get)().x : (p->*get)().y; }),
+               std::function<void(float)>([p, get, set, axis](float v) {
+                 Vector3 q = (p->*get)();
+                 (axis == 0 ? q.x : q.y) = v;
+                 (p->*set)(q);
+               }),
+               end, d);
   t.SetTarget(tr.gameObject());
   return t;
 }
 }  // namespace
 
-Tween Move(Transform& t, Vector3 end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<Vector3()>([p] { return p->position(); }),
-                     std::function<void(Vector3)>([p](Vector3 v) { p->SetPosition(v); }), end, d), t);
-}
-Tween MoveX(Transform& t, float end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<float()>([p] { return p->position().x; }),
-                     std::function<void(float)>([p](float v) { auto q = p->position(); q.x = v; p->SetPosition(q); }), end, d), t);
-}
-Tween MoveY(Transform& t, float end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<float()>([p] { return p->position().y; }),
-                     std::function<void(float)>([p](float v) { auto q = p->position(); q.y = v; p->SetPosition(q); }), end, d), t);
-}
+Tween Move(Transform& t, Vector3 end, float d) { return OfTransform(t, &Transform::position, &Transform::SetPosition, end, d); }
+Tween MoveX(Transform& t, float end, float d) { return OfAxis(t, &Transform::position, &Transform::SetPosition, 0, end, d); }
+Tween MoveY(Transform& t, float end, float d) { return OfAxis(t, &Transform::position, &Transform::SetPosition, 1, end, d); }
 Tween LocalMove(Transform& t, Vector3 end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<Vector3()>([p] { return p->localPosition(); }),
-                     std::function<void(Vector3)>([p](Vector3 v) { p->SetLocalPosition(v); }), end, d), t);
+  return OfTransform(t, &Transform::localPosition, &Transform::SetLocalPosition, end, d);
 }
 Tween LocalMoveX(Transform& t, float end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<float()>([p] { return p->localPosition().x; }),
-                     std::function<void(float)>([p](float v) { auto q = p->localPosition(); q.x = v; p->SetLocalPosition(q); }), end, d), t);
+  return OfAxis(t, &Transform::localPosition, &Transform::SetLocalPosition, 0, end, d);
 }
 Tween LocalMoveY(Transform& t, float end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<float()>([p] { return p->localPosition().y; }),
-                     std::function<void(float)>([p](float v) { auto q = p->localPosition(); q.y = v; p->SetLocalPosition(q); }), end, d), t);
+  return OfAxis(t, &Transform::localPosition, &Transform::SetLocalPosition, 1, end, d);
 }
-Tween Scale(Transform& t, Vector3 end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<Vector3()>([p] { return p->localScale(); }),
-                     std::function<void(Vector3)>([p](Vector3 v) { p->SetLocalScale(v); }), end, d), t);
-}
+Tween Scale(Transform& t, Vector3 end, float d) { return OfTransform(t, &Transform::localScale, &Transform::SetLocalScale, end, d); }
 Tween Scale(Transform& t, float end, float d) { return Scale(t, Vector3{end, end, end}, d); }
-Tween Rotate(Transform& t, Vector3 end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<Vector3()>([p] { return p->eulerAngles(); }),
-                     std::function<void(Vector3)>([p](Vector3 v) { p->SetEulerAngles(v); }), end, d), t);
-}
+Tween Rotate(Transform& t, Vector3 end, float d) { return OfTransform(t, &Transform::eulerAngles, &Transform::SetEulerAngles, end, d); }
 Tween LocalRotate(Transform& t, Vector3 end, float d) {
-  Transform* p = &t;
-  return TargetTr(To(std::function<Vector3()>([p] { return p->localEulerAngles(); }),
-                     std::function<void(Vector3)>([p](Vector3 v) { p->SetLocalEulerAngles(v); }), end, d), t);
+  return OfTransform(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, end, d);
 }
 Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
   auto c = Make<PunchTweener>(duration);

@@ -18,21 +18,11 @@ std::string PickTranslated(const std::vector<std::string>& keys) {
   if (keys.empty()) return Helper::GetI2Translation("");
   return Helper::GetI2Translation(Helper::GetRandom(keys));
 }
-template <typename T>
-const T& FromDataSystem(const char* name) {
-  if (DataSystem::Instance()) return DataSystem::Get<T>();
-  engine::Log::ErrorOnce(std::string("no DataSystem for ") + name,
-                         std::string("No DataSystem in the scenes: ") + name + " is empty");
-  static const T empty{};
-  return empty;
-}
 }  // namespace
 
-const DataCustomer& GetDataCustomer() { return FromDataSystem<DataCustomer>("DataCustomer"); }
-const DataCustomerEmotion& GetDataCustomerEmotion() {
-  return FromDataSystem<DataCustomerEmotion>("DataCustomerEmotion");
-}
-const DataConvensation& GetDataConvensation() { return FromDataSystem<DataConvensation>("DataConvensation"); }
+const DataCustomer& GetDataCustomer() { return DataSystem::Get<DataCustomer>(); }
+const DataCustomerEmotion& GetDataCustomerEmotion() { return DataSystem::Get<DataCustomerEmotion>(); }
+const DataConvensation& GetDataConvensation() { return DataSystem::Get<DataConvensation>(); }
 
 float DataCustomer::GetCustomerPatient(ECustomer customer, int dayIndex) const {
   const CustomerConfig* c = dicCustomerConfig.TryGet(customer);

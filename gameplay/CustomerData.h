@@ -90,10 +90,10 @@ class DataConvensation {
   static std::optional<std::string> Validate(const DataConvensation& d);
 };
 
-// The game's three customer assets through DataSystem. Without a DataSystem
-// in the scenes the error is logged once and a default-made record answers.
+// The game's three customer assets (read once; a malformed file is logged and
+// an empty record answers).
 const DataCustomer& GetDataCustomer();
 const DataCustomerEmotion& GetDataCustomerEmotion();
 const DataConvensation& GetDataConvensation();
-// Adds the three assets to the start-up's asset check.
+// Registers the kitchen core's assets for the start-up's check.
 void RegisterGameplayAssets();

@@ -1,6 +1,12 @@
 #include "gameplay/GameplayHooks.h"
 
 #include "app/GameManager.h"
+#include "app/SceneHooks.h"
+#include "core/CoreHooks.h"
+#include "core/pooling/ObjectPooler.h"
+#include "core/screen/ResolutionManager.h"
+#include "core/sound/AudioManager.h"
+#include "gameplay/GameplayManager.h"
 
 namespace {
 
@@ -71,11 +77,35 @@ class NoTutorial : public ITutorialFocus {
   void SetFocusObject(Quelt::TouchObject*, ETutFocusAction) override {}
 };
 
-class ReadyScene : public ISceneServices {
+class CoreScene : public ISceneServices {
  public:
-  bool ResolutionManagerExists() const override { return true; }
-  bool ObjectPoolerExists() const override { return true; }
-  void PlaySfx(const std::string&) override {}
+  bool ResolutionManagerExists() const override { return ResolutionManager::Instance() != nullptr; }
+  bool ObjectPoolerExists() const override { return ObjectPooler::Instance() != nullptr; }
+  void PlaySfx(ESfx sfx) override {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(sfx);
+  }
+};
+
+class KitchenLoopState : public IKitchenLoopState {
+ public:
+  bool Exists() const override { return GameplayManager::Instance() != nullptr; }
+  bool IsInitialized() const override {
+    GameplayManager* gm = GameplayManager::Instance();
+    return gm && gm->Initialized();
+  }
+};
+
+// Runs the manager's start-up as its own routine (it stops with the manager)
+// and waits for it to end.
+class KitchenStartup : public IKitchenStartup {
+ public:
+  bool Exists() const override { return GameplayManager::Instance() != nullptr; }
+  engine::Routine IEInit() override {
+    GameplayManager* gm = GameplayManager::Instance();
+    if (!gm) co_return;
+    engine::RoutineHandle running = gm->StartRoutine(gm->IEInit());
+    co_await engine::WaitRoutine(running);
+  }
 };
 
 template <typename I, typename Default>
@@ -93,7 +123,7 @@ Slot<IKitchenScroller, NoScroller> g_scroller;
 Slot<IGameLink, DefaultGame> g_game;
 Slot<IKitchenServices, NoKitchen> g_kitchen;
 Slot<ITutorialFocus, NoTutorial> g_tutorial;
-Slot<ISceneServices, ReadyScene> g_scene;
+Slot<ISceneServices, CoreScene> g_scene;
 
 }  // namespace
 
@@ -120,4 +150,13 @@ void GameplayHooks::Reset() {
   g_kitchen.hook.reset();
   g_tutorial.hook.reset();
   g_scene.hook.reset();
+}
+
+void RegisterKitchenLoopState() { CoreHooks::SetKitchenLoop(std::make_shared<KitchenLoopState>()); }
+
+void RegisterKitchenStartup() { SceneHooks::SetKitchen(std::make_shared<KitchenStartup>()); }
+
+void RegisterKitchenLoopHooks() {
+  RegisterKitchenLoopState();
+  RegisterKitchenStartup();
 }

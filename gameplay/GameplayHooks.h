@@ -13,7 +13,8 @@
 //  - IKitchenServices: what the running kitchen mode provides (boosters,
 //    the burger tutorial's action hook).
 //  - ITutorialFocus: the tutorial controller's focus on a touch object.
-//  - ISceneServices: the core scene services the start-up waits for, and sounds.
+//  - ISceneServices: the core scene services the start-up waits for, and sound
+//    effects (the default asks the core's managers).
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "app/GameResource.h"
 #include "app/GameTypes.h"
 #include "core/SharedEnums.h"
+#include "core/sound/DataSoundEffect.h"
 #include "engine/Math.h"
 #include "gameplay/OrderModel.h"
 
@@ -121,8 +123,7 @@ class ISceneServices {
   virtual ~ISceneServices() = default;
   virtual bool ResolutionManagerExists() const = 0;
   virtual bool ObjectPoolerExists() const = 0;
-  // A sound effect by its name ("SoundPickup").
-  virtual void PlaySfx(const std::string& sfx) = 0;
+  virtual void PlaySfx(ESfx sfx) = 0;
 };
 
 class GameplayHooks {
@@ -140,8 +141,18 @@ class GameplayHooks {
   static void SetKitchen(std::shared_ptr<IKitchenServices> hook);
   static ITutorialFocus& Tutorial();
   static void SetTutorial(std::shared_ptr<ITutorialFocus> hook);
+  // The default: ResolutionManager, ObjectPooler and AudioManager.
   static ISceneServices& Scene();
   static void SetScene(std::shared_ptr<ISceneServices> hook);
   // Back to every default.
   static void Reset();
 };
+
+// Registers the kitchen loop with the layers below that ask for it: the core's
+// kitchen-loop state (shadows, screen fit) and the scene flow's kitchen start-up.
+void RegisterKitchenLoopHooks();
+// The two halves: the loop's state for the core framework, and the kitchen
+// start-up that the scene flow waits for (only once a kitchen scene holds a
+// kitchen loop; a shell scene without one would keep the cover up forever).
+void RegisterKitchenLoopState();
+void RegisterKitchenStartup();

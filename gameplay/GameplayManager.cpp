@@ -226,7 +226,7 @@ void GameplayManager::StartOrder() {
     return;
   }
   if (todayCustomerServed >= 1) GameplayHooks::Game().ShowInterAds("CompleteOrder", nullptr);
-  GameplayHooks::Scene().PlaySfx("SoundCustomerWalkIn");
+  GameplayHooks::Scene().PlaySfx(ESfx::SoundCustomerWalkIn);
   orderPending_ = true;
   DoWaitAction(1.0f, [this] { BeginOrder(); });
 }

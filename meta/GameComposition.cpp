@@ -18,6 +18,7 @@
 #include "core/pooling/DataFx.h"
 #include "core/sound/DataSoundEffect.h"
 #include "gameplay/CustomerData.h"
+#include "gameplay/GameplayHooks.h"
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
 #include "meta/MetaControllers.h"
@@ -45,6 +46,9 @@ void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
   RegisterBurgerControllers();
   RegisterMetaControllers();
   RegisterGameplayAssets();
+  // The kitchen scenes are still shells without a kitchen loop, so the scene
+  // flow does not wait for one yet (RegisterKitchenStartup comes with them).
+  RegisterKitchenLoopState();
   DataSystem::RegisterAsset<DataAchievement>();
   DataSystem::RegisterAsset<DataDailyQuest>();
   DataSystem::RegisterAsset<DataIAP>();

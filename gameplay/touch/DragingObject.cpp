@@ -9,7 +9,7 @@ void DragingObject::Start() {
   engine::Transform& tr = transform();
   startPos = {tr.localPosition().x, tr.localPosition().y};
   startEulerZ = tr.eulerAngles().z;
-  if (sortingOrderController) startSortingLayer = sortingOrderController->GetLayer();
+  if (sortingOrderController) startSortingLayer = sortingOrderController->sortingLayer;
 }
 
 void DragingObject::ResetToStart() {
@@ -17,9 +17,9 @@ void DragingObject::ResetToStart() {
   dragging = false;
   startPos = positionStatus.position;
   startEulerZ = positionStatus.rotation.z;
-  if (sortingOrderController) {
-    sortingOrderController->SetLayer(startSortingLayer);
-    sortingOrderController->FetchSortingOrder();
+  if (SortingOrderController* sorting = sortingOrderController.Get()) {
+    sorting->SetLayer(startSortingLayer);
+    sorting->FetchSortingOrder();
   }
 }
 
@@ -48,23 +48,24 @@ void DragingObject::StartDrag() {
   dragging = true;
   engine::Tweens::Kill(gameObject());
   DebugCustom::Log("Start Dragging " + gameObject()->name());
-  if (shadow) shadow->AddOffset(shadowPickingOffset);
-  if (sortingOrderController && sortingOrderController->GetLayer() != DragLayer::OrderSceneFly) {
-    sortingOrderController->SetLayer(DragLayer::CookingSceneFly);
-    sortingOrderController->FetchSortingOrder();
+  if (ShadowObject* s = shadow.Get()) s->AddOffset(shadowPickingOffset);
+  SortingOrderController* sorting = sortingOrderController.Get();
+  if (sorting && sorting->sortingLayer != ESortingLayer::OrderSceneFly) {
+    sorting->SetLayer(ESortingLayer::CookingSceneFly);
+    sorting->FetchSortingOrder();
   }
   engine::Transform& tr = transform();
   engine::Vector3 e = tr.eulerAngles();
   engine::Tweens::Rotate(tr, {e.x, e.y, dragEulerZ}, 0.5f).SetEase(engine::Ease::OutBack);
-  GameplayHooks::Scene().PlaySfx("SoundPickup");
+  GameplayHooks::Scene().PlaySfx(ESfx::SoundPickup);
 }
 
 void DragingObject::EndDrag() {
   dragging = false;
   DebugCustom::Log("End Dragging " + gameObject()->name());
-  if (shadow) shadow->AddOffset(-shadowPickingOffset);
+  if (ShadowObject* s = shadow.Get()) s->AddOffset(-shadowPickingOffset);
   ReturnToStartPos(nullptr);
-  if (playSoundEndDrag) GameplayHooks::Scene().PlaySfx("SoundDrop");
+  if (playSoundEndDrag) GameplayHooks::Scene().PlaySfx(ESfx::SoundDrop);
 }
 
 void DragingObject::ReturnToStartPos(std::function<void()> actionComplete) {
@@ -78,11 +79,12 @@ void DragingObject::ReturnToStartPos(std::function<void()> actionComplete) {
       .OnComplete([self, actionComplete] {
         DragingObject* me = self.Get();
         if (!me) return;
-        if (me->sortingOrderController && me->sortingOrderController->GetLayer() != DragLayer::OrderSceneFly) {
-          me->sortingOrderController->SetLayer(me->startSortingLayer);
-          me->sortingOrderController->FetchSortingOrder();
+        SortingOrderController* sorting = me->sortingOrderController.Get();
+        if (sorting && sorting->sortingLayer != ESortingLayer::OrderSceneFly) {
+          sorting->SetLayer(me->startSortingLayer);
+          sorting->FetchSortingOrder();
         }
-        if (me->shadow) me->shadow->ResetVisual();
+        if (ShadowObject* s = me->shadow.Get()) s->ResetVisual();
         if (actionComplete) actionComplete();
       });
 }

@@ -6,46 +6,24 @@
 // 0.5 s. A subclass may consume it on a valid drop instead. Every tween runs
 // on game time.
 #include <functional>
-#include <memory>
 
+#include "core/sorting/ShadowObject.h"
+#include "core/sorting/SortingOrderController.h"
 #include "engine/Tween.h"
 #include "gameplay/touch/TouchObject.h"
 
 namespace Quelt {
 
-// Sorting layer values a dragged object moves between (the engine's layers).
-namespace DragLayer {
-inline constexpr int CookingSceneFly = 3;
-inline constexpr int OrderSceneFly = 5;
-}  // namespace DragLayer
-
-// What dragging needs of the object's sorting controller.
-class IDragSorting {
- public:
-  virtual ~IDragSorting() = default;
-  virtual int GetLayer() const = 0;
-  virtual void SetLayer(int layer) = 0;
-  virtual void FetchSortingOrder() = 0;
-};
-
-// What dragging needs of the object's shadow.
-class IDragShadow {
- public:
-  virtual ~IDragShadow() = default;
-  virtual void AddOffset(float y) = 0;
-  virtual void ResetVisual() = 0;
-};
-
 class DragingObject : public TouchObject {
  public:
   // Authored; both optional.
-  std::shared_ptr<IDragSorting> sortingOrderController;
-  std::shared_ptr<IDragShadow> shadow;
+  engine::Ref<SortingOrderController> sortingOrderController;
+  engine::Ref<ShadowObject> shadow;
   float shadowPickingOffset = 1.0f;
   float dragEulerZ = 0.0f;
 
   float startEulerZ = 0.0f;
-  int startSortingLayer = 0;
+  ESortingLayer startSortingLayer = ESortingLayer::CookingSceneBG;
   engine::Vector2 startPos;
   engine::Vector2 offset;  // touch point minus object position at pick-up
   engine::Vector2 _pos;    // the current drag target

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/ConfigAsset.h"
+#include "app/SceneHooks.h"
+#include "core/CoreHooks.h"
 #include "engine/Input.h"
 
 namespace kitchentest {
@@ -50,10 +52,10 @@ void RecordingGame::ShowInterAds(const std::string& placement, std::function<voi
 
 bool FakeKitchenServices::IsBoosterOn(EBooster b) const { return std::find(on.begin(), on.end(), b) != on.end(); }
 
-void RecordingScene::PlaySfx(const std::string& sfx) { sounds.push_back({sfx, engine::Time::frameCount()}); }
+void RecordingScene::PlaySfx(ESfx sfx) { sounds.push_back({sfx, engine::Time::frameCount()}); }
 
-int RecordingScene::Count(const std::string& name) const {
-  return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.name == name; }));
+int RecordingScene::Count(ESfx sfx) const {
+  return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&](const Sound& s) { return s.sfx == sfx; }));
 }
 
 KitchenTest::KitchenTest() {
@@ -66,6 +68,7 @@ KitchenTest::KitchenTest() {
   GameplayHooks::SetScene(scene);
   platform::Services::SetConnectivity(connectivity);
   AppHooks::SetNotice(notice);
+  RegisterKitchenLoopHooks();
 
   Load<TimerSystem>();
   Load<PlayerResourceLocal>();
@@ -83,6 +86,8 @@ KitchenTest::KitchenTest() {
 KitchenTest::~KitchenTest() {
   engine::Time::SetTimeScale(1.0f);
   GameplayHooks::Reset();
+  CoreHooks::Reset();
+  SceneHooks::Reset();
   platform::Services::Reset();
   engine::Input::Reset();
 }

@@ -218,14 +218,14 @@ class FakeKitchenServices : public IKitchenServices {
 class RecordingScene : public ISceneServices {
  public:
   struct Sound {
-    std::string name;
+    ESfx sfx;
     long long frame;
   };
   std::vector<Sound> sounds;
   bool ResolutionManagerExists() const override { return true; }
   bool ObjectPoolerExists() const override { return true; }
-  void PlaySfx(const std::string& sfx) override;
-  int Count(const std::string& name) const;
+  void PlaySfx(ESfx sfx) override;
+  int Count(ESfx sfx) const;
 };
 
 // A headless kitchen scene: data controllers loaded, hooks recorded, the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ConfigAsset.h"
 #include "app/DataSystem.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -222,13 +223,15 @@ TEST(GameplayOrderModel, EstimateTimeReadsTheGameAssetForTheOrdersOwnCustomer) {
   }
 }
 
-TEST(GameplayOrderModel, AssetsWithoutDataSystemAnswerEmptyAndSayWhy) {
+TEST(GameplayOrderModel, AssetGettersReadTheRegistry) {
   engine::Runtime rt;
-  engine::Log::ResetOnce();
-  engine::LogCapture capture;
-  EXPECT_TRUE(GetDataCustomer().dicCustomerConfig.empty());
-  EXPECT_TRUE(capture.Contains("DataCustomer"));
-  EXPECT_EQ(GetDataCustomerEmotion().GetEmotion(0.1f), EEmotion::Happy);
+  DataCustomerEmotion e;
+  e.dicEmotionTimer[EEmotion::Happy] = 1.0f;
+  e.dicEmotionTimer[EEmotion::Angry] = 0.5f;
+  ConfigAsset<DataCustomerEmotion>::Set(e);
+  EXPECT_EQ(GetDataCustomerEmotion().GetEmotion(0.3f), EEmotion::Angry);
+  EXPECT_EQ(GetDataConvensation().GetFeedBack(95.0f), EFeedback::Great) << "the shipped asset";
+  ResetConfigAssets();
 }
 
 TEST(GameplayOrderModel, OrderTextsReplaceTheConversations) {

@@ -5,6 +5,12 @@
 
 #include <cmath>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "gameplay/touch/DragingObject.h"
 #include "tests/gameplay/KitchenTestSupport.h"
 
@@ -27,26 +33,6 @@ class ProbeDrag : public Quelt::DragingObject {
   void OnTouchDown(Vector2 p) override {
     ++downs;
     DragingObject::OnTouchDown(p);
-  }
-};
-
-class FakeSorting : public Quelt::IDragSorting {
- public:
-  int layer = 2;
-  int fetches = 0;
-  int GetLayer() const override { return layer; }
-  void SetLayer(int l) override { layer = l; }
-  void FetchSortingOrder() override { ++fetches; }
-};
-
-class FakeShadow : public Quelt::IDragShadow {
- public:
-  float offset = 0;
-  int resets = 0;
-  void AddOffset(float y) override { offset += y; }
-  void ResetVisual() override {
-    offset = 0;
-    ++resets;
   }
 };
 
@@ -165,6 +151,16 @@ TEST_F(TouchInput, ASecondFingerIsIgnoredUntilTheFirstEnds) {
   action.Trigger(engine::InputActionPhase::Canceled, Screen({0, 0}));
   action.Trigger(engine::InputActionPhase::Started, Screen({0.1f, 0}));
   EXPECT_EQ(t->downs.size(), 2u);
+  action.Trigger(engine::InputActionPhase::Canceled, Screen({0, 0}));
+
+  // Fingers from the pointer feed: the second one never reaches the action.
+  engine::ui::PointerInput::Down(0, Screen({0, 0}));
+  engine::ui::PointerInput::Down(1, Screen({0.2f, 0}));
+  engine::ui::PointerInput::Up(1, Screen({0.2f, 0}));
+  EXPECT_EQ(t->downs.size(), 3u);
+  EXPECT_EQ(t->ends.size(), 2u) << "the second finger's release ends nothing";
+  engine::ui::PointerInput::Up(0, Screen({0, 0}));
+  EXPECT_EQ(t->ends.size(), 3u);
 }
 
 TEST_F(TouchInput, PausedTouchesAreDroppedButTheReleaseIsRouted) {
@@ -216,18 +212,27 @@ TEST_F(TouchInput, ADestroyedObjectIsSkipped) {
 }
 
 TEST_F(TouchInput, ADropWithoutTargetFliesBackInHalfASecond) {
-  auto* d = Make<ProbeDrag>("Drag", {0, 0}, 0);
-  auto sorting = std::make_shared<FakeSorting>();
-  auto shadow = std::make_shared<FakeShadow>();
-  d->sortingOrderController = sorting;
-  d->shadow = shadow;
+  engine::GameObject* go = engine::GameObject::CreateInactive("Drag");
+  auto* sorting = go->AddComponent<SortingOrderController>();
+  sorting->sortingLayer = ESortingLayer::CookingSceneObject;
+  auto* d = go->AddComponent<ProbeDrag>();
   d->dragEulerZ = 15.0f;
+  d->endSelectAction = Quelt::EEndSelecthAction::UnTouch;
+  engine::GameObject* shadowGo = engine::GameObject::Create("Shadow");
+  shadowGo->transform().SetLocalPosition({0.1f, -0.1f, 0});
+  auto* shadow = shadowGo->AddComponent<ShadowObject>();
+  shadow->parentTransform = engine::Ref<engine::GameObject>(go);
+  d->sortingOrderController = engine::Ref<SortingOrderController>(sorting);
+  d->shadow = engine::Ref<ShadowObject>(shadow);
+  go->SetActive(true);
   Registered(1);
+  EXPECT_EQ(d->startSortingLayer, ESortingLayer::CookingSceneObject);
+
   Down({0, 0});
   EXPECT_TRUE(d->dragging);
-  EXPECT_EQ(sorting->layer, Quelt::DragLayer::CookingSceneFly);
-  EXPECT_FLOAT_EQ(shadow->offset, 1.0f);
-  EXPECT_EQ(scene->Count("SoundPickup"), 1);
+  EXPECT_EQ(sorting->sortingLayer, ESortingLayer::CookingSceneFly);
+  ExpectNear(shadow->targetOffset, {-0.5f, 1.0f});
+  EXPECT_EQ(scene->Count(ESfx::SoundPickup), 1);
   Move({1.0f, 0.5f});
   StepSeconds(0.6f);
   ExpectNear({d->transform().position().x, d->transform().position().y}, {1.0f, 0.5f});
@@ -235,30 +240,34 @@ TEST_F(TouchInput, ADropWithoutTargetFliesBackInHalfASecond) {
 
   Up({1.0f, 0.5f});
   EXPECT_FALSE(d->dragging);
-  ASSERT_EQ(scene->Count("SoundDrop"), 1);
+  ASSERT_EQ(scene->Count(ESfx::SoundDrop), 1);
   EXPECT_EQ(scene->sounds.back().frame, engine::Time::frameCount()) << "the drop sound plays at once";
-  EXPECT_FLOAT_EQ(shadow->offset, 0.0f);
+  ExpectNear(shadow->targetOffset, {0, 0});
   StepSeconds(0.25f);
   EXPECT_GT(d->transform().position().x, 0.01f) << "still on its way";
-  EXPECT_EQ(sorting->layer, Quelt::DragLayer::CookingSceneFly);
+  EXPECT_EQ(sorting->sortingLayer, ESortingLayer::CookingSceneFly);
+  shadow->dynamicOffset = {5, 5};
   StepSeconds(0.27f);
   ExpectNear({d->transform().localPosition().x, d->transform().localPosition().y}, {0, 0});
   EXPECT_NEAR(d->transform().eulerAngles().z, 0.0f, 1e-3f);
-  EXPECT_EQ(sorting->layer, 2) << "back on its own layer when the turn ends";
-  EXPECT_EQ(shadow->resets, 1);
+  EXPECT_EQ(sorting->sortingLayer, ESortingLayer::CookingSceneObject) << "back on its layer when the turn ends";
+  ExpectNear(shadow->dynamicOffset, {0, 0});
 }
 
 TEST_F(TouchInput, ACarriedObjectOverTheCounterKeepsItsLayer) {
-  auto* d = Make<ProbeDrag>("Tray", {0, 0}, 0);
-  auto sorting = std::make_shared<FakeSorting>();
-  sorting->layer = Quelt::DragLayer::OrderSceneFly;
-  d->sortingOrderController = sorting;
+  engine::GameObject* go = engine::GameObject::CreateInactive("Tray");
+  auto* sorting = go->AddComponent<SortingOrderController>();
+  sorting->sortingLayer = ESortingLayer::OrderSceneFly;
+  auto* d = go->AddComponent<ProbeDrag>();
+  d->endSelectAction = Quelt::EEndSelecthAction::UnTouch;
+  d->sortingOrderController = engine::Ref<SortingOrderController>(sorting);
+  go->SetActive(true);
   Registered(1);
   Down({0, 0});
-  EXPECT_EQ(sorting->layer, Quelt::DragLayer::OrderSceneFly);
+  EXPECT_EQ(sorting->sortingLayer, ESortingLayer::OrderSceneFly);
   Up({0, 0});
   StepSeconds(0.6f);
-  EXPECT_EQ(sorting->layer, Quelt::DragLayer::OrderSceneFly);
+  EXPECT_EQ(sorting->sortingLayer, ESortingLayer::OrderSceneFly);
 }
 
 TEST_F(TouchInput, ReturnToStartRunsTheCompletionWhenTheTurnEnds) {
@@ -292,6 +301,37 @@ TEST_F(TouchInput, ResetToStartRestoresTheRecordedPose) {
   EXPECT_EQ(t->transform().localPosition(), (engine::Vector3{1, 1, 0}));
   EXPECT_EQ(t->transform().localScale(), (engine::Vector3{2, 2, 1}));
   EXPECT_TRUE(t->IsActive());
+}
+
+TEST_F(TouchInput, ATouchStartingOverSelectedUiIsNoTouchDownButItsDragsAndReleaseAre) {
+  engine::ui::Screen::Reset();
+  engine::ui::PointerInput::Reset();
+  auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+  engine::GameObject* canvasGo = engine::ui::CreateUiObject("Canvas");
+  auto* canvas = canvasGo->AddComponent<engine::ui::Canvas>();
+  canvasGo->AddComponent<engine::ui::CanvasScaler>();
+  canvas->UpdateCanvas();
+  engine::ui::RectTransform* r = engine::ui::RectTransform::Of(engine::ui::CreateUiObject("Button", canvasGo));
+  r->SetSizeDelta({300, 200});
+  r->SetAnchoredPosition({0, 400});
+  r->gameObject()->AddComponent<engine::ui::Image>();
+  r->gameObject()->AddComponent<engine::ui::Button>();
+
+  auto* t = Make<ProbeTouch>("T", {0, 0}, 0, 1.0f);
+  Registered(1);
+  const Vector2 overButton{540, 1360};
+  const Vector2 overKitchen = Screen({0, 0});
+  engine::Input::PointerDown(overButton);
+  ASSERT_EQ(es->currentSelectedGameObject(), r->gameObject());
+  EXPECT_TRUE(t->downs.empty());
+  EXPECT_TRUE(t->drags.empty());
+  engine::Input::PointerMove(overKitchen);
+  EXPECT_TRUE(t->downs.empty());
+  ASSERT_EQ(t->drags.size(), 1u) << "off the UI the drag is routed";
+  engine::Input::PointerUp(overKitchen);
+  EXPECT_EQ(t->ends.size(), 1u);
+  engine::ui::PointerInput::Reset();
+  engine::ui::Screen::Reset();
 }
 
 }  // namespace
