@@ -10,6 +10,7 @@
 #include "app/SceneHooks.h"
 #include "app/TimerSystem.h"
 #include "core/DateTimeHelper.h"
+#include "core/screen/SafeArea.h"
 #include "core/ui/DataSprites.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UiHooks.h"
@@ -124,7 +125,6 @@ class ShellScreen : public engine::Component, public IHomeScreen, public IGamepl
   void Start() override {
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    ui->uISafeZone = engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(gameObject()));
     if (home) ui->uIHome = ScreenRef<IHomeScreen>(this);
     else ui->uIGameplay = ScreenRef<IGameplayScreen>(this);
   }
@@ -133,6 +133,7 @@ class ShellScreen : public engine::Component, public IHomeScreen, public IGamepl
 }  // namespace
 
 void AttachShellScreen(engine::GameObject* canvasRoot, bool home) {
+  canvasRoot->AddComponent<SafeArea>();
   canvasRoot->AddComponent<ShellScreen>()->home = home;
 }
 

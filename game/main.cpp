@@ -14,6 +14,7 @@
 #include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "app/GameScenes.h"
+#include "core/ui/dev/PopupTestScene.h"
 #include "game/RenderTestScene.h"
 #include "gameplay/testkitchen/KitchenTestScene.h"
 #include "meta/GameComposition.h"
@@ -31,6 +32,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   co.dataDir = dataDir;
   ComposeGame(rt, co);
   RegisterRenderTestScene(rt);
+  RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Sprites.h"
+#include "engine/Texture.h"
 
 namespace {
 
@@ -78,6 +79,29 @@ std::shared_ptr<IUiAssets>& Source() {
 }
 
 int g_downloadSerial = 0;
+
+// Registers a downloaded picture as a runtime sprite, through whichever form
+// the sprite registry offers: a sprite over the texture, or pixels to fill.
+template <typename S = engine::Sprites>
+void RegisterPicture(const std::string& key, const std::shared_ptr<engine::Texture2D>& tex) {
+  const int w = tex->width(), h = tex->height();
+  if constexpr (requires(std::shared_ptr<engine::Sprite> sprite) { S::RegisterRuntime(key, sprite); }) {
+    S::RegisterRuntime(key, engine::Sprite::Create(tex, {0, 0, float(w), float(h)}, {0.5f, 0.5f}));
+  } else {
+    auto made = S::CreateRuntime(key, w, h);
+    const auto& pixels = tex->GetPixels32();
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const engine::Color32& c = pixels[size_t(h - 1 - y) * size_t(w) + size_t(x)];
+        uint8_t* out = made->rgba.data() + (size_t(y) * size_t(w) + size_t(x)) * 4;
+        out[0] = c.r;
+        out[1] = c.g;
+        out[2] = c.b;
+        out[3] = c.a;
+      }
+    S::MarkChanged(key);
+  }
+}
 
 }  // namespace
 
@@ -157,8 +181,7 @@ void DataSprites::DownloadSprite(const std::string& url,
       url, [cache, url, actionComplete = std::move(actionComplete)](std::shared_ptr<engine::Texture2D> tex) {
         if (!tex) return;
         std::string key = "downloaded/" + std::to_string(++g_downloadSerial);
-        const engine::Rect rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
-        engine::Sprites::RegisterRuntime(key, engine::Sprite::Create(tex, rect, {0.5f, 0.5f}));
+        RegisterPicture(key, tex);
         (*cache)[url] = key;
         if (actionComplete) actionComplete(key);
       });

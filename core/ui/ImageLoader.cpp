@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -98,15 +99,17 @@ std::shared_ptr<engine::Texture2D> DecodePicture(const std::string& bytes, const
     SDL_FreeSurface(rgba);
     return fail("decoded picture is over the size limit");
   }
-  auto tex = std::make_shared<engine::Texture2D>(rgba->w, rgba->h, false);
-  std::vector<engine::Color32> pixels(size_t(rgba->w) * size_t(rgba->h));
+  const int width = rgba->w, height = rgba->h;
+  std::vector<engine::Color32> pixels(size_t(width) * size_t(height));
   SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)  // the surface's rows from the top, the texture's from the bottom
-    std::memcpy(pixels.data() + size_t(rgba->h - 1 - y) * size_t(rgba->w),
-                static_cast<const unsigned char*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                size_t(rgba->w) * 4);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = static_cast<const unsigned char*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+    engine::Color32* out = pixels.data() + size_t(height - 1 - y) * size_t(width);
+    for (int x = 0; x < width; ++x) out[x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+  }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
+  auto tex = std::make_shared<engine::Texture2D>(width, height, false);
   tex->SetPixels32(pixels);
   tex->Apply();
   return tex;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Sprites.h"
+#include "engine/Texture.h"
 
 struct PictureLimits {
   size_t maxBytes = 4u * 1024u * 1024u;
@@ -32,7 +32,7 @@ class HttpImageLoader : public IImageLoader {
   PictureLimits limits_;
 };
 
-// Decodes PNG or JPEG bytes into a texture (row 0 at the bottom); nullptr with
+// Decodes PNG or JPEG bytes into an RGBA texture (row 0 at the bottom); nullptr with
 // `why` set when the bytes are not such a picture or exceed the limits.
 std::shared_ptr<engine::Texture2D> DecodePicture(const std::string& bytes, const PictureLimits& limits,
                                                       std::string* why);

@@ -6,6 +6,8 @@
 #include "core/sound/AudioManager.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "core/ui/UiStyle.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -119,6 +121,10 @@ void UIFlyingObject::RegisterTemplate(engine::Runtime& rt) {
   rt.RegisterTemplate(kTemplatePath, [](engine::GameObject* parent) {
     engine::GameObject* root = engine::ui::CreateUiObject("UIFlyingObject", parent);
     engine::ui::RectTransform::Of(root)->SetSizeDelta({90, 90});
+    // Its own draw order, so icons fly over the popups whatever their parent.
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(UiStyle::kFlyingSortingOrder);
     engine::GameObject* iconGo = engine::ui::CreateUiObject("Icon", root);
     engine::ui::RectTransform::Of(iconGo)->SetSizeDelta({90, 90});
     auto* img = iconGo->AddComponent<engine::ui::Image>();

@@ -4,6 +4,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/pooling/ObjectPooler.h"
+#include "core/screen/SafeArea.h"
 #include "core/ui/DataSprites.h"
 #include "core/ui/UIFlyingObject.h"
 #include "core/ui/UiDialog.h"
@@ -76,13 +77,19 @@ void UIManager::LogOnce(const std::string& text) {
 
 // ---- popups -----------------------------------------------------------------
 
+engine::ui::RectTransform* UIManager::SafeZone() const {
+  if (engine::ui::RectTransform* zone = uISafeZone.Get()) return zone;
+  SafeArea* area = SafeArea::Current();
+  return area ? engine::ui::RectTransform::Of(area->gameObject()) : nullptr;
+}
+
 UIBase* UIManager::GetUI(const std::string& name) {
   auto it = dicUsedUI.find(name);
   if (it != dicUsedUI.end()) {
     if (UIBase* ui = it->second.Get()) return ui;
     dicUsedUI.erase(it);
   }
-  engine::ui::RectTransform* zone = uISafeZone.Get();
+  engine::ui::RectTransform* zone = SafeZone();
   if (!zone) {
     LogOnce("UIManager: no safe area to open '" + name + "' under yet");
     return nullptr;
@@ -197,7 +204,7 @@ engine::Routine UIManager::IEScreenReset() {
   lstOpenningUI.clear();
   dicUsedUI.clear();
   if (UiDialog* dialog = uIDialog.Get()) dialog->gameObject()->SetActive(false);
-  auto zonePresent = [this] { return uISafeZone.Get() != nullptr; };
+  auto zonePresent = [this] { return SafeZone() != nullptr; };
   while (!zonePresent()) co_await engine::NextFrame();
 }
 

@@ -57,8 +57,10 @@ class UIManager : public Singleton<UIManager> {
   static constexpr float kIconBurstTime = 0.5f;
 
   engine::Ref<UiDialog> uIDialog;
-  // The canvas root popups are created under; the safe area registers it.
+  // The canvas root popups are created under: set here, or else the safe area
+  // that started last (SafeArea::Current).
   engine::Ref<engine::ui::RectTransform> uISafeZone;
+  engine::ui::RectTransform* SafeZone() const;
   std::vector<engine::Ref<UIBase>> lstOpenningUI;
   std::map<std::string, engine::Ref<UIBase>> dicUsedUI;
   ScreenRef<IHomeScreen> uIHome;

@@ -19,6 +19,7 @@ class RectTransform;
 namespace UiStyle {
 
 inline constexpr int kPopupSortingOrder = 100;
+inline constexpr int kFlyingSortingOrder = 150;
 inline constexpr int kDialogSortingOrder = 200;
 
 inline constexpr const char* kPanel = "ui/panel";

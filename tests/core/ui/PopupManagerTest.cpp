@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/screen/SafeArea.h"
 #include "core/ui/PopupContracts.h"
 #include "engine/Log.h"
 #include "tests/core/ui/PopupTestSupport.h"
@@ -262,11 +263,19 @@ TEST_F(PopupShow, BoosterOfferOpensOnlyInGameplay) {
   EXPECT_EQ(manager->OpenPopups().size(), 1u);
 }
 
-TEST_F(PopupShow, NoSafeAreaOpensNothing) {
+TEST_F(PopupShow, PopupsGoUnderTheSafeAreaThatStartedAndNothingOpensWithoutOne) {
   manager->uISafeZone.Reset();
-  engine::LogCapture log;
-  EXPECT_EQ(manager->GetUI("Popup A"), nullptr);
-  EXPECT_TRUE(log.Contains("no safe area"));
+  {
+    engine::LogCapture log;
+    EXPECT_EQ(manager->GetUI("Popup A"), nullptr);
+    EXPECT_TRUE(log.Contains("no safe area"));
+  }
+  engine::GameObject* root = engine::ui::CreateUiObject("PopupRoot", canvas);
+  root->AddComponent<SafeArea>();
+  rt.Step();
+  UIBase* a = manager->GetUI("Popup A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->gameObject()->parent(), root);
 }
 
 }  // namespace
