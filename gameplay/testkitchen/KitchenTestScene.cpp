@@ -10,7 +10,6 @@
 #include "app/PlayerResourceLocal.h"
 #include "app/TimerSystem.h"
 #include "app/data/IController.h"
-#include "core/CoreHooks.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/ui/UIManager.h"
@@ -267,18 +266,10 @@ void BuildKitchenTest(engine::Scene&) {
   bootGo->AddComponent<KitchenTestBoot>()->kitchen = engine::Ref<kitchen_test::TestKitchen>(kitchen);
 }
 
-}  // namespace
-
-namespace {
-
-// What the core's backgrounds and the popups read of the kitchen loop.
-class KitchenLoopLink : public IKitchenLoopState, public IKitchenPause {
+// How the popups pause the kitchen loop and give it back its last state.
+class KitchenPauseLink : public IKitchenPause {
  public:
   bool Exists() const override { return GameplayManager::Instance() != nullptr; }
-  bool IsInitialized() const override {
-    GameplayManager* gm = GameplayManager::Instance();
-    return gm && gm->Initialized();
-  }
   bool IsPaused() const override {
     GameplayManager* gm = GameplayManager::Instance();
     return gm && gm->CurrentState() == EGameplayState::Pause;
@@ -291,18 +282,23 @@ class KitchenLoopLink : public IKitchenLoopState, public IKitchenPause {
   }
 };
 
+std::shared_ptr<IKitchenPause>& PauseLink() {
+  static std::shared_ptr<IKitchenPause> link;
+  return link;
+}
+
 }  // namespace
 
 void KitchenTestBoot::Start() {
-  auto link = std::make_shared<KitchenLoopLink>();
-  CoreHooks::SetKitchenLoop(link);
-  UiHooks::SetKitchen(link);
+  RegisterKitchenLoopState();
+  PauseLink() = std::make_shared<KitchenPauseLink>();
+  UiHooks::SetKitchen(PauseLink());
   StartRoutine(IEBoot());
 }
 
 void KitchenTestBoot::OnDestroy() {
-  CoreHooks::SetKitchenLoop(nullptr);
-  UiHooks::SetKitchen(nullptr);
+  if (PauseLink() && &UiHooks::Kitchen() == PauseLink().get()) UiHooks::SetKitchen(nullptr);
+  PauseLink().reset();
 }
 
 engine::Routine KitchenTestBoot::IEBoot() {
