@@ -26,5 +26,18 @@ struct AdsCachedData : IControllerCachedData {
   void InitFirstTime() override;
   void OnNewData() override {}
 
+  // Counts one reward of the placement: its first free reward when `hasFree`
+  // and none was taken yet, otherwise one ad of its window (opening a window
+  // of `cooldownMinutes` when none runs).
+  void OnWatchAds(EAdsRewardPlacement placement, bool hasFree, int cooldownMinutes = 120);
+  // Resets the count of every placement whose window has ended.
+  void OnTick();
+  bool CanWatchAds(EAdsRewardPlacement placement, int limit = 3) const;
+  // The time left of the placement's window ("59:59", "01:00:00").
+  std::string GetAdsCooldown(EAdsRewardPlacement placement) const;
+  int GetAdsLimit(EAdsRewardPlacement placement) const;
+  int GetAdsWatched(EAdsRewardPlacement placement) const;
+  DateTime GetWindowEnd(EAdsRewardPlacement placement) const;
+
   JSON_RECORD(AdsCachedData, dicAdsCooldown, dicAdsLimit, dicAdsWatched, rewardAdsWatched, interAdsWatched)
 };

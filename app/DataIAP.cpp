@@ -1,6 +1,21 @@
 #include "app/DataIAP.h"
 
+#include "app/IAPControllerLocal.h"
 #include "engine/Enum.h"
+
+PackageResource IAPConfig::GetReward() const {
+  PackageResource package;
+  for (const std::string& line : lstReward) {
+    if (auto r = GameResource::GetResource(line)) package.AddResource(std::move(r));
+  }
+  return package;
+}
+
+bool DataIAP::GetPromoted(EIAPPackType packType) const {
+  const EIAPPackType promoted = IController<IAPControllerLocal>::Instance().promotePack;
+  const EIAPPackType* regular = dicPromotePack.TryGet(promoted);
+  return regular && *regular == packType;
+}
 
 std::optional<std::string> DataIAP::Validate(const DataIAP& data) {
   for (const auto& [type, config] : data.dicConfigs) {

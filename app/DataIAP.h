@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PackageResource.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 
@@ -35,6 +36,9 @@ struct IAPConfig {
   std::vector<std::string> lstReward;  // "Kind|Type|Amount"
   int32_t salePercent = 0;
 
+  // A new package of every reward line, same kind and type merged.
+  PackageResource GetReward() const;
+
   JSON_RECORD(IAPConfig, packType, packName, packID, fakePrice, lstReward, salePercent)
 };
 
@@ -43,10 +47,15 @@ struct DataIAP {
 
   engine::OrderedMap<EIAPPackType, IAPConfig> dicConfigs;
   engine::OrderedMap<std::string, EIAPPackType> dicId;
-  engine::OrderedMap<EIAPPackType, EIAPPackType> dicPromotePack;
+  engine::OrderedMap<EIAPPackType, EIAPPackType> dicPromotePack;  // promotional pack -> the regular pack it stands in for
+  engine::OrderedMap<EIAPPackType, std::string> dicShopIAPIcon;    // sprite of each pack's cell
+
+  // The pack is the regular pack that the promotion on offer stands in for
+  // (its cell is hidden while this holds).
+  bool GetPromoted(EIAPPackType packType) const;
 
   // Every pack keyed under its own type with a product id that leads back to it.
   static std::optional<std::string> Validate(const DataIAP& data);
 
-  JSON_RECORD(DataIAP, dicConfigs, dicId, dicPromotePack)
+  JSON_RECORD(DataIAP, dicConfigs, dicId, dicPromotePack, dicShopIAPIcon)
 };

@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 
 #include "app/AchievementController.h"
+#include "app/AdsController.h"
 #include "app/AppHooks.h"
 #include "app/DataSystem.h"
 #include "app/IAPManager.h"
@@ -286,4 +287,73 @@ double GameManager::GetRemoteConfigFloat(const std::string& key, double defaultV
 bool GameManager::GetRemoteConfigBool(const std::string& key, bool defaultValue) {
   FirebaseManager* fm = FirebaseManager::Instance();
   return fm ? fm->GetRemoteConfigBool(key, defaultValue) : defaultValue;
+}
+
+namespace {
+// The order number the ad events report: the running kitchen's, else the
+// next one after every completed day.
+std::string AdsOrderId() {
+  if (auto id = AppHooks::Kitchen().CurrentOrderId()) return std::to_string(*id);
+  return std::to_string(IController<AchievementController>::Instance().GetOrderId() + 1);
+}
+int DayCompleted() { return IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted); }
+}  // namespace
+
+void GameManager::ShowAdsReward(std::function<void()> actionComplete, EAdsRewardPlacement placement, int rewardValue,
+                                const std::string& rewardType) {
+  const std::string placementName = engine::EnumToString(placement);
+  engine::Log::Info("Show Ads Reward " + placementName);
+  ApplovinManager::LogAdsEvent("af_rewarded_logicgame");
+  engine::Ref<GameManager> self(this);
+  std::function<void()> success = [self, actionComplete = std::move(actionComplete), placement, placementName,
+                                   rewardValue, rewardType] {
+    IController<AchievementController>::Instance().UpdateProgress(EQuestAction::WatchAds, 1, false);
+    IController<AdsController>::Instance().OnWatchAds(placement);
+    if (GameManager* gm = self.Get()) {
+      gm->_interDelayCounter = gm->interDelay;
+      gm->LogEventByParameters("ads_reward_complete", {{"level", std::to_string(DayCompleted() + 1)},
+                                                       {"order_id", AdsOrderId()},
+                                                       {"button_name", placementName},
+                                                       {"reward_value", rewardValue},
+                                                       {"reward_type", rewardType}});
+    }
+    if (actionComplete) actionComplete();
+  };
+  if (hackMode) {
+    success();
+    return;
+  }
+  if (ApplovinManager* ads = ApplovinManager::Instance()) ads->ShowRewardedAd(std::move(success), placementName);
+  else engine::Log::Warning("No ad manager: the rewarded ad for " + placementName + " is not shown");
+}
+
+void GameManager::ShowInterAds(std::function<void()> actionClose, EAdsInterPlacement placement) {
+  engine::Log::Info("Show Inter Ads");
+  if (_interDelayCounter > 0) {
+    if (actionClose) actionClose();
+    return;
+  }
+  if (DayCompleted() < GetRemoteConfigInt("inter_start_level", 0)) {
+    if (actionClose) actionClose();
+    return;
+  }
+  LogEventByParameters("ad_inter_show", {{"level", std::to_string(DayCompleted() + 1)},
+                                         {"placement", engine::EnumToString(placement)},
+                                         {"order_id", AdsOrderId()}});
+  ApplovinManager::LogAdsEvent("af_inters_logicgame");
+  engine::Ref<GameManager> self(this);
+  std::function<void()> completion = [self, actionClose = std::move(actionClose)] {
+    if (actionClose) actionClose();
+    if (GameManager* gm = self.Get()) gm->_interDelayCounter = gm->interDelay;
+  };
+  if (hackMode) {
+    completion();
+    return;
+  }
+  if (ApplovinManager* ads = ApplovinManager::Instance()) {
+    ads->ShowInterstitialAd(std::move(completion));
+  } else {
+    engine::Log::Warning("No ad manager: the interstitial is not shown");
+    completion();
+  }
 }

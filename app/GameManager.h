@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplovinManager.h"
 #include "app/FirebaseManager.h"
 #include "app/GameTypes.h"
 #include "app/backend/LaunchFields.h"
+#include "core/SharedEnums.h"
 #include "core/Singleton.h"
 #include "engine/OrderedMap.h"
 #include "engine/Routine.h"
@@ -77,6 +79,15 @@ class GameManager : public Singleton<GameManager> {
   int64_t GetRemoteConfigInt(const std::string& key, int64_t defaultValue);
   double GetRemoteConfigFloat(const std::string& key, double defaultValue);
   bool GetRemoteConfigBool(const std::string& key, bool defaultValue);
+
+  // Ads. A rewarded ad: `actionComplete` runs only once its reward is earned
+  // (at once in developer mode); rewardValue and rewardType are only
+  // reported. An interstitial shows only when the capping allows it and
+  // enough days are completed ("inter_start_level"); `actionClose` runs when
+  // the request ends without an ad or once the ad has closed.
+  void ShowAdsReward(std::function<void()> actionComplete, EAdsRewardPlacement placement, int rewardValue,
+                     const std::string& rewardType);
+  void ShowInterAds(std::function<void()> actionClose, EAdsInterPlacement placement);
 
   // Developer-lock values of the developer-mode gesture.
   static constexpr int kHackModeSteps = 7;

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/ApplovinManager.h"
 #include "app/DataSystem.h"
 #include "app/FirebaseManager.h"
 #include "app/GameManager.h"
@@ -45,6 +46,11 @@ void BuildLoading(engine::Scene&) {
   GameObject::Create("IAPManager", managers)->AddComponent<IAPManager>();
   GameObject::Create("FirebaseManager", managers)->AddComponent<FirebaseManager>();
   GameObject::Create("AudioManager", managers)->AddComponent<AudioManager>();
+  auto* ads = GameObject::Create("ApplovinManager", managers)->AddComponent<ApplovinManager>();
+  ads->activeAOA = false;
+  ads->activeBaner = true;
+  ads->activeInterstitial = true;
+  ads->activeRewarded = true;
 }
 
 // A titled screen with a play button, until the real scene replaces it.

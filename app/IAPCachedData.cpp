@@ -1,5 +1,7 @@
 #include "app/IAPCachedData.h"
 
+#include <algorithm>
+
 #include "app/ConfigAsset.h"
 #include "engine/Enum.h"
 
@@ -14,4 +16,9 @@ int IAPCachedData::GetTotalPackBought() const {
   int total = 0;
   for (const auto& [name, count] : dicPackBought) total += count;
   return total;
+}
+
+bool IAPCachedData::IsTransactionGranted(const std::string& transactionId) const {
+  return std::find(lstGrantedTransaction.begin(), lstGrantedTransaction.end(), transactionId) !=
+         lstGrantedTransaction.end();
 }

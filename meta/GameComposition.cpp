@@ -68,6 +68,17 @@ void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
   }
   platform::Services::SetAnalytics(std::make_shared<platform::LocalAnalytics>(ao));
 
+  platform::LocalAttribution::Options attribution;
+  platform::LocalStore::Options store;
+  store.catalogueFile = rt.assets().Root() / "data" / "StoreCatalogue.json";
+  if (options.dataDir) {
+    attribution.eventsFile = *options.dataDir / "attribution.jsonl";
+    store.stateFile = *options.dataDir / "store_state.json";
+  }
+  platform::Services::SetAttribution(std::make_shared<platform::LocalAttribution>(attribution));
+  platform::Services::SetStore(std::make_shared<platform::LocalStore>(store));
+  platform::Services::SetAds(std::make_shared<platform::LocalAdService>(platform::LocalAdService::Options{}));
+
   RegisterAppScenes(rt);
   RegisterUiBridge(rt);
 }

@@ -10,8 +10,10 @@ class Runtime;
 }
 
 struct CompositionOptions {
-  // The data folder: analytics events go to analytics.jsonl there, and a
-  // remote_config.json there overrides the shipped remote values.
+  // The data folder: analytics events go to analytics.jsonl there,
+  // attribution events to attribution.jsonl, the store's unfinished purchases
+  // to store_state.json, and a remote_config.json there overrides the shipped
+  // remote values.
   std::optional<std::filesystem::path> dataDir;
 };
 

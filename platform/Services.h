@@ -4,8 +4,11 @@
 // their own. Each getter gives a working default (in memory, no files).
 #include <memory>
 
+#include "platform/Ads.h"
 #include "platform/Analytics.h"
+#include "platform/Attribution.h"
 #include "platform/Connectivity.h"
+#include "platform/Store.h"
 
 namespace platform {
 
@@ -13,6 +16,14 @@ class Services {
  public:
   static IAnalyticsService& Analytics();
   static void SetAnalytics(std::shared_ptr<IAnalyticsService> s);
+  static IAdService& Ads();
+  static void SetAds(std::shared_ptr<IAdService> s);
+  static IAttributionService& Attribution();
+  static void SetAttribution(std::shared_ptr<IAttributionService> s);
+  static IStoreService& Store();
+  // The store as a shared handle, for holders that outlive a call.
+  static std::shared_ptr<IStoreService> StoreShared();
+  static void SetStore(std::shared_ptr<IStoreService> s);
   // Online by default.
   static IConnectivity& Connectivity();
   static void SetConnectivity(std::shared_ptr<IConnectivity> c);

@@ -24,9 +24,11 @@ TEST_F(BackendSettingsTest, ShippedAssetIsUsable) {
   auto loaded = runtime.assets().LoadAsset<BackendSettings>("BackendSettings");
   ASSERT_TRUE(loaded) << loaded.Error();
   const BackendSettings& s = loaded.Value();
-  for (const std::string* address : {&s.host, &s.hostTele, &s.botUrl, &s.invoicePhotoUrl}) {
-    EXPECT_EQ(address->rfind("https://", 0), 0u) << *address;
-  }
+  // No backend is configured in the shipped settings (GAME_BACKEND_HOST and
+  // friends set one), so no run reaches out to a host by accident.
+  EXPECT_TRUE(s.host.empty());
+  EXPECT_TRUE(s.hostTele.empty());
+  EXPECT_EQ(s.botUrl.rfind("https://", 0), 0u) << s.botUrl;
   EXPECT_EQ(s.hostLocal, "http://127.0.0.1:8080");
   EXPECT_GT(s.connectTimeoutMs, 0);
   EXPECT_GT(s.totalTimeoutMs, 0);

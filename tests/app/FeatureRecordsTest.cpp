@@ -71,11 +71,12 @@ std::vector<RecordCase> Cases() {
          EXPECT_EQ(d._dicAdsCooldown.at(EAdsRewardPlacement::FreeGem), DateTime(2026, 1, 1, 10, 0, 0));
        }},
       {"IAPControllerLocal", "data_iap", "EVENT_ON_IAP_CHANGE", Loader<IAPControllerLocal>(),
-       R"({"dicPackBought":)" + PackCounts() + R"(,"dicPlacement":{}})",
+       R"({"dicPackBought":)" + PackCounts() + R"(,"dicPlacement":{},"lstGrantedTransaction":[]})",
        R"({"dicPlacement":{"Gem_Pack_2":"shop"},"dicPackBought":{"Gem_Pack_3":2},"vipLevel":2})",
        R"({"dicPackBought":{"Gem_Pack_3":2,"Gem_Pack_1":0,"Gem_Pack_2":0,"Gem_Pack_4":0,"Gem_Pack_5":0,)"
        R"("Booster_Pack_1":0,"Booster_Pack_2":0,"Booster_Pack_3":0,"Booster_Pack_4":0,"Booster_Pack_1_1":0,)"
-       R"("Booster_Pack_2_1":0,"Booster_Pack_3_1":0,"Booster_Pack_4_1":0},"dicPlacement":{"Gem_Pack_2":"shop"}})",
+       R"("Booster_Pack_2_1":0,"Booster_Pack_3_1":0,"Booster_Pack_4_1":0},"dicPlacement":{"Gem_Pack_2":"shop"},)"
+       R"("lstGrantedTransaction":[]})",
        [] {}, [] { EXPECT_EQ(IController<IAPControllerLocal>::Instance().cachedData.GetTotalPackBought(), 0); },
        [] { EXPECT_EQ(IController<IAPControllerLocal>::Instance().cachedData.GetTotalPackBought(), 2); }},
       {"AchievementController", "achievement", "EVENT_ON_ACHIEVEMENT_CHANGE", Loader<AchievementController>(),
