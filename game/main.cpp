@@ -16,6 +16,7 @@
 #include "app/GameScenes.h"
 #include "core/ui/dev/PopupTestScene.h"
 #include "game/RenderTestScene.h"
+#include "gameplay/testkitchen/KitchenTestScene.h"
 #include "meta/GameComposition.h"
 
 namespace {
@@ -32,6 +33,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   ComposeGame(rt, co);
   RegisterRenderTestScene(rt);
   RegisterPopupTestScene(rt);
+  RegisterKitchenTestScene(rt);
 }
 
 std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/ConfigAsset.h"
+#include "core/Helper.h"
 #include "engine/Events.h"
 #include "engine/Log.h"
 #include "tests/gameplay/KitchenTestSupport.h"
@@ -133,7 +134,9 @@ TEST_F(KitchenLoop, PatienceRunsOutFromDayThree) {
   EXPECT_TRUE(kitchen->deliveryOrder->lstDeliveryDish.empty());
   ASSERT_FALSE(ui->chats.back().lines.empty());
   const std::string said = ui->chats.back().lines.back();
-  EXPECT_TRUE(said == "txt_feedback_overtime_1" || said == "txt_feedback_overtime_2") << said;
+  EXPECT_TRUE(said == Helper::GetI2Translation("txt_feedback_overtime_1") ||
+              said == Helper::GetI2Translation("txt_feedback_overtime_2"))
+      << said;
   EXPECT_EQ(analytics->Named("complete_order").size(), 1u);
 }
 

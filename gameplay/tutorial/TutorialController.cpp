@@ -1,0 +1,44 @@
+#include "gameplay/tutorial/TutorialController.h"
+
+#include "engine/Runtime.h"
+#include "gameplay/touch/TouchController.h"
+
+namespace Quelt {
+
+namespace {
+class TutorialFocusLink : public ITutorialFocus {
+ public:
+  explicit TutorialFocusLink(TutorialController* c) : controller_(c) {}
+  void SetFocusObject(TouchObject* obj, ETutFocusAction action) override {
+    if (controller_) controller_->SetFocusObject(obj, action);
+  }
+
+ private:
+  engine::Ref<TutorialController> controller_;
+};
+}  // namespace
+
+void TutorialController::Start() {
+  link_ = std::make_shared<TutorialFocusLink>(this);
+  GameplayHooks::SetTutorial(link_);
+}
+
+void TutorialController::OnDestroy() {
+  if (link_ && &GameplayHooks::Tutorial() == link_.get()) GameplayHooks::SetTutorial(nullptr);
+  link_.reset();
+  Singleton<TutorialController>::OnDestroy();
+}
+
+TutorialFocusMask* TutorialController::FocusMask() {
+  if (!focusMask) focusMask = engine::Ref<TutorialFocusMask>(engine::FindObjectOfType<TutorialFocusMask>());
+  return focusMask.Get();
+}
+
+void TutorialController::SetFocusObject(TouchObject* obj, ETutFocusAction /*focusAction*/) {
+  if (TouchController* tc = TouchController::Instance()) tc->EndTouch();
+  focusObject = engine::Ref<TouchObject>(obj);
+  if (obj && obj->NeedFocusTut())
+    if (TutorialFocusMask* mask = FocusMask()) mask->SetFocus(obj->GetInteractionRect());
+}
+
+}  // namespace Quelt
