@@ -1,6 +1,6 @@
-#include "engine/HookSlot.h"
 #include "app/AppHooks.h"
 
+#include "engine/HookSlot.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 

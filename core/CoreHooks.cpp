@@ -1,5 +1,6 @@
-#include "engine/HookSlot.h"
 #include "core/CoreHooks.h"
+
+#include "engine/HookSlot.h"
 
 namespace {
 class LoadingState : public IGameStateReader {

@@ -1,9 +1,10 @@
-#include "engine/HookSlot.h"
 #include "gameplay/GameplayHooks.h"
 
 #include "app/GameManager.h"
 #include "app/SceneHooks.h"
 #include "core/CoreHooks.h"
+#include "core/ui/UiHooks.h"
+#include "engine/HookSlot.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/sound/AudioManager.h"
@@ -120,6 +121,23 @@ Slot<IKitchenServices, NoKitchen> g_kitchen;
 Slot<ITutorialFocus, NoTutorial> g_tutorial;
 Slot<ISceneServices, CoreScene> g_scene;
 
+// How the popups pause the kitchen loop and give it back its last state.
+class KitchenPauseLink : public IKitchenPause {
+ public:
+  bool Exists() const override { return GameplayManager::Instance() != nullptr; }
+  bool IsPaused() const override {
+    GameplayManager* gm = GameplayManager::Instance();
+    return gm && gm->CurrentState() == EGameplayState::Pause;
+  }
+  void Pause() override {
+    if (GameplayManager* gm = GameplayManager::Instance()) gm->SetState(EGameplayState::Pause);
+  }
+  void ResumeLastState() override {
+    if (GameplayManager* gm = GameplayManager::Instance()) gm->SetState(gm->LastState);
+  }
+};
+
+
 }  // namespace
 
 IGameplayUi& GameplayHooks::Ui() { return g_ui.Get(); }
@@ -147,7 +165,10 @@ void GameplayHooks::Reset() {
   g_scene.hook.reset();
 }
 
-void RegisterKitchenLoopState() { CoreHooks::SetKitchenLoop(std::make_shared<KitchenLoopState>()); }
+void RegisterKitchenLoopState() {
+  CoreHooks::SetKitchenLoop(std::make_shared<KitchenLoopState>());
+  UiHooks::SetKitchen(std::make_shared<KitchenPauseLink>());
+}
 
 void RegisterKitchenStartup() { SceneHooks::SetKitchen(std::make_shared<KitchenStartup>()); }
 

@@ -1,5 +1,6 @@
-#include "engine/HookSlot.h"
 #include "core/ui/UiHooks.h"
+
+#include "engine/HookSlot.h"
 
 namespace {
 

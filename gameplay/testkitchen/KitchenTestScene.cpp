@@ -266,40 +266,14 @@ void BuildKitchenTest(engine::Scene&) {
   bootGo->AddComponent<KitchenTestBoot>()->kitchen = engine::Ref<kitchen_test::TestKitchen>(kitchen);
 }
 
-// How the popups pause the kitchen loop and give it back its last state.
-class KitchenPauseLink : public IKitchenPause {
- public:
-  bool Exists() const override { return GameplayManager::Instance() != nullptr; }
-  bool IsPaused() const override {
-    GameplayManager* gm = GameplayManager::Instance();
-    return gm && gm->CurrentState() == EGameplayState::Pause;
-  }
-  void Pause() override {
-    if (GameplayManager* gm = GameplayManager::Instance()) gm->SetState(EGameplayState::Pause);
-  }
-  void ResumeLastState() override {
-    if (GameplayManager* gm = GameplayManager::Instance()) gm->SetState(gm->LastState);
-  }
-};
-
-std::shared_ptr<IKitchenPause>& PauseLink() {
-  static std::shared_ptr<IKitchenPause> link;
-  return link;
-}
-
 }  // namespace
 
 void KitchenTestBoot::Start() {
   RegisterKitchenLoopState();
-  PauseLink() = std::make_shared<KitchenPauseLink>();
-  UiHooks::SetKitchen(PauseLink());
   StartRoutine(IEBoot());
 }
 
-void KitchenTestBoot::OnDestroy() {
-  if (PauseLink() && &UiHooks::Kitchen() == PauseLink().get()) UiHooks::SetKitchen(nullptr);
-  PauseLink().reset();
-}
+void KitchenTestBoot::OnDestroy() {}
 
 engine::Routine KitchenTestBoot::IEBoot() {
   co_await IController<TimerSystem>::Instance().IEInit();
