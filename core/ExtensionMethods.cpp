@@ -1,5 +1,9 @@
 #include "core/ExtensionMethods.h"
 
+#include "core/ui/ImageLoader.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -201,6 +205,20 @@ void GemDetail(int gem, int& type, int& status, int& right, int& bottom) {
 }
 
 void ClearLog() {}
+
+void LoadTextureFromWeb(const std::string& url, std::function<void(std::shared_ptr<engine::Texture2D>)> done) {
+  engine::HttpClient::Shared().DownloadBytes(url, [url, done = std::move(done)](const engine::HttpResponse& r) {
+    if (!r.Succeeded()) {
+      engine::Log::Info(r.ErrorText() + ", URL:" + url);
+      if (done) done(nullptr);
+      return;
+    }
+    std::string why;
+    auto texture = DecodePicture(r.body, PictureLimits{}, &why);
+    if (!texture) engine::Log::Info(why + ", URL:" + url);
+    if (done) done(std::move(texture));
+  });
+}
 
 engine::Texture2D GetTextureReadable(const engine::Texture2D& source) {
   engine::Texture2D copy(source.width(), source.height(), true, engine::TextureFormat::RGBA32);

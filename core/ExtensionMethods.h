@@ -137,6 +137,11 @@ engine::Tween DoText(LabelPtr label, std::string context, float speed, bool igno
   return tween;
 }
 
+// Downloads a picture and calls `done` on the main thread with the texture, or
+// with nullptr after one information line ("<error>, URL:<url>") when the
+// request or the decoding fails.
+void LoadTextureFromWeb(const std::string& url, std::function<void(std::shared_ptr<engine::Texture2D>)> done);
+
 // A new texture of the same size (32-bit colour with mip levels) holding a
 // readable copy of `source`'s pixels.
 engine::Texture2D GetTextureReadable(const engine::Texture2D& source);

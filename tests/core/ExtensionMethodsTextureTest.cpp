@@ -21,3 +21,38 @@ TEST(CoreExtensionTextures, ReadableCopyKeepsPixelsAndEmptyCopyKeepsOnlyTheSize)
   EXPECT_EQ(empty.format(), engine::TextureFormat::RGBA32);
   EXPECT_EQ(empty.GetPixel(3, 1).a, 0.0f);
 }
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "tests/support/LocalBackend.h"
+#include "tests/support/LocalHttpServer.h"
+
+TEST(CoreExtensionTextures, LoadTextureFromWebGivesThePictureOrNoneWithOneLine) {
+  engine::Runtime rt;
+  testsupport::LocalHttpServer server;
+  server.On("GET", "/pic.png", [](const testsupport::ServerRequest&) {
+    return testsupport::ServerReply::Bytes(testsupport::LocalBackend::PngBytes(), "image/png");
+  });
+  std::shared_ptr<engine::Texture2D> got;
+  bool answered = false;
+  ext::LoadTextureFromWeb(server.BaseUrl() + "/pic.png", [&](std::shared_ptr<engine::Texture2D> t) {
+    got = std::move(t);
+    answered = true;
+  });
+  ASSERT_TRUE(rt.RunUntil([&] { return answered; }, 600));
+  ASSERT_TRUE(got);
+  EXPECT_GT(got->width(), 0);
+
+  engine::LogCapture cap;
+  answered = false;
+  got = std::make_shared<engine::Texture2D>(1, 1);
+  const std::string missing = server.BaseUrl() + "/missing.png";
+  ext::LoadTextureFromWeb(missing, [&](std::shared_ptr<engine::Texture2D> t) {
+    got = std::move(t);
+    answered = true;
+  });
+  ASSERT_TRUE(rt.RunUntil([&] { return answered; }, 600));
+  EXPECT_FALSE(got);
+  ASSERT_EQ(cap.Lines().size(), 1u);
+  EXPECT_NE(cap.Lines()[0].text.find(", URL:" + missing), std::string::npos);
+}
