@@ -22,10 +22,25 @@ TEST(CoreExtensionTextures, ReadableCopyKeepsPixelsAndEmptyCopyKeepsOnlyTheSize)
   EXPECT_EQ(empty.GetPixel(3, 1).a, 0.0f);
 }
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "tests/support/LocalBackend.h"
 #include "tests/support/LocalHttpServer.h"
+
+namespace {
+// Frames step instantly headless; give the loopback server real time to answer.
+bool StepUntil(engine::Runtime& rt, const std::function<bool()>& done) {
+  for (int i = 0; i < 5000 && !done(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    rt.Step();
+  }
+  return done();
+}
+}  // namespace
 
 TEST(CoreExtensionTextures, LoadTextureFromWebGivesThePictureOrNoneWithOneLine) {
   engine::Runtime rt;
@@ -39,7 +54,7 @@ TEST(CoreExtensionTextures, LoadTextureFromWebGivesThePictureOrNoneWithOneLine) 
     got = std::move(t);
     answered = true;
   });
-  ASSERT_TRUE(rt.RunUntil([&] { return answered; }, 600));
+  ASSERT_TRUE(StepUntil(rt, [&] { return answered; }));
   ASSERT_TRUE(got);
   EXPECT_GT(got->width(), 0);
 
@@ -51,7 +66,7 @@ TEST(CoreExtensionTextures, LoadTextureFromWebGivesThePictureOrNoneWithOneLine) 
     got = std::move(t);
     answered = true;
   });
-  ASSERT_TRUE(rt.RunUntil([&] { return answered; }, 600));
+  ASSERT_TRUE(StepUntil(rt, [&] { return answered; }));
   EXPECT_FALSE(got);
   ASSERT_EQ(cap.Lines().size(), 1u);
   EXPECT_NE(cap.Lines()[0].text.find(", URL:" + missing), std::string::npos);
