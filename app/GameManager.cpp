@@ -12,6 +12,7 @@
 #include "app/data/ControllerRegistry.h"
 #include "app/data/LocalData.h"
 #include "core/CoreHooks.h"
+#include "core/ExtensionMethods.h"
 #include "core/sound/AudioManager.h"
 #include "engine/Enum.h"
 #include "engine/Events.h"
@@ -236,13 +237,8 @@ bool GameManager::GetButtonState(EButtonType type) const {
 void GameManager::SaveLocalData(const std::string& key, const std::string& value) { LocalData::SaveLocalData(key, value); }
 std::string GameManager::GetLocalData(const std::string& key) const { return LocalData::GetLocalData(key); }
 
-engine::Routine GameManager::IEWaitAction(float time, std::function<void()> actionComplete) {
-  co_await engine::WaitSeconds(time);
-  if (actionComplete) actionComplete();
-}
-
 void GameManager::DoWaitAction(float time, std::function<void()> actionComplete) {
-  StartRoutine(IEWaitAction(time, std::move(actionComplete)));
+  StartRoutine(Frinsel::ExtensionMethods::IE_DelayedCall(time, std::move(actionComplete)));
 }
 
 void GameManager::ClearData() { StartRoutine(IEClearData()); }

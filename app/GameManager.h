@@ -104,7 +104,6 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   engine::Routine IEClearData();
-  engine::Routine IEWaitAction(float time, std::function<void()> actionComplete);
   void Tick();
 
   bool initilized_ = false;

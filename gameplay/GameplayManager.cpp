@@ -9,6 +9,7 @@
 #include "app/PlayerInfoController.h"
 #include "app/PlayerResourceLocal.h"
 #include "core/DebugCustom.h"
+#include "core/ExtensionMethods.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
@@ -125,12 +126,7 @@ void GameplayManager::OnDestroy() {
 }
 
 void GameplayManager::DoWaitAction(float time, std::function<void()> action) {
-  StartRoutine(IEWaitAction(time, std::move(action)));
-}
-
-engine::Routine GameplayManager::IEWaitAction(float time, std::function<void()> action) {
-  co_await engine::WaitSeconds(time);
-  if (action) action();
+  StartRoutine(Frinsel::ExtensionMethods::IE_DelayedCall(time, std::move(action)));
 }
 
 // ---- state and coins

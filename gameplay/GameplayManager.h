@@ -111,7 +111,6 @@ class GameplayManager : public Singleton<GameplayManager> {
 
  private:
   engine::Routine IEGameTick();
-  engine::Routine IEWaitAction(float time, std::function<void()> action);
   void BeginOrder();
   void LogStartOrder(ECustomer chosen);
   // The order's profit into the wallet (a loss no larger than the coins held),
