@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/FirebaseManager.h"
+#include "app/services/FirebaseManager.h"
 #include "core/SharedEnums.h"
 
 class PackageResource;

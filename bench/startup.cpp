@@ -2,11 +2,11 @@
 // splash, loading screen, every data controller, the scene changes.
 #include <benchmark/benchmark.h>
 
-#include "app/GameManager.h"
-#include "app/GameScenes.h"
+#include "app/startup/GameManager.h"
+#include "app/startup/GameScenes.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
-#include "meta/GameComposition.h"
+#include "game/GameComposition.h"
 #include "platform/Services.h"
 
 namespace {

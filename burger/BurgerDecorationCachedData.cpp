@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ConfigAsset.h"
+#include "app/startup/ConfigAsset.h"
 #include "burger/DataBurgerDecoration.h"
 #include "engine/Enum.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/AchievementController.h"
+#include "app/quests/AchievementController.h"
 #include "app/AppHooks.h"
-#include "app/ConfigAsset.h"
+#include "app/startup/ConfigAsset.h"
 #include "burger/DataBurgerIngredient.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommonPurchaseItem.h"
+#include "app/wallet/CommonPurchaseItem.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 

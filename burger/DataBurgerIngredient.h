@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/BurgerIngredientEnum.h"
-#include "app/GameResource.h"
+#include "app/wallet/GameResource.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 

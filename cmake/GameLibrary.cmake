@@ -1,4 +1,4 @@
-# game_library(<name> <dir> [EXCLUDE <subdir>...] LIBS <deps>...)
+# game_library(<name> <dir> [EXCLUDE <subdir or file>...] LIBS <deps>...)
 # One static library per folder; sources are picked up by glob so adding a
 # file needs no CMake edit. A folder with no sources yet is an interface
 # library, so the layer chain links either way.
@@ -6,7 +6,7 @@ function(game_library name dir)
   cmake_parse_arguments(GL "" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   foreach(ex ${GL_EXCLUDE})
-    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${ex}/")
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${ex}(/|$)")
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
@@ -28,6 +28,7 @@ function(game_test name dir)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE GAME_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
   target_link_libraries(${name} PRIVATE ${GT_LIBS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets"

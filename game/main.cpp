@@ -13,11 +13,11 @@
 #include "engine/Log.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
-#include "app/GameScenes.h"
-#include "core/ui/dev/PopupTestScene.h"
-#include "game/RenderTestScene.h"
-#include "gameplay/testkitchen/KitchenTestScene.h"
-#include "meta/GameComposition.h"
+#include "app/startup/GameScenes.h"
+#include "game/dev/PopupTestScene.h"
+#include "game/dev/RenderTestScene.h"
+#include "game/dev/KitchenTestScene.h"
+#include "game/GameComposition.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/DataSystem.h"
+#include "app/startup/DataSystem.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/GameplayHooks.h"
 
-#include "app/GameManager.h"
-#include "app/SceneHooks.h"
+#include "app/startup/GameManager.h"
+#include "app/startup/SceneHooks.h"
 #include "core/CoreHooks.h"
 #include "core/ui/UiHooks.h"
 #include "engine/HookSlot.h"

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameResource.h"
+#include "app/wallet/GameResource.h"
 #include "app/GameTypes.h"
 #include "core/SharedEnums.h"
 #include "core/sound/DataSoundEffect.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/AchievementController.h"
+#include "app/quests/AchievementController.h"
 #include "app/AppHooks.h"
-#include "app/PackageResource.h"
-#include "app/PlayerInfoController.h"
-#include "app/PlayerResourceLocal.h"
+#include "app/wallet/PackageResource.h"
+#include "app/player/PlayerInfoController.h"
+#include "app/wallet/PlayerResourceLocal.h"
 #include "core/DebugCustom.h"
 #include "core/ExtensionMethods.h"
 #include "core/Helper.h"

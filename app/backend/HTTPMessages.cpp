@@ -1,9 +1,9 @@
 #include "app/backend/HTTPMessages.h"
 
-#include "app/DataIAP.h"
-#include "app/DataSystem.h"
-#include "app/GameResource.h"
-#include "app/PackageResource.h"
+#include "app/services/DataIAP.h"
+#include "app/startup/DataSystem.h"
+#include "app/wallet/GameResource.h"
+#include "app/wallet/PackageResource.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"

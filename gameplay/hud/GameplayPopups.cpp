@@ -1,6 +1,6 @@
 #include "gameplay/hud/GameplayPopups.h"
 
-#include "app/GameManager.h"
+#include "app/startup/GameManager.h"
 #include "core/Helper.h"
 #include "core/ui/UIManager.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/hud/UiGameplay.h"
 
-#include "app/GameManager.h"
+#include "app/startup/GameManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"

@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "app/AchievementController.h"
-#include "app/ConfigAsset.h"
-#include "app/DailyQuestControllerLocal.h"
-#include "app/PlayerInfoController.h"
-#include "app/PackageResource.h"
-#include "app/PlayerResourceLocal.h"
-#include "app/TimerSystem.h"
+#include "app/quests/AchievementController.h"
+#include "app/startup/ConfigAsset.h"
+#include "app/quests/DailyQuestControllerLocal.h"
+#include "app/player/PlayerInfoController.h"
+#include "app/wallet/PackageResource.h"
+#include "app/wallet/PlayerResourceLocal.h"
+#include "app/player/TimerSystem.h"
 #include "engine/Enum.h"
 #include "engine/Events.h"
 #include "engine/Log.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/AdsButton.h"
-#include "app/AdsController.h"
+#include "app/services/AdsButton.h"
+#include "app/services/AdsController.h"
 #include "core/Helper.h"
 #include "engine/Events.h"
 #include "engine/ui/Button.h"

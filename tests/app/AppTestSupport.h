@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppHooks.h"
-#include "app/PackageResource.h"
+#include "app/wallet/PackageResource.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AdsController.h"
-#include "app/ApplovinManager.h"
+#include "app/services/AdsController.h"
+#include "app/services/ApplovinManager.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
 #include "engine/ui/EventSystem.h"

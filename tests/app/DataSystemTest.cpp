@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/DataSystem.h"
+#include "app/startup/DataSystem.h"
 #include "app/GameTypes.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "app/AchievementController.h"
-#include "app/AdsController.h"
-#include "app/AppFeatureControllers.h"
-#include "app/DailyQuestControllerLocal.h"
-#include "app/IAPControllerLocal.h"
+#include "app/quests/AchievementController.h"
+#include "app/services/AdsController.h"
+#include "app/AppLayer.h"
+#include "app/quests/DailyQuestControllerLocal.h"
+#include "app/services/IAPControllerLocal.h"
 #include "app/data/ControllerRegistry.h"
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"

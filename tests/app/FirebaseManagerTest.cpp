@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/FirebaseManager.h"
+#include "app/services/FirebaseManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "platform/Services.h"

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/ConfigAsset.h"
-#include "app/DataIAP.h"
-#include "app/PackageResource.h"
+#include "app/startup/ConfigAsset.h"
+#include "app/services/DataIAP.h"
+#include "app/wallet/PackageResource.h"
 #include "app/backend/HTTPMessages.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSettingController.h"
-#include "app/PlayerInfoController.h"
-#include "app/SystemLanguage.h"
+#include "app/player/GameSettingController.h"
+#include "app/player/PlayerInfoController.h"
+#include "app/player/SystemLanguage.h"
 #include "core/DeviceServices.h"
 #include "engine/Events.h"
 #include "engine/Localization.h"

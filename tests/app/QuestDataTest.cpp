@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "app/DataAchievement.h"
-#include "app/DataDailyQuest.h"
-#include "app/DataIAP.h"
-#include "app/QuestConfig.h"
+#include "app/quests/DataAchievement.h"
+#include "app/quests/DataDailyQuest.h"
+#include "app/services/DataIAP.h"
+#include "app/quests/QuestConfig.h"
 #include "engine/Assets.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppControllers.h"
-#include "app/GameSettingController.h"
-#include "app/PlayerInfoController.h"
-#include "app/PlayerResourceLocal.h"
-#include "app/TimerSystem.h"
+#include "app/AppLayer.h"
+#include "app/player/GameSettingController.h"
+#include "app/player/PlayerInfoController.h"
+#include "app/wallet/PlayerResourceLocal.h"
+#include "app/player/TimerSystem.h"
 #include "app/data/ControllerRegistry.h"
 #include "core/DateTimeHelper.h"
 #include "core/DeviceServices.h"

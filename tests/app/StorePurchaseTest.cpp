@@ -10,13 +10,13 @@
 
 #include <unistd.h>
 
-#include "app/AchievementController.h"
-#include "app/ConfigAsset.h"
-#include "app/IAPControllerLocal.h"
-#include "app/IAPManager.h"
-#include "app/PlayerInfoController.h"
-#include "app/PlayerResourceLocal.h"
-#include "app/ShopItem.h"
+#include "app/quests/AchievementController.h"
+#include "app/startup/ConfigAsset.h"
+#include "app/services/IAPControllerLocal.h"
+#include "app/services/IAPManager.h"
+#include "app/player/PlayerInfoController.h"
+#include "app/wallet/PlayerResourceLocal.h"
+#include "app/wallet/ShopItem.h"
 #include "engine/Log.h"
 #include "platform/Services.h"
 #include "tests/app/AppTestSupport.h"

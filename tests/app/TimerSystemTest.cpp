@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TimerSystem.h"
+#include "app/player/TimerSystem.h"
 #include "core/DateTimeHelper.h"
 #include "engine/Events.h"
 #include "engine/PrefStore.h"

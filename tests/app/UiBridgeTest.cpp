@@ -3,11 +3,11 @@
 #include <set>
 
 #include "app/AppHooks.h"
-#include "app/ConfigAsset.h"
-#include "app/GameResource.h"
-#include "app/PackageResource.h"
-#include "app/SceneHooks.h"
-#include "app/UiBridge.h"
+#include "app/startup/ConfigAsset.h"
+#include "app/wallet/GameResource.h"
+#include "app/wallet/PackageResource.h"
+#include "app/startup/SceneHooks.h"
+#include "app/startup/UiBridge.h"
 #include "core/ui/DataSprites.h"
 #include "core/ui/PopupContracts.h"
 #include "core/ui/UIManager.h"

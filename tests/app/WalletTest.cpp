@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameResource.h"
-#include "app/PackageResource.h"
-#include "app/PlayerResourceLocal.h"
+#include "app/wallet/GameResource.h"
+#include "app/wallet/PackageResource.h"
+#include "app/wallet/PlayerResourceLocal.h"
 #include "core/Helper.h"
 #include "engine/Events.h"
 #include "engine/Log.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ConfigAsset.h"
+#include "app/startup/ConfigAsset.h"
 #include "app/data/ControllerRegistry.h"
 #include "burger/BoosterController.h"
-#include "burger/BurgerControllers.h"
+#include "burger/BurgerLayer.h"
 #include "burger/BurgerDecorationController.h"
 #include "burger/BurgerIngredientController.h"
 #include "burger/BurgerUpgradeController.h"

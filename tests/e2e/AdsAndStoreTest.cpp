@@ -10,17 +10,17 @@
 
 #include <unistd.h>
 
-#include "app/AchievementController.h"
-#include "app/AdsController.h"
-#include "app/GameManager.h"
-#include "app/GameScenes.h"
-#include "app/IAPControllerLocal.h"
-#include "app/IAPManager.h"
-#include "app/PlayerResourceLocal.h"
+#include "app/quests/AchievementController.h"
+#include "app/services/AdsController.h"
+#include "app/startup/GameManager.h"
+#include "app/startup/GameScenes.h"
+#include "app/services/IAPControllerLocal.h"
+#include "app/services/IAPManager.h"
+#include "app/wallet/PlayerResourceLocal.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
-#include "meta/GameComposition.h"
+#include "game/GameComposition.h"
 #include "platform/Services.h"
 #include "tests/support/UiTap.h"
 

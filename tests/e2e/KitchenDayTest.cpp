@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "app/ConfigAsset.h"
-#include "app/PlayerResourceLocal.h"
+#include "app/startup/ConfigAsset.h"
+#include "app/wallet/PlayerResourceLocal.h"
 #include "app/data/IController.h"
 #include "core/ui/UIManager.h"
 #include "engine/Camera.h"
@@ -19,8 +19,8 @@
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/counter/OrderScene.h"
 #include "gameplay/speech/PopupBoxChat.h"
-#include "gameplay/testkitchen/KitchenTestScene.h"
-#include "gameplay/testkitchen/TestKitchen.h"
+#include "game/dev/KitchenTestScene.h"
+#include "game/dev/TestKitchen.h"
 #include "platform/Services.h"
 
 namespace {

@@ -5,17 +5,17 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/AchievementController.h"
-#include "app/GameManager.h"
-#include "app/GameScenes.h"
-#include "app/SceneFlow.h"
+#include "app/quests/AchievementController.h"
+#include "app/startup/GameManager.h"
+#include "app/startup/GameScenes.h"
+#include "app/startup/SceneFlow.h"
 #include "engine/Assets.h"
 #include "engine/Events.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/SqlitePrefStore.h"
-#include "meta/GameComposition.h"
+#include "game/GameComposition.h"
 #include "platform/Services.h"
 
 namespace {

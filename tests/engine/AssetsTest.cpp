@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
+const fs::path kFixtures = fs::path(GAME_SOURCE_ASSETS).parent_path() / "tests" / "engine" / "fixtures";
 
 enum class EMood : int { Happy = 0, Angry = 1 };
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ConfigAsset.h"
-#include "app/DataSystem.h"
+#include "app/startup/ConfigAsset.h"
+#include "app/startup/DataSystem.h"
 #include "engine/Camera.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
@@ -19,7 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "gameplay/GameplayHooks.h"
-#include "gameplay/testkitchen/TestKitchen.h"
+#include "game/dev/TestKitchen.h"
 
 namespace countertest {
 

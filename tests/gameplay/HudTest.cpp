@@ -1,7 +1,7 @@
 // The heads-up display root: its widgets for the counter and the kitchen
 // (and developer mode), the settings button by day, the creative developer
 // toggle, the bottom zone's real-time slides, and its registration.
-#include "app/GameManager.h"
+#include "app/startup/GameManager.h"
 #include "core/Helper.h"
 #include "core/ui/UIManager.h"
 #include "engine/ui/Canvas.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/ConfigAsset.h"
+#include "app/startup/ConfigAsset.h"
 #include "core/Helper.h"
 #include "engine/Events.h"
 #include "engine/Log.h"

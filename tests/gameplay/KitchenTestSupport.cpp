@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ConfigAsset.h"
-#include "app/SceneHooks.h"
+#include "app/startup/ConfigAsset.h"
+#include "app/startup/SceneHooks.h"
 #include "core/CoreHooks.h"
 #include "engine/Input.h"
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/AchievementController.h"
-#include "app/DailyQuestControllerLocal.h"
-#include "app/DataSystem.h"
-#include "app/PlayerInfoController.h"
-#include "app/PlayerResourceLocal.h"
-#include "app/TimerSystem.h"
+#include "app/quests/AchievementController.h"
+#include "app/quests/DailyQuestControllerLocal.h"
+#include "app/startup/DataSystem.h"
+#include "app/player/PlayerInfoController.h"
+#include "app/wallet/PlayerResourceLocal.h"
+#include "app/player/TimerSystem.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/ConfigAsset.h"
-#include "app/DataSystem.h"
+#include "app/startup/ConfigAsset.h"
+#include "app/startup/DataSystem.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -13,7 +13,7 @@
 #include "meta/LeaderboardController.h"
 #include "meta/LuckyWheelControllerLocal.h"
 #include "meta/MailBoxController.h"
-#include "meta/MetaControllers.h"
+#include "meta/MetaLayer.h"
 #include "meta/PartnerRefferalLocal.h"
 #include "tests/support/ControllerTestSupport.h"
 

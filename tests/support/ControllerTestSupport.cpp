@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ConfigAsset.h"
+#include "app/startup/ConfigAsset.h"
 #include "app/data/ControllerRegistry.h"
 #include "engine/Events.h"
 #include "engine/PrefStore.h"

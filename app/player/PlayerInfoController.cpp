@@ -1,0 +1,82 @@
+#include "app/player/PlayerInfoController.h"
+
+#include <algorithm>
+
+#include "app/AppHooks.h"
+#include "app/player/SystemLanguage.h"
+#include "core/DebugCustom.h"
+#include "core/Helper.h"
+#include "engine/Enum.h"
+
+namespace {
+int TryCount(const engine::OrderedMap<int, int>& map, int key) {
+  const int* v = map.TryGet(key);
+  return v ? *v : 0;
+}
+}  // namespace
+
+void PlayerInfoCachedData::InitFirstTime() {
+  const std::string systemLanguage = SystemLanguageName();
+  DebugCustom::Log("System language", systemLanguage);
+  if (languageCode.empty())
+    languageCode = systemLanguage.find("Chinese") != std::string::npos ? "Chinese" : systemLanguage;
+  if (!Helper::TryToEnum(languageCode, _language) || engine::EnumName(_language).empty())
+    _language = ELanguage::English;
+  languageCode = engine::EnumToString(_language);
+}
+
+int PlayerInfoController::GetLevelTry(int level) const { return TryCount(cachedData.dicLevelTry, level); }
+
+void PlayerInfoController::SetPlayLevel(int level) {
+  if (int* tries = cachedData.dicLevelTry.TryGet(level)) {
+    *tries = *tries + 1;
+    cachedData.winStreak = 0;
+  } else {
+    cachedData.dicLevelTry[level] = 1;
+  }
+  OnValueChange();
+}
+
+int PlayerInfoController::GetOrderTry(int orderId) const { return TryCount(cachedData.dicOrderTry, orderId); }
+
+void PlayerInfoController::SetPlayOrder(int orderId) {
+  cachedData.dicOrderTry[orderId] = TryCount(cachedData.dicOrderTry, orderId) + 1;
+  OnValueChange();
+}
+
+void PlayerInfoController::OnCompleteDay() {
+  cachedData.winStreak += 1;
+  OnValueChange();
+}
+
+void PlayerInfoController::SetShowRating() {
+  cachedData.showRating = true;
+  OnValueChange();
+}
+
+void PlayerInfoController::OnFreeIngredientPromote() {
+  cachedData.freeIngredientPromote = true;
+  OnValueChange();
+}
+
+bool PlayerInfoController::IsNewDay() const { return GetLevelTry(AppHooks::Progress().GetDayCompleted() + 1) == 0; }
+
+void PlayerInfoController::SetLanguage(ELanguage code) {
+  if (Helper::SetI2Language(code)) {
+    cachedData._language = code;
+    cachedData.languageCode = engine::EnumToString(code);
+  }
+  OnValueChange();
+}
+
+void PlayerInfoController::SetFirstAction(EFirstAction action) {
+  const std::string name = engine::EnumToString(action);
+  auto& list = cachedData.lstFirstAction;
+  if (std::find(list.begin(), list.end(), name) != list.end()) return;
+  list.push_back(name);
+  EventParameters parameters{{"action", name},
+                             {"level", std::to_string(AppHooks::Progress().GetDayCompleted() + 1)},
+                             {"time_play", AppHooks::Progress().GetTotalTimePlay()}};
+  AppHooks::Analytics().LogEventByParameters("first_action", parameters);
+  SaveData();
+}

@@ -1,0 +1,32 @@
+#include "app/quests/AchievementCachedData.h"
+
+#include "core/Helper.h"
+#include "engine/Enum.h"
+
+namespace {
+template <typename E>
+int32_t Lookup(const engine::OrderedMap<std::string, int32_t>& map, E key, int32_t fallback) {
+  const int32_t* v = map.TryGet(engine::EnumToString(key));
+  return v ? *v : fallback;
+}
+}  // namespace
+
+void AchievementCachedData::InitFirstTime() {
+  for (EQuestAction action : Helper::GetListEnum<EQuestAction>()) {
+    const std::string name = engine::EnumToString(action);
+    if (!dicAchivementProgress.contains(name)) dicAchivementProgress[name] = 0;
+  }
+  for (EBurgerIngredient ingredient : Helper::GetListEnum<EBurgerIngredient>()) {
+    const std::string name = engine::EnumToString(ingredient);
+    if (!dicAchivementProgress.contains(name)) dicAchivementProgress[name] = 0;
+  }
+}
+
+int32_t AchievementCachedData::GetProgress(EQuestAction action) const { return Lookup(dicAchivementProgress, action, 0); }
+int32_t AchievementCachedData::GetProgress(EBurgerIngredient ingredient) const {
+  return Lookup(dicAchivementProgress, ingredient, 0);
+}
+int32_t AchievementCachedData::GetRewardedId(EQuestAction action) const { return Lookup(dicRewardedId, action, 0); }
+int32_t AchievementCachedData::GetRewardedId(EBurgerIngredient ingredient) const {
+  return Lookup(dicRewardedId, ingredient, -1);
+}

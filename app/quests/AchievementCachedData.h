@@ -1,0 +1,30 @@
+#pragma once
+// The achievement record (key "achievement"): one counter per counted action
+// and per burger ingredient, and the last claimed tier of every ladder.
+#include <cstdint>
+#include <string>
+
+#include "app/quests/QuestConfig.h"
+#include "app/data/IControllerCachedData.h"
+#include "engine/Json.h"
+#include "engine/OrderedMap.h"
+
+struct AchievementCachedData : IControllerCachedData {
+  // Counter by action or ingredient name; every name is present after loading.
+  engine::OrderedMap<std::string, int32_t> dicAchivementProgress;
+  // rewardId of the last claimed tier by action or ingredient name.
+  engine::OrderedMap<std::string, int32_t> dicRewardedId;
+
+  // Adds every missing action and ingredient name (ingredient None included) with 0.
+  void InitFirstTime() override;
+  void OnNewData() override {}
+
+  int32_t GetProgress(EQuestAction action) const;
+  // 0 when the ingredient has no entry.
+  int32_t GetProgress(EBurgerIngredient ingredient) const;
+  // The last claimed tier: 0 for an action and -1 for an ingredient without one.
+  int32_t GetRewardedId(EQuestAction action) const;
+  int32_t GetRewardedId(EBurgerIngredient ingredient) const;
+
+  JSON_RECORD(AchievementCachedData, dicAchivementProgress, dicRewardedId)
+};

@@ -1,0 +1,14 @@
+#pragma once
+// A price in one common resource: the base of the shop cells and of the
+// decoration and upgrade rows.
+#include <cstdint>
+
+#include "app/wallet/GameResource.h"
+#include "engine/Json.h"
+
+struct CommonPurchaseItem {
+  ECommonResource costType = ECommonResource::Coin;
+  int32_t costValue = 0;
+
+  JSON_RECORD(CommonPurchaseItem, costType, costValue)
+};

@@ -1,0 +1,296 @@
+#include "game/dev/KitchenTestScene.h"
+
+#include <climits>
+
+#include "app/quests/AchievementController.h"
+#include "app/quests/DailyQuestControllerLocal.h"
+#include "app/startup/DataSystem.h"
+#include "app/player/GameSettingController.h"
+#include "app/player/PlayerInfoController.h"
+#include "app/wallet/PlayerResourceLocal.h"
+#include "app/player/TimerSystem.h"
+#include "app/data/IController.h"
+#include "core/pooling/ObjectPooler.h"
+#include "core/screen/ResolutionManager.h"
+#include "core/ui/UIManager.h"
+#include "core/ui/UiHooks.h"
+#include "core/ui/UiTemplates.h"
+#include "engine/Camera.h"
+#include "engine/SpriteMask.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/GameplayTemplates.h"
+#include "gameplay/counter/EmojiController.h"
+#include "gameplay/counter/MaskedSkeleton.h"
+#include "gameplay/hud/UiGameplay.h"
+#include "game/dev/TestKitchen.h"
+#include "gameplay/touch/TouchController.h"
+#include "gameplay/tutorial/TutCircle.h"
+#include "gameplay/tutorial/TutorialController.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
+#include "gameplay/tutorial/TutorialHandV2.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SpriteMaskInteraction;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kOrderScene = static_cast<int>(ESortingLayer::OrderScene);
+
+engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, const std::string& sprite, Vector3 pos,
+                               ESortingLayer layer, int order,
+                               SpriteMaskInteraction mask = SpriteMaskInteraction::None) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform().SetLocalPosition(pos);
+  auto* sr = go->AddComponent<engine::SpriteRenderer>();
+  sr->SetSprite(sprite);
+  sr->SetSortingLayerID(static_cast<int>(layer));
+  sr->SetSortingOrder(order);
+  sr->SetMaskInteraction(mask);
+  return sr;
+}
+
+engine::ui::RectTransform* StretchedUi(const std::string& name, GameObject* parent) {
+  GameObject* go = engine::ui::CreateUiObject(name, parent);
+  auto* rt = engine::ui::RectTransform::Of(go);
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  return rt;
+}
+
+GameObject* RootCanvas(const std::string& name, int sortingOrder) {
+  GameObject* go = engine::ui::CreateUiObject(name);
+  auto* canvas = go->AddComponent<engine::ui::Canvas>();
+  canvas->SetSortingOrder(sortingOrder);
+  go->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.0f;
+  return go;
+}
+
+// The counter: the restaurant wall, the customer behind the counter top, the
+// cash register, the emoji, all clipped by the counter's mask.
+OrderScene* BuildCounter() {
+  GameObject* canvas = RootCanvas("Order Scene Canvas", -100);
+  auto* counterRect = StretchedUi("Order Scene", canvas);
+  auto* counter = counterRect->gameObject()->AddComponent<kitchen_test::TestCounter>();
+
+  GameObject* world = GameObject::Create("Counter World");
+  GameObject* maskGo = GameObject::Create("Counter Mask", world);
+  auto* mask = maskGo->AddComponent<engine::SpriteMask>();
+  mask->SetCustomRange(kOrderScene - 1, INT_MAX, kOrderScene, INT_MAX);
+  counter->counterMask = engine::Ref<engine::SpriteMask>(mask);
+
+  GameObject* picture = GameObject::Create("Counter Picture", world);
+  counter->previewRect = engine::Ref<GameObject>(picture);
+  const auto inside = SpriteMaskInteraction::VisibleInsideMask;
+  Sprite("Wall", picture, "counter/wall", {0, 0, 0}, ESortingLayer::OrderScene, 0, inside);
+
+  GameObject* customerGo = GameObject::Create("Customer", picture);
+  customerGo->transform().SetLocalPosition({-0.8f, -5.0f, 0});
+  customerGo->transform().SetLocalScale({2.4f, 2.4f, 1});
+  auto* skel = customerGo->AddComponent<MaskedSkeleton>("customers/fox");
+  skel->SetSortingLayerID(kOrderScene);
+  skel->SetSortingOrder(10);
+  skel->maskInteraction = inside;
+  auto* customer = customerGo->AddComponent<Quelt::Customer>();
+  customer->skel = engine::Ref<engine::SkeletonAnimation>(skel);
+  counter->customer = engine::Ref<Quelt::Customer>(customer);
+
+  Sprite("Counter Front", picture, "counter/counter_front", {0, -6.8f, 0}, ESortingLayer::OrderScene, 20, inside);
+
+  GameObject* machineGo = GameObject::Create("Money Machine", picture);
+  machineGo->transform().SetLocalPosition({4.2f, -3.1f, 0});
+  auto* machineSprite = machineGo->AddComponent<engine::SpriteRenderer>();
+  machineSprite->SetSprite("counter/cash_register");
+  machineSprite->SetSortingLayerID(kOrderScene);
+  machineSprite->SetSortingOrder(30);
+  machineSprite->SetMaskInteraction(inside);
+  auto* machine = machineGo->AddComponent<MoneyMachine>();
+  GameObject* labelGo = GameObject::Create("TxtMoney", machineGo);
+  labelGo->transform().SetLocalPosition({0, 3.2f, 0});
+  auto* label = labelGo->AddComponent<WorldText>();
+  label->fontSize = 8.0f;
+  label->size = {3.0f, 1.2f};
+  label->maskInteraction = inside;
+  label->SetSortingLayerID(kOrderScene);
+  label->SetSortingOrder(40);
+  machine->txtMoney = engine::Ref<WorldText>(label);
+  GameObject* coinStart = GameObject::Create("FlyingCoinStart", machineGo);
+  coinStart->transform().SetLocalPosition({0, 1.6f, 0});
+  machine->flyingCoinParent = engine::Ref<GameObject>(coinStart);
+  counter->moneyMachine = engine::Ref<MoneyMachine>(machine);
+
+  GameObject* emojiPos = GameObject::Create("Emoji Pos", picture);
+  emojiPos->transform().SetLocalPosition({2.0f, 2.6f, 0});
+  counter->emojiPos = engine::Ref<GameObject>(emojiPos);
+  GameObject* emojiGo = GameObject::Create("Emoji", world);
+  emojiGo->transform().SetLocalScale({0, 0, 1});
+  auto* emojiSprite = emojiGo->AddComponent<engine::SpriteRenderer>();
+  emojiSprite->SetSortingLayerID(kOrderScene);
+  emojiSprite->SetSortingOrder(50);
+  emojiSprite->SetMaskInteraction(inside);
+  auto* emoji = emojiGo->AddComponent<Quelt::EmojiController>();
+  emoji->animator = engine::Ref<engine::SpriteRenderer>(emojiSprite);
+
+  auto* border = Sprite("Screen Border", world, "counter/door_edge", {0, 0, 0}, ESortingLayer::OrderSceneFly, 0);
+  border->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  border->SetSize({0.4f, 40.0f});
+  counter->screenBorder = engine::Ref<GameObject>(border->gameObject());
+  return counter;
+}
+
+// The kitchen: two tables under a tiled back wall, a grill and plates on the
+// cooking table, the delivery bell on the serving table; the focus mask and
+// the tutorial circle and hand above them.
+kitchen_test::TestCookingScene* BuildKitchen(OrderScene* counter) {
+  GameObject* sceneGo = GameObject::CreateInactive("Cooking Scene");
+  auto* scene = sceneGo->AddComponent<kitchen_test::TestCookingScene>();
+  scene->orderScene = engine::Ref<OrderScene>(counter);
+  scene->rectangleBottomLeft = {-20, -12};
+  scene->rectangleTopRight = {30, 12};
+
+  auto* back = Sprite("Kitchen Back", sceneGo, "kitchen/back_wall", {0, 0, 0}, ESortingLayer::CookingSceneBG, 0);
+  back->SetDrawMode(engine::SpriteDrawMode::Tiled);
+  back->SetSize({12, 20});
+  auto* bg = back->gameObject()->AddComponent<BGScale>();
+  bg->spr = engine::Ref<engine::SpriteRenderer>(back);
+  bg->SetParentScene(scene);
+
+  auto table = [&](const std::string& name, float x) {
+    GameObject* t = GameObject::Create(name, sceneGo);
+    t->transform().SetLocalPosition({x, -4.6f, 0});
+    auto* sr = t->AddComponent<engine::SpriteRenderer>();
+    sr->SetSprite("kitchen/table_wood");
+    sr->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    sr->SetSize({8.0f, 3.2f});
+    sr->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneTable));
+    auto* ct = t->AddComponent<CookingTable>();
+    ct->spriteRenderer = engine::Ref<engine::SpriteRenderer>(sr);
+    scene->lstCookingTable.push_back(engine::Ref<CookingTable>(ct));
+    return t;
+  };
+  GameObject* cook = table("Table Cook", 0.0f);
+  GameObject* serve = table("Table Serve", 10.0f);
+  Sprite("Grill", cook, "kitchen/grill", {-1.8f, 2.2f, 0}, ESortingLayer::CookingSceneObject, 0);
+  Sprite("Patty", cook, "food/patty_cooked", {-1.8f, 2.6f, 0}, ESortingLayer::CookingSceneObject, 5);
+  Sprite("Plate", cook, "kitchen/plate", {2.0f, 1.8f, 0}, ESortingLayer::CookingSceneObject, 0);
+  Sprite("Bun", cook, "food/bun_bottom", {2.0f, 2.1f, 0}, ESortingLayer::CookingSceneObject, 5);
+  Sprite("Tray", serve, "kitchen/plate", {-1.6f, 1.8f, 0}, ESortingLayer::CookingSceneObject, 0);
+
+  GameObject* bellGo = GameObject::Create("Delivery Bell", serve);
+  bellGo->transform().SetLocalPosition({1.8f, 1.6f, 0});
+  auto* bellSprite = bellGo->AddComponent<engine::SpriteRenderer>();
+  bellSprite->SetSprite("kitchen/bell");
+  bellSprite->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneObject));
+  auto* bell = bellGo->AddComponent<kitchen_test::DeliveryBell>();
+  bell->circleCenter = {0, 0.6f};
+  bell->rangeCheckTouch = 0.9f;
+  bell->endSelectAction = Quelt::EEndSelecthAction::UnTouch;
+
+  GameObject* maskGo = GameObject::Create("Focus Mask", sceneGo);
+  auto* dark = maskGo->AddComponent<engine::SpriteRenderer>();
+  dark->SetSprite("tutorial/shade");
+  dark->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  dark->SetSize({12, 20});
+  dark->SetColor({0.1f, 0.06f, 0.04f, 0.6f});
+  dark->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneFly));
+  dark->SetSortingOrder(100);
+  auto* focus = maskGo->AddComponent<Quelt::TutorialFocusMask>();
+  focus->spr = engine::Ref<engine::SpriteRenderer>(dark);
+  focus->SetParentScene(scene);
+  GameObject* windowGo = GameObject::Create("Focus Window", maskGo);
+  auto* window = windowGo->AddComponent<engine::SpriteMask>();
+  window->SetSprite("fx/circle");
+  const int fly = static_cast<int>(ESortingLayer::CookingSceneFly);
+  window->SetCustomRange(fly, 99, fly, 100);
+  focus->window = engine::Ref<engine::SpriteMask>(window);
+
+  GameObject* circleGo = GameObject::Create("Tut Circle", sceneGo);
+  auto* ring = circleGo->AddComponent<engine::SkeletonAnimation>("tutorial/circle");
+  ring->SetSortingLayerID(fly);
+  ring->SetSortingOrder(110);
+  ring->state().SetAnimation(0, "pulse", true);
+  auto* circle = circleGo->AddComponent<TutCircle>();
+  circle->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(ring);
+  circle->spriteRenderer = engine::Ref<engine::SpriteRenderer>(
+      Sprite("Icon", circleGo, "", {0, 0, 0}, ESortingLayer::CookingSceneFly, 111));
+  scene->TutCircle = engine::Ref<TutCircle>(circle);
+
+  GameObject* handGo = GameObject::Create("Tutorial Hand", sceneGo);
+  auto* handSkel = handGo->AddComponent<engine::SkeletonAnimation>("tutorial/hand");
+  handSkel->SetSortingLayerID(fly);
+  handSkel->SetSortingOrder(120);
+  auto* hand = handGo->AddComponent<Quelt::TutorialHandV2>();
+  hand->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(handSkel);
+  handGo->SetActive(false);
+
+  sceneGo->SetActive(true);
+  return scene;
+}
+
+void BuildKitchenTest(engine::Scene&) {
+  GameObject* camGo = GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->transform().SetPosition({0, 0, -10});
+  auto* cam = camGo->AddComponent<engine::Camera>();
+  cam->SetOrthographicSize(8.8888f);
+
+  GameObject* managers = GameObject::Create("Kitchen Managers");
+  managers->AddComponent<DataSystem>();
+  managers->AddComponent<ResolutionManager>()->mainCam = engine::Ref<engine::Camera>(cam);
+  managers->AddComponent<ObjectPooler>();
+  managers->AddComponent<Quelt::TouchController>();
+  managers->AddComponent<Quelt::TutorialController>();
+  UIManager* ui = managers->AddComponent<UIManager>();
+  GameObject::Create("EventSystem", managers)->AddComponent<engine::ui::EventSystem>();
+
+  OrderScene* counter = BuildCounter();
+  kitchen_test::TestCookingScene* scene = BuildKitchen(counter);
+
+  GameObject* hudCanvas = RootCanvas("Gameplay Canvas", 0);
+  UiGameplay* hud = BuildGameplayHud(hudCanvas, scene);
+  if (GameObject* amount = hud->coinBar->Find("Amount")) {
+    auto* coins = amount->AddComponent<kitchen_test::LocalCoinLabel>();
+    coins->label = engine::Ref<engine::ui::Text>(amount->GetComponent<engine::ui::Text>());
+  }
+  GameObject* popupCanvas = RootCanvas("Popup Canvas", 100);
+  auto* safe = StretchedUi("Safe Area", popupCanvas);
+  ui->uISafeZone = engine::Ref<engine::ui::RectTransform>(safe);
+
+  GameObject* kitchenGo = GameObject::CreateInactive("Test Kitchen");
+  auto* kitchen = kitchenGo->AddComponent<kitchen_test::TestKitchen>();
+  GameObject* bootGo = GameObject::Create("Kitchen Test Boot");
+  bootGo->AddComponent<KitchenTestBoot>()->kitchen = engine::Ref<kitchen_test::TestKitchen>(kitchen);
+}
+
+}  // namespace
+
+void KitchenTestBoot::Start() {
+  RegisterKitchenLoopState();
+  StartRoutine(IEBoot());
+}
+
+void KitchenTestBoot::OnDestroy() {}
+
+engine::Routine KitchenTestBoot::IEBoot() {
+  co_await IController<TimerSystem>::Instance().IEInit();
+  co_await IController<PlayerResourceLocal>::Instance().IEInit();
+  co_await IController<AchievementController>::Instance().IEInit();
+  co_await IController<GameSettingController>::Instance().IEInit();
+  co_await IController<PlayerInfoController>::Instance().IEInit();
+  co_await IController<DailyQuestControllerLocal>::Instance().IEInit();
+  if (kitchen_test::TestKitchen* k = kitchen.Get()) {
+    k->gameObject()->SetActive(true);
+    k->StartRoutine(k->IEInit());
+  }
+  booted_ = true;
+}
+
+void RegisterKitchenTestScene(engine::Runtime& rt) {
+  UiTemplates::Register(rt);
+  RegisterGameplayTemplates(rt);
+  rt.RegisterScene(kKitchenTestScene, BuildKitchenTest);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The meta game's one registration entry, called by the game's composition
+// before the start-up runs: its data controllers (in start-up order).
+namespace engine {
+class Runtime;
+}
+
+void RegisterMetaLayer(engine::Runtime& rt);
+
+// The data controllers alone, for tests of the records.
+void RegisterMetaControllers();
