@@ -13,6 +13,36 @@ std::vector<Row> Read(std::string_view text, char separator) {
   return rows;
 }
 
+std::vector<LineRow> ReadLines(std::string_view text, char separator) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') clean.push_back(c);
+  std::vector<LineRow> rows;
+  size_t pos = 0;
+  size_t line = 1;
+  while (pos < clean.size()) {
+    const size_t start = pos;
+    LineRow row;
+    row.line = line;
+    row.fields = ParseLine(clean, pos, separator);
+    // A row that ran to the end without its closing line feed may have an open quote.
+    bool open = false;
+    for (size_t i = start; i < pos; ++i)
+      if (clean[i] == '"') open = !open;
+    if (open && pos >= clean.size()) {
+      row.unterminated = true;
+      const size_t eol = clean.find('\n', start);
+      row.fields.clear();
+      pos = eol == std::string::npos ? clean.size() : eol + 1;
+    }
+    for (size_t i = start; i < pos; ++i)
+      if (clean[i] == '\n') ++line;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 Row ParseLine(std::string_view line, size_t& start, char separator) {
   Row row;
   const size_t n = line.size();

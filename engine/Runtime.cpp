@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/AudioClip.h"
+#include "engine/SkeletonData.h"
 #include "engine/Events.h"
 #include "engine/Http.h"
 #include "engine/Assets.h"
@@ -62,6 +64,12 @@ Runtime::~Runtime() {
 
 void Runtime::SetPrefStore(std::unique_ptr<PrefStore> store) {
   prefs_ = store ? std::move(store) : std::make_unique<MemoryPrefStore>();
+}
+
+void Runtime::UnloadUnusedAssets() {
+  ++unloadRequests_;
+  AudioClip::UnloadUnused();
+  SkeletonData::UnloadUnused();
 }
 
 void Runtime::SetAssets(std::unique_ptr<Assets> assets) {

@@ -138,6 +138,15 @@ class Runtime {
 
   const RuntimeOptions& options() const { return options_; }
 
+  // ---- application settings
+  // Frames per second the window loop aims at; 0: as fast as it can.
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 0; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  // Drops the cached assets nothing uses any more (sound clips, skeletons);
+  // the front end drops its textures not drawn since when UnloadRequests() changes.
+  void UnloadUnusedAssets();
+  int UnloadRequests() const { return unloadRequests_; }
+
   // Internal: used by GameObject/Component.
   void Register(const std::shared_ptr<Component>& c);
   void QueueDestroy(Object* o);
@@ -163,6 +172,8 @@ class Runtime {
   void Compact();
 
   RuntimeOptions options_;
+  int targetFrameRate_ = 0;
+  int unloadRequests_ = 0;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::map<std::string, TemplateBuilder> templates_;
   std::vector<std::unique_ptr<Scene>> scenes_;

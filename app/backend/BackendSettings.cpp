@@ -83,6 +83,7 @@ void BackendSettings::ApplyEnvironment() {
   if (auto v = Env("GAME_BACKEND_INVOICE_PHOTO_URL")) invoicePhotoUrl = *v;
   OverrideInt("GAME_BACKEND_CONNECT_TIMEOUT_MS", connectTimeoutMs);
   OverrideInt("GAME_BACKEND_TOTAL_TIMEOUT_MS", totalTimeoutMs);
+  OverrideInt("GAME_BACKEND_MAX_REPLY_BYTES", maxReplyBytes);
 }
 
 void BackendSettings::Check() {
@@ -94,4 +95,5 @@ void BackendSettings::Check() {
   CheckAddress("invoicePhotoUrl", invoicePhotoUrl);
   CheckTimeout("connectTimeoutMs", connectTimeoutMs, defaults.connectTimeoutMs);
   CheckTimeout("totalTimeoutMs", totalTimeoutMs, defaults.totalTimeoutMs);
+  CheckTimeout("maxReplyBytes", maxReplyBytes, defaults.maxReplyBytes);
 }

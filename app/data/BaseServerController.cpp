@@ -9,3 +9,16 @@ void BaseServerController::OnTick() {
 }
 
 void BaseServerController::OnUpdate() {}
+
+namespace {
+float& FetchTimeout() {
+  static float seconds = BaseServerController::kDefaultFetchTimeoutSeconds;
+  return seconds;
+}
+}  // namespace
+
+float BaseServerController::FetchTimeoutSeconds() { return FetchTimeout(); }
+
+void BaseServerController::SetFetchTimeoutSeconds(float seconds) {
+  FetchTimeout() = seconds > 0 ? seconds : kDefaultFetchTimeoutSeconds;
+}

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlApp.h"
 
+#include "engine/Runtime.h"
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -141,6 +143,11 @@ void SdlApp::Render() {
   SyncScreen();
   DrawList list = BuildDrawList();
   renderer_->Draw(list);
+  // The game asked to unload unused assets: what this frame did not draw goes.
+  if (Runtime* rt = Runtime::CurrentOrNull(); rt && rt->UnloadRequests() != unloadRequestsSeen_) {
+    unloadRequestsSeen_ = rt->UnloadRequests();
+    renderer_->DropUnusedTextures();
+  }
 }
 
 void SdlApp::Present() { SDL_RenderPresent(sdlRenderer_); }
