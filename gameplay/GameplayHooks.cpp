@@ -4,7 +4,10 @@
 #include "app/startup/SceneHooks.h"
 #include "core/CoreHooks.h"
 #include "core/ui/UiHooks.h"
+#include "engine/Enum.h"
 #include "engine/HookSlot.h"
+#include "engine/Log.h"
+#include "platform/Services.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/sound/AudioManager.h"
@@ -63,6 +66,28 @@ class DefaultGame : public IGameLink {
     return gm ? gm->GameMode() : EGameMode::Burger;
   }
   void LogAttributionEvent(const std::string&, const std::map<std::string, std::string>&) override {}
+};
+
+// The game manager behind the loop's link.
+class GameManagerLink : public IGameLink {
+ public:
+  void ShowInterAds(const std::string& placement, std::function<void()> actionClose) override {
+    GameManager* gm = GameManager::Instance();
+    auto where = engine::EnumFromName<EAdsInterPlacement>(placement);
+    if (!gm || !where) {
+      if (!where) engine::Log::Error("Interstitial placement \"" + placement + "\" is unknown: no ad requested");
+      if (actionClose) actionClose();
+      return;
+    }
+    gm->ShowInterAds(std::move(actionClose), *where);
+  }
+  EGameMode GameMode() const override {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->GameMode() : EGameMode::Burger;
+  }
+  void LogAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+    platform::Services::Attribution().SendEvent(name, values);
+  }
 };
 
 class NoKitchen : public IKitchenServices {
@@ -154,6 +179,8 @@ ITutorialFocus& GameplayHooks::Tutorial() { return g_tutorial.Get(); }
 void GameplayHooks::SetTutorial(std::shared_ptr<ITutorialFocus> hook) { g_tutorial.hook = std::move(hook); }
 ISceneServices& GameplayHooks::Scene() { return g_scene.Get(); }
 void GameplayHooks::SetScene(std::shared_ptr<ISceneServices> hook) { g_scene.hook = std::move(hook); }
+
+void RegisterGameManagerLink() { GameplayHooks::SetGame(std::make_shared<GameManagerLink>()); }
 
 void GameplayHooks::Reset() {
   g_ui.hook.reset();

@@ -148,6 +148,11 @@ class GameplayHooks {
   static void Reset();
 };
 
+// Makes the game manager the kitchen loop's IGameLink: interstitials through
+// GameManager::ShowInterAds (capping, developer mode), the game mode, and
+// attribution events to the outside attribution service.
+void RegisterGameManagerLink();
+
 // Registers the kitchen loop with the layers below that ask for it: the core's
 // kitchen-loop state (shadows, screen fit) and the scene flow's kitchen start-up.
 void RegisterKitchenLoopHooks();

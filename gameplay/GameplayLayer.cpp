@@ -6,4 +6,5 @@
 void RegisterGameplayLayer(engine::Runtime&) {
   RegisterGameplayAssets();
   RegisterKitchenLoopState();
+  RegisterGameManagerLink();
 }

@@ -262,6 +262,10 @@ void BuildKitchenTest(engine::Scene&) {
 
   GameObject* kitchenGo = GameObject::CreateInactive("Test Kitchen");
   auto* kitchen = kitchenGo->AddComponent<kitchen_test::TestKitchen>();
+  kitchen->cookingScene = engine::Ref<Quelt::CookingScene>(scene);
+  kitchen->orderScene = engine::Ref<OrderScene>(counter);
+  kitchen->tutorialFocusMask =
+      engine::Ref<Quelt::TutorialFocusMask>(engine::FindObjectOfType<Quelt::TutorialFocusMask>(true));
   GameObject* bootGo = GameObject::Create("Kitchen Test Boot");
   bootGo->AddComponent<KitchenTestBoot>()->kitchen = engine::Ref<kitchen_test::TestKitchen>(kitchen);
 }

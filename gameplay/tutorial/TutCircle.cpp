@@ -4,13 +4,15 @@
 #include "engine/Tween.h"
 
 namespace {
-std::shared_ptr<ITutorialSteps>& Steps() {
+std::shared_ptr<ITutorialSteps>& StepsSlot() {
   static std::shared_ptr<ITutorialSteps> steps;
   return steps;
 }
 }  // namespace
 
-void TutCircle::SetSteps(std::shared_ptr<ITutorialSteps> steps) { Steps() = std::move(steps); }
+void TutCircle::SetSteps(std::shared_ptr<ITutorialSteps> steps) { StepsSlot() = std::move(steps); }
+
+ITutorialSteps* TutCircle::Steps() { return StepsSlot().get(); }
 
 float TutCircle::Fade::GetAlpha() const {
   return owner_->skeletonAnimation ? owner_->skeletonAnimation->skeleton().alpha() : 0.0f;
@@ -27,7 +29,7 @@ void TutCircle::Start() { gameObject()->SetActive(false); }
 void TutCircle::ActiveTut(int tutorial, engine::Vector2 position, const std::string& visual,
                           SortingOrderOverride* targetSortingOrder, engine::GameObject* parent) {
   currentTut = tutorial;
-  if (Steps() && Steps()->GetTutComplete(tutorial)) return;
+  if (Steps() && StepsSlot()->GetTutComplete(tutorial)) return;
   transform().SetPosition({position.x, position.y, 0});
   gameObject()->SetParent(parent, true);
   SetVisual(visual);
@@ -37,7 +39,7 @@ void TutCircle::ActiveTut(int tutorial, engine::Vector2 position, const std::str
 
 void TutCircle::CompleteTut(int tutorial) {
   if (tutorial != currentTut) return;
-  if (Steps()) Steps()->SetTutComplete(tutorial);
+  if (Steps()) StepsSlot()->SetTutComplete(tutorial);
   FadeOut();
 }
 

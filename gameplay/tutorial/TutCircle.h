@@ -27,6 +27,8 @@ class TutCircle : public engine::Component {
 
   // The kitchen's tutorial registers its progress here (none: no step is complete).
   static void SetSteps(std::shared_ptr<ITutorialSteps> steps);
+  // The registered progress, or nullptr.
+  static ITutorialSteps* Steps();
 
   void ActiveTut(int tutorial, engine::Vector2 position, const std::string& visual,
                  SortingOrderOverride* targetSortingOrder, engine::GameObject* parent);

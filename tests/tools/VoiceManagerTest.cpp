@@ -15,6 +15,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tools/voice/VoiceCli.h"
 #include "tools/voice/VoiceStandIn.h"
+#include "tools/voice/VoiceSdlPlayer.h"
 #include "tools/voice/VoiceWordLists.h"
 
 namespace {
@@ -586,6 +587,19 @@ TEST_F(VoiceCliTest, PlayAuditionsTheClipWithoutAKey) {
   EXPECT_EQ(player.played[0].first, "nova");
   EXPECT_EQ(player.played[0].second, "a.mp3");
   EXPECT_EQ(Cli({"play", "--voice", "nova", "--voices", "alloy", "--clip", "a.mp3"}, std::nullopt), 1);
+}
+
+TEST(VoiceSdlPlayer, PlaysAClipFileOnTheSoundDeviceAndReportsOneItCannotPlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::LogCapture log;
+  int sleeps = 0;
+  SdlVoiceAudioPlayer player([&sleeps](float) { ++sleeps; });
+  player.Play("nova", std::string(GAME_SOURCE_ASSETS) + "/sounds/ButtonSfx.wav");
+  EXPECT_TRUE(player.Ok()) << player.LastError();
+  EXPECT_TRUE(log.Contains("Audition of")) << log.All();
+  player.Play("nova", "/nonexistent/clip.mp3");
+  EXPECT_FALSE(player.Ok());
+  EXPECT_NE(player.LastError().find("/nonexistent/clip.mp3"), std::string::npos) << player.LastError();
 }
 
 TEST(VoiceStandInOptions, PortOutsideOneTo65535IsRefused) {
