@@ -15,9 +15,10 @@ using Row = std::vector<std::string>;
 // Every row of `text`; an empty text gives no rows.
 std::vector<Row> Read(std::string_view text, char separator);
 
-// A row with the line it starts on (from 1). A quote left open at the end of
-// the text makes the row `unterminated`: it holds no fields, and reading goes
-// on with the line after its first, so the rows after it are kept.
+// A row with the line it starts on (from 1). A quote that never closes, or
+// whose closing quote is not followed by the separator or the line's end,
+// makes the row `unterminated`: it holds no fields, and reading goes on with
+// the line after its first, so the rows after it are kept.
 struct LineRow {
   Row fields;
   size_t line = 0;

@@ -127,7 +127,7 @@ void ReadInteger(const J& j, T& out) {
     if (v >= above) {
       out = Limits::max();
       NoteOutOfRange(NumberText(v), out);
-    } else if (v <= below) {
+    } else if (std::is_signed_v<T> ? v < below : v <= below) {
       out = Limits::min();
       NoteOutOfRange(NumberText(v), out);
     } else {

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Run(std::vector<std::string> args) {
+int RunProgram(std::vector<std::string> args) {
   std::vector<const char*> argv = {"cooking-game"};
   for (const auto& a : args) argv.push_back(a.c_str());
   int code = RunGame(static_cast<int>(argv.size()), argv.data());
@@ -42,16 +42,16 @@ struct Program : ::testing::Test {
 };
 
 TEST_F(Program, HeadlessRunEndsWithZero) {
-  EXPECT_EQ(Run({"--headless", "--frames", "30", "--data-dir", (root / "data").string()}), 0);
+  EXPECT_EQ(RunProgram({"--headless", "--frames", "30", "--data-dir", (root / "data").string()}), 0);
 }
 
 TEST_F(Program, StoppedStartUpMakesHeadlessAndScreenshotRunsExitNonZero) {
   const std::string assets = BrokenAssets();
   engine::LogCapture log;
-  EXPECT_EQ(Run({"--headless", "--frames", "400", "--assets", assets, "--data-dir", (root / "data").string()}), 1);
+  EXPECT_EQ(RunProgram({"--headless", "--frames", "400", "--assets", assets, "--data-dir", (root / "data").string()}), 1);
   EXPECT_TRUE(log.Contains("DataCustomerEmotion.json")) << log.All();
   const fs::path shot = root / "shot.png";
-  EXPECT_EQ(Run({"--screenshot", shot.string(), "--frames", "400", "--assets", assets, "--data-dir",
+  EXPECT_EQ(RunProgram({"--screenshot", shot.string(), "--frames", "400", "--assets", assets, "--data-dir",
                  (root / "data").string()}),
             1);
   EXPECT_TRUE(fs::exists(shot)) << "the error is still shown in the picture";
@@ -61,7 +61,7 @@ TEST_F(Program, BadCommandLineExitsWithTwo) {
   for (std::vector<std::string> args : {std::vector<std::string>{"--size", "10x10junk"},
                                         std::vector<std::string>{"--frames", "4294967296"},
                                         std::vector<std::string>{"--headless", "--data-dir", ""}})
-    EXPECT_EQ(Run(args), 2) << args[0] << " " << args.back();
+    EXPECT_EQ(RunProgram(args), 2) << args[0] << " " << args.back();
 }
 
 }  // namespace

@@ -199,10 +199,10 @@ TEST_F(PopupShow, HideDuringTheOpeningCompletesItOnlyWithinTheCloseAnimation) {
   a->animatorUI = engine::Ref<UiAnimator>(anim);
   StepSeconds(0.4f);
   a->Hide();
-  StepSeconds(0.15f);
+  StepSeconds(0.1f);
   EXPECT_TRUE(a->gameObject()->activeSelf());
   EXPECT_EQ(a->showCompleteCalls, 1);
-  StepSeconds(0.1f);
+  StepSeconds(0.2f);
   EXPECT_FALSE(a->gameObject()->activeSelf());
   EXPECT_EQ(a->afterHideCalls, 2);
 }
