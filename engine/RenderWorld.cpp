@@ -10,6 +10,8 @@
 #include "engine/Screen.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteMask.h"
+#include "engine/ui/FillGeometry.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiDrawing.h"
 
 namespace engine {
@@ -154,12 +156,24 @@ void RemoveDrawContributor(int id) {
   l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& p) { return p.first == id; }), l.end());
 }
 
+void ResolveDrawItem(DrawItem& d) {
+  if (d.resolved) return;
+  if (d.fill != FillMethod::None) {
+    Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
+    d.fillPolygon = ui::FillPolygon(local, d.fill, d.fillAmount, d.fillOrigin, d.fillClockwise);
+  }
+  if (d.kind == DrawKind::Text) d.textRuns = ui::LayoutTextItem(d).runs;
+  d.resolved = true;
+}
+
 DrawList BuildDrawList() {
   DrawList list;
   CollectWorld(list);
   if (Runtime::CurrentOrNull()) ui::BuildUiDrawList(list);
   auto copy = Contrib().list;
   for (auto& [id, fn] : copy) fn(list);
+  for (auto* items : {&list.world, &list.ui, &list.masks})
+    for (auto& d : *items) ResolveDrawItem(d);
   return list;
 }
 
