@@ -183,8 +183,7 @@ void SdlRenderer::DrawPlaceholder(const DrawItem& d, const Mapper&, const Vector
   req.text = label;
   req.fontSize = px;
   req.richText = false;
-  req.wrapWidth = dst.w * 0.9f;
-  req.box = {dst.w * 0.05f, 0, dst.w * 0.9f, dst.h};  // y up from the box's bottom
+  req.box = {0, 0, dst.w, dst.h};  // y up from the box's bottom; one line
   req.align = TextAlign::MiddleCenter;
   ui::TextLayout layout = ui::LayoutText(req, text_.Metrics());
   DrawRuns(layout.runs, [&](Vector2 p) { return Vector2{dst.x + p.x, dst.y + dst.h - p.y}; }, 1.0f);
