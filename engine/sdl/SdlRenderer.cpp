@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/RenderWorld.h"
@@ -409,12 +410,12 @@ int SdlRenderer::DrawRuns(const std::vector<DrawTextRun>& runs, const std::funct
 
 void SdlRenderer::DrawItemAny(const DrawItem& d, const Mapper& m) {
   // A hand-made item (not from BuildDrawList) is resolved by the engine here.
-  DrawItem own;
+  std::optional<DrawItem> own;
   const DrawItem* item = &d;
   if (!d.resolved && (d.kind == DrawKind::Text || d.fill != FillMethod::None)) {
-    own = d;
-    ResolveDrawItem(own);
-    item = &own;
+    own.emplace(d);
+    ResolveDrawItem(*own);
+    item = &*own;
   }
   switch (item->kind) {
     case DrawKind::Sprite: DrawSprite(*item, m); break;
