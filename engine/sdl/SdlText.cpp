@@ -86,8 +86,12 @@ std::vector<std::pair<size_t, std::string>> TextEngine::Segments(const std::stri
         break;
       }
     }
-    // Marks stay with the character they belong to.
-    if (!out.empty() && (out.back().first == font || ui::IsCombiningMark(cp))) out.back().second.append(text, at, i - at);
+    // Marks stay with the character they belong to when its font has them.
+    bool join = !out.empty() && (out.back().first == font || (ui::IsCombiningMark(cp) && [&] {
+                  TTF_Font* prev = Font(out.back().first, px, bold, italic);
+                  return prev && TTF_GlyphIsProvided32(prev, cp);
+                }()));
+    if (join) out.back().second.append(text, at, i - at);
     else out.emplace_back(font, text.substr(at, i - at));
   }
   return out;
