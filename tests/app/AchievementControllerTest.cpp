@@ -263,6 +263,18 @@ TEST_F(Quests, IngredientLadderStartsAtItsFirstTierWithoutDailyReportOrAnalytics
   EXPECT_TRUE(Ach().GetListQuest(EAchievementType::Event).empty());
 }
 
+TEST_F(Quests, ANameTheKitchenDidNotRegisterCountsNothing) {
+  StartUp();
+  Update();
+  const std::string before = Stored("achievement");
+  engine::LogCapture cap;
+  Ach().UpdateProgress("Marshmallow", 3, false);
+  Update();
+  EXPECT_TRUE(cap.Contains("Achievement: no ingredient Marshmallow"));
+  EXPECT_EQ(Ach().GetProgress("Marshmallow"), 0);
+  EXPECT_EQ(Stored("achievement"), before) << "no counter under an unknown name";
+}
+
 TEST_F(Quests, ReplaceWritesTheValueOnBothCountersAndEveryReportIsLogged) {
   StartUp();
   Tick();
