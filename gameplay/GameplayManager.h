@@ -81,7 +81,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   void AcceptOrder();
   // The player rang for delivery with these dishes (only while Cooking).
   void DeleveryOrder(const std::vector<std::shared_ptr<DeliveryDish>>& deleveryDishes);
-  void ShowPopupAdsBooster(EBooster booster);
+  // The kitchen's booster offer (the booster by number).
+  void ShowPopupAdsBooster(int booster);
   void PlayCustomerTalk();
   // What a kitchen registers for its scene only: its boosters and tutorial
   // hook, and its tutorial's step progress. Both are taken back when the
