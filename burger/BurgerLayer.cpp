@@ -1,13 +1,60 @@
 #include "burger/BurgerLayer.h"
 
+#include <memory>
+#include <string>
+
+#include "app/AppHooks.h"
 #include "app/data/ControllerRegistry.h"
+#include "app/quests/AchievementController.h"
 #include "app/startup/DataSystem.h"
 #include "burger/BoosterController.h"
 #include "burger/BurgerDecorationController.h"
 #include "burger/BurgerIngredientController.h"
 #include "burger/BurgerUpgradeController.h"
+#include "burger/DataBooster.h"
+#include "burger/DataBurgerConvensation.h"
+#include "burger/DataBurgerDayConfig.h"
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
+#include "burger/DataBurgerUpgrade.h"
+#include "engine/Enum.h"
+#include "gameplay/CustomerData.h"
+
+namespace {
+
+// The order count of finished days, from the day targets and scripted days.
+class BurgerDayOrderCount : public IDayOrderCount {
+ public:
+  int GetOrderId(int completedDays) const override {
+    return DataSystem::Get<DataBurgerDayConfig>().GetOrderId(completedDays);
+  }
+};
+
+// Booster texts with the configured effect values.
+class BurgerBoosterTexts : public IBoosterTexts {
+ public:
+  std::string GetBoosterDesc(EBooster booster) const override {
+    return DataSystem::Get<DataBooster>().GetBoosterDesc(booster);
+  }
+  std::string GetBoosterIcon(EBooster booster) const override {
+    return DataSystem::Get<DataBooster>().GetBoosterIcon(booster);
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> CheckBurgerCustomers(const DataCustomer& customers) {
+  int others = 0;
+  for (const auto& [customer, config] : customers.dicCustomerConfig) {
+    const std::string where = "DataCustomer.json: dicCustomerConfig." + engine::EnumToString(customer);
+    if (config.priceWeight <= 0) return where + ".priceWeight: must be above 0 (the day's price is shared by it)";
+    if (customer != ECustomer::Dog_Chef) ++others;
+  }
+  if (others < 2)
+    return std::string("DataCustomer.json: dicCustomerConfig: the burger days need at least two customers besides "
+                       "Dog_Chef (no one comes twice in a row)");
+  return std::nullopt;
+}
 
 void RegisterBurgerControllers() {
   ControllerRegistry::Register<BurgerIngredientController>();
@@ -20,4 +67,15 @@ void RegisterBurgerLayer(engine::Runtime&) {
   RegisterBurgerControllers();
   DataSystem::RegisterAsset<DataBurgerIngredient>();
   DataSystem::RegisterAsset<DataBurgerDecoration>();
+  DataSystem::RegisterAsset<DataBurgerUpgrade>();
+  DataSystem::RegisterAsset<DataBooster>();
+  DataSystem::RegisterAsset<DataBurgerDayConfig>();
+  DataSystem::RegisterAsset<DataBurgerConvensation>();
+  DataSystem::RegisterLoader("BurgerCustomers", [] {
+    const std::string error = ConfigAsset<DataCustomer>::Load();
+    if (!error.empty()) return error;
+    return CheckBurgerCustomers(DataSystem::Get<DataCustomer>()).value_or("");
+  });
+  AchievementController::SetDayOrderCount(std::make_shared<BurgerDayOrderCount>());
+  AppHooks::SetBoosterTexts(std::make_shared<BurgerBoosterTexts>());
 }

@@ -1,12 +1,21 @@
 #pragma once
 // The burger kitchen's one registration entry, called by the game's
 // composition before the start-up runs: its data controllers (in start-up
-// order) and its configuration assets.
+// order), its configuration assets with their checks, the day plans' order
+// count for the achievements and the booster texts for the wallet.
+#include <optional>
+#include <string>
+
 namespace engine {
 class Runtime;
 }
+class DataCustomer;
 
 void RegisterBurgerLayer(engine::Runtime& rt);
 
 // The data controllers alone, for tests of the records.
 void RegisterBurgerControllers();
+
+// What the day generator needs of the customers: price weights above 0 and at
+// least two customers besides Dog_Chef. The error names the file and entry.
+std::optional<std::string> CheckBurgerCustomers(const DataCustomer& customers);
