@@ -10,6 +10,7 @@
 #include "burger/BoosterController.h"
 #include "burger/BurgerDecorationController.h"
 #include "burger/BurgerIngredientController.h"
+#include "burger/BurgerTutorialController.h"
 #include "burger/BurgerUpgradeController.h"
 #include "burger/DataBooster.h"
 #include "burger/DataBurgerConvensation.h"
@@ -19,6 +20,7 @@
 #include "burger/DataBurgerUpgrade.h"
 #include "engine/Enum.h"
 #include "gameplay/CustomerData.h"
+#include "gameplay/GameplayHooks.h"
 
 namespace {
 
@@ -38,6 +40,22 @@ class BurgerBoosterTexts : public IBoosterTexts {
   }
   std::string GetBoosterIcon(EBooster booster) const override {
     return DataSystem::Get<DataBooster>().GetBoosterIcon(booster);
+  }
+};
+
+// The kitchen loop's view of the burger boosters and tutorial.
+class BurgerKitchenServices : public IKitchenServices {
+ public:
+  bool IsBoosterActive(EBooster booster) const override {
+    return IController<BoosterController>::Instance().IsBoosterActive(booster);
+  }
+  bool IsBoosterOn(EBooster booster) const override { return IController<BoosterController>::Instance().IsBoosterOn(booster); }
+  void SetBoosterOn(EBooster booster) override { IController<BoosterController>::Instance().SetBoosterOn(booster); }
+  std::string GetBoosterEffectIcon(EBooster booster) const override {
+    return DataSystem::Get<DataBooster>().GetBoosterEffectIcon(booster);
+  }
+  void OnTutorialAction(engine::GameObject* actionTarget) override {
+    if (auto* tutorial = Quelt::BurgerMode::BurgerTutorialController::_Instance()) tutorial->OnAction(actionTarget);
   }
 };
 
@@ -78,4 +96,5 @@ void RegisterBurgerLayer(engine::Runtime&) {
   });
   AchievementController::SetDayOrderCount(std::make_shared<BurgerDayOrderCount>());
   AppHooks::SetBoosterTexts(std::make_shared<BurgerBoosterTexts>());
+  GameplayHooks::SetKitchen(std::make_shared<BurgerKitchenServices>());
 }

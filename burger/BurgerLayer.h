@@ -2,7 +2,8 @@
 // The burger kitchen's one registration entry, called by the game's
 // composition before the start-up runs: its data controllers (in start-up
 // order), its configuration assets with their checks, the day plans' order
-// count for the achievements and the booster texts for the wallet.
+// count for the achievements, the booster texts for the wallet and the
+// kitchen loop's view of the boosters and the tutorial.
 #include <optional>
 #include <string>
 
