@@ -163,8 +163,8 @@ void BurgerDay::Generate(const BurgerDayConfig& target, const BurgerDayInputs& i
     const int foodDishes = dishes - drinks;
     int mainsMade = 0;
     for (int f = 0; f < foodDishes; ++f) {
-      const float share_ = engine::Random::Range(0.7f, 1.3f);
-      int dishTarget = RoundHalfEven(base * share_);
+      const float fraction = engine::Random::Range(0.7f, 1.3f);
+      int dishTarget = RoundHalfEven(base * fraction);
       if (f == foodDishes - 1) dishTarget = budget;
 
       const bool main = mainsMade < mains;
