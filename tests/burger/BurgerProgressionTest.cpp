@@ -387,3 +387,28 @@ TEST_F(BurgerTutorial, AnUnreadableRecordIsKeptAsideAndAFreshOneUsed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BurgerProgression, UnreadableProgressionRecordsAreKeptAsideAndStartFresh) {
+  LoadAll();
+  const std::vector<std::pair<std::string, std::function<void()>>> records = {
+      {"burger_booster_data", [this] { Load<BoosterController>(); }},
+      {"burger_ingredient_data", [this] { Load<BurgerIngredientController>(); }},
+      {"burger_upgrade", [this] { Load<BurgerUpgradeController>(); }},
+      {"data_burger_decoration", [this] { Load<BurgerDecorationController>(); }},
+  };
+  Store("burger_ingredient_data.keep", "untouched");
+  for (const auto& [key, load] : records) {
+    Store(key, R"({"lstUpgradePurchased":7,"dicBoosterActive":[],"lstUnlockedIngredient":{},"dicDecorUnlocked":1})");
+    engine::LogCapture log;
+    load();
+    EXPECT_EQ(Stored(key + ".corrupt").substr(0, 22), R"({"lstUpgradePurchased")") << key;
+    EXPECT_TRUE(log.Contains(key)) << key;
+    EXPECT_EQ(Stored(key).find("7"), std::string::npos) << key << ": a fresh record";
+  }
+  EXPECT_EQ(Stored("burger_ingredient_data.keep"), "untouched");
+  EXPECT_EQ(IController<BurgerIngredientController>::Instance().GetTotalUnlockedIngredient(), 5);
+}
+
+}  // namespace
