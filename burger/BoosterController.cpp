@@ -4,6 +4,7 @@
 #include "app/quests/AchievementController.h"
 #include "app/services/AdsController.h"
 #include "app/startup/ConfigAsset.h"
+#include "burger/BurgerHelper.h"
 #include "burger/DataBooster.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"

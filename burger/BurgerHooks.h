@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SharedEnums.h"
+#include "gameplay/GameplayEnums.h"
 
 class IBurgerHomeHints {
  public:

@@ -9,7 +9,9 @@
 #include "app/startup/DataSystem.h"
 #include "burger/BoosterController.h"
 #include "burger/BurgerDecorationController.h"
+#include "burger/BurgerEnums.h"
 #include "burger/BurgerIngredientController.h"
+#include "burger/BurgerPopups.h"
 #include "burger/BurgerTutorialController.h"
 #include "burger/BurgerUpgradeController.h"
 #include "burger/DataBooster.h"
@@ -18,11 +20,31 @@
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
 #include "burger/DataBurgerUpgrade.h"
+#include "core/Helper.h"
 #include "engine/Enum.h"
 #include "gameplay/CustomerData.h"
 #include "gameplay/GameplayHooks.h"
 
 namespace {
+
+// The boosters the wallet counts, with their texts and icons from the booster
+// configuration (the description carries the configured effect).
+class BurgerBoosters : public IBoosterKinds {
+ public:
+  const EnumVocabulary& Boosters() const override { return boosters_; }
+  std::string GetBoosterName(int booster) const override {
+    return Helper::GetI2Translation(boosters_.Name(booster) + "_burger_booster_name");
+  }
+  std::string GetBoosterDesc(int booster) const override {
+    return DataSystem::Get<DataBooster>().GetBoosterDesc(static_cast<EBooster>(booster));
+  }
+  std::string GetBoosterIcon(int booster) const override {
+    return DataSystem::Get<DataBooster>().GetBoosterIcon(static_cast<EBooster>(booster));
+  }
+
+ private:
+  EnumVocabulary boosters_ = EnumVocabulary::Of<EBooster>();
+};
 
 // The order count of finished days, from the day targets and scripted days.
 class BurgerDayOrderCount : public IDayOrderCount {
@@ -32,28 +54,24 @@ class BurgerDayOrderCount : public IDayOrderCount {
   }
 };
 
-// Booster texts with the configured effect values.
-class BurgerBoosterTexts : public IBoosterTexts {
- public:
-  std::string GetBoosterDesc(EBooster booster) const override {
-    return DataSystem::Get<DataBooster>().GetBoosterDesc(booster);
-  }
-  std::string GetBoosterIcon(EBooster booster) const override {
-    return DataSystem::Get<DataBooster>().GetBoosterIcon(booster);
-  }
-};
-
 // The kitchen loop's view of the burger boosters and tutorial.
 class BurgerKitchenServices : public IKitchenServices {
  public:
-  bool IsBoosterActive(EBooster booster) const override {
-    return IController<BoosterController>::Instance().IsBoosterActive(booster);
+  bool IsBoosterActive(int booster) const override {
+    return IController<BoosterController>::Instance().IsBoosterActive(static_cast<EBooster>(booster));
   }
-  bool IsBoosterOn(EBooster booster) const override { return IController<BoosterController>::Instance().IsBoosterOn(booster); }
-  void SetBoosterOn(EBooster booster) override { IController<BoosterController>::Instance().SetBoosterOn(booster); }
-  std::string GetBoosterEffectIcon(EBooster booster) const override {
-    return DataSystem::Get<DataBooster>().GetBoosterEffectIcon(booster);
+  bool IsBoosterOn(int booster) const override {
+    return IController<BoosterController>::Instance().IsBoosterOn(static_cast<EBooster>(booster));
   }
+  void SetBoosterOn(int booster) override {
+    IController<BoosterController>::Instance().SetBoosterOn(static_cast<EBooster>(booster));
+  }
+  std::string GetBoosterEffectIcon(int booster) const override {
+    return DataSystem::Get<DataBooster>().GetBoosterEffectIcon(static_cast<EBooster>(booster));
+  }
+  void ShowPopupAdsBooster(int booster) override { Popups::ShowPopupAdsBooster(static_cast<EBooster>(booster)); }
+  std::optional<int> CalmBooster() const override { return static_cast<int>(EBooster::ChillCustomer); }
+  std::optional<int> TipsBooster() const override { return static_cast<int>(EBooster::ExtraTips); }
   void OnTutorialAction(engine::GameObject* actionTarget) override {
     if (auto* tutorial = Quelt::BurgerMode::BurgerTutorialController::_Instance()) tutorial->OnAction(actionTarget);
   }
@@ -81,7 +99,13 @@ void RegisterBurgerControllers() {
   ControllerRegistry::Register<BurgerUpgradeController>();
 }
 
+void RegisterBurgerVocabulary() {
+  AppHooks::SetBoosters(std::make_shared<BurgerBoosters>());
+  AppHooks::SetAchievementIngredients(std::make_shared<const EnumVocabulary>(EnumVocabulary::Of<EBurgerIngredient>()));
+}
+
 void RegisterBurgerLayer(engine::Runtime&) {
+  RegisterBurgerVocabulary();
   RegisterBurgerControllers();
   DataSystem::RegisterAsset<DataBurgerIngredient>();
   DataSystem::RegisterAsset<DataBurgerDecoration>();
@@ -95,6 +119,5 @@ void RegisterBurgerLayer(engine::Runtime&) {
     return CheckBurgerCustomers(DataSystem::Get<DataCustomer>()).value_or("");
   });
   AchievementController::SetDayOrderCount(std::make_shared<BurgerDayOrderCount>());
-  AppHooks::SetBoosterTexts(std::make_shared<BurgerBoosterTexts>());
   GameplayHooks::SetKitchen(std::make_shared<BurgerKitchenServices>());
 }

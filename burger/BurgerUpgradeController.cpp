@@ -9,9 +9,9 @@
 #include "app/startup/ConfigAsset.h"
 #include "app/wallet/PlayerResourceLocal.h"
 #include "burger/BurgerHooks.h"
+#include "burger/UnlockItemPopup.h"
 #include "core/Helper.h"
 #include "core/ui/UIManager.h"
-#include "core/ui/UnlockItemData.h"
 #include "engine/Enum.h"
 
 namespace {
@@ -51,15 +51,13 @@ void BurgerUpgradeController::PurchaseUpgrade(EBurgerUpgrade upgrade) {
        {"value", Lower(engine::EnumToString(row.costType)) + "_" + std::to_string(row.costValue)}});
   if (row.costValue > 0) IController<PlayerInfoController>::Instance().SetFirstAction(EFirstAction::firstUpgradePurchased);
 
-  if (UIManager* ui = UIManager::Instance()) {
-    UnlockItemData item{Data().GetUpgradeIcon(upgrade), Helper::GetI2Translation(name + "_burger_upgrade_name"),
-                        Helper::GetI2Translation(name + "_burger_upgrade_desc")};
-    ui->ShowPopupUnlockItem(EUnlockItemType::Purchase, {item}, [upgrade] {
-      if (upgrade != EBurgerUpgrade::FirstFrier) return;
-      if (UIManager* manager = UIManager::Instance()) manager->CloseAllPopup();
-      BurgerHooks::HomeHints().ShowPlayButtonHint(Helper::GetI2Translation("tut_playNextDay"), EBanerPosition::Top);
-    });
-  }
+  UnlockItemData item{Data().GetUpgradeIcon(upgrade), Helper::GetI2Translation(name + "_burger_upgrade_name"),
+                      Helper::GetI2Translation(name + "_burger_upgrade_desc")};
+  Popups::ShowPopupUnlockItem(EUnlockItemType::Purchase, {item}, [upgrade] {
+    if (upgrade != EBurgerUpgrade::FirstFrier) return;
+    if (UIManager* manager = UIManager::Instance()) manager->CloseAllPopup();
+    BurgerHooks::HomeHints().ShowPlayButtonHint(Helper::GetI2Translation("tut_playNextDay"), EBanerPosition::Top);
+  });
   CheckNoti();
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/SharedEnums.h"
+#include "burger/BurgerEnums.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"
 

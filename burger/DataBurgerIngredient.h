@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BurgerIngredientEnum.h"
+#include "burger/BurgerEnums.h"
 #include "app/wallet/GameResource.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"

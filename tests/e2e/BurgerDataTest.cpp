@@ -57,8 +57,8 @@ TEST(E2EBurgerData, TheDayPlansNumberTheOrdersOfFinishedDays) {
   auto& ingredients = IController<BurgerIngredientController>::Instance();
   EXPECT_EQ(ingredients.GetTotalUnlockedIngredient(), 5);
   EXPECT_EQ(IController<BurgerDecorationController>::Instance().GetDecorationEquipped(EDecorPosition::BoxChat), 0);
-  EXPECT_NE(AppHooks::BoosterTexts().GetBoosterDesc(EBooster::FastCooking).find("30"), std::string::npos)
-      << AppHooks::BoosterTexts().GetBoosterDesc(EBooster::FastCooking);
+  EXPECT_NE(AppHooks::Boosters().GetBoosterDesc(static_cast<int>(EBooster::FastCooking)).find("30"), std::string::npos)
+      << AppHooks::Boosters().GetBoosterDesc(static_cast<int>(EBooster::FastCooking));
 }
 
 TEST(E2EBurgerData, TheFirstDayIsTheTutorialChainAndLaterDaysAreGenerated) {
