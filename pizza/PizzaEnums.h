@@ -1,6 +1,13 @@
 #pragma once
-// The pizza kitchen's vocabulary: its ingredients and its boosters. Saved
-// records and translation keys use the member names.
+// Enumerations of the pizza kitchen: the halves of a half-and-half pizza,
+// its ingredients and its boosters. Saved records and translation keys use
+// the member names.
+
+// The half of a half-and-half pizza.
+enum class EHalfHalfSide : int {
+  Left = 0,
+  Right = 1,
+};
 
 namespace Quelt::PizzaMode {
 

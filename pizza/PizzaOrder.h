@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SharedEnums.h"
 #include "engine/OrderedMap.h"
 #include "gameplay/OrderModel.h"
 #include "pizza/DataPizzaConvensation.h"
