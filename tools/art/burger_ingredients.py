@@ -5,6 +5,8 @@
     tools/art/burger_ingredients.py --check F  also compare with the ingredient
                                                asset F (sprite keys, skins and
                                                layer heights)
+    tools/art/burger_ingredients.py --verify   write nothing; fail when a file
+                                               differs from what it would write
 
 Writes, under assets/sprites/burger/:
   ingredients/<Name>_onhand.svg    the piece that follows the finger (raw for
@@ -27,6 +29,7 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean when tests run the generator
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import burger_art_shapes as S  # noqa: E402
@@ -290,11 +293,23 @@ def view_dish(dish):
 # ---------------------------------------------------------------- output
 
 
+VERIFY = {"on": False, "differs": []}
+
+
 def write(path, text, written):
+    written.add(os.path.normpath(path))
+    if VERIFY["on"]:
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            VERIFY["differs"].append(os.path.relpath(path, ROOT))
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
-    written.add(os.path.normpath(path))
 
 
 def skeleton_skin(key, text):
@@ -326,10 +341,13 @@ def generate():
     # pictures of keys that no longer exist go
     for folder in ("ingredients", "skins", "dish"):
         d = os.path.join(SPRITES, folder)
-        for f in sorted(os.listdir(d)):
+        for f in sorted(os.listdir(d)) if os.path.isdir(d) else []:
             p = os.path.normpath(os.path.join(d, f))
             if f.endswith(".svg") and p not in written:
-                os.remove(p)
+                if VERIFY["on"]:
+                    VERIFY["differs"].append(os.path.relpath(p, ROOT) + " (no longer generated)")
+                else:
+                    os.remove(p)
     skeleton = {
         "bones": [{"name": "root"}],
         "slots": ["piece"],
@@ -341,21 +359,20 @@ def generate():
             "flip": {"duration": 0.4, "motion": [{"type": "flip"}]},
         },
     }
-    os.makedirs(os.path.dirname(SKELETON), exist_ok=True)
-    with open(SKELETON, "w", encoding="utf-8") as f:
-        f.write("{\n")
-        keys = list(skeleton)
-        for i, k in enumerate(keys):
-            sep = "," if i < len(keys) - 1 else ""
-            if k == "skins":
-                f.write('  "skins": {\n')
-                items = list(skins.items())
-                for j, (sk, att) in enumerate(items):
-                    f.write("    %s: %s%s\n" % (json.dumps(sk), json.dumps(att), "," if j < len(items) - 1 else ""))
-                f.write("  }%s\n" % sep)
-            else:
-                f.write("  %s: %s%s\n" % (json.dumps(k), json.dumps(skeleton[k]), sep))
-        f.write("}\n")
+    out = ["{"]
+    keys = list(skeleton)
+    for i, k in enumerate(keys):
+        sep = "," if i < len(keys) - 1 else ""
+        if k == "skins":
+            out.append('  "skins": {')
+            items = list(skins.items())
+            for j, (sk, att) in enumerate(items):
+                out.append("    %s: %s%s" % (json.dumps(sk), json.dumps(att), "," if j < len(items) - 1 else ""))
+            out.append("  }%s" % sep)
+        else:
+            out.append("  %s: %s%s" % (json.dumps(k), json.dumps(skeleton[k]), sep))
+    out.append("}")
+    write(SKELETON, "\n".join(out) + "\n", written)
     return len(written)
 
 
@@ -386,9 +403,19 @@ def check(data_path):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--check", metavar="ASSET", help="compare with this DataBurgerIngredient.json")
+    ap.add_argument("--verify", action="store_true", help="compare the files with what would be written")
     args = ap.parse_args()
+    VERIFY["on"] = args.verify
     n = generate()
-    print("wrote %d pictures under %s" % (n, os.path.relpath(SPRITES, ROOT)))
+    if args.verify:
+        for p in VERIFY["differs"]:
+            print("differs: " + p)
+        if VERIFY["differs"]:
+            print("run tools/art/burger_ingredients.py to bring the art up to date")
+            return 1
+        print("all %d files are as generated" % n)
+    else:
+        print("wrote %d files (pictures under %s, and the skeleton)" % (n, os.path.relpath(SPRITES, ROOT)))
     if args.check:
         problems = check(args.check)
         for p in problems:
