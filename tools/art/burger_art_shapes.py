@@ -569,7 +569,7 @@ def popcorn_piece(state, name="PopcornShrimps"):
 
 # ---------------------------------------------------------------- pulled pork and ribs
 
-PORK = {"raw": ("#D98A80", "#F2B7AE"), "cooked": ("#8C3C20", "#C2643A"), "burned": ("#2D1B15", "#4D352B")}
+PORK = {"raw": ("#D98A80", "#F2B7AE"), "cooked": ("#9A3A1C", "#D0683A"), "burned": ("#2D1B15", "#4D352B")}
 
 
 def pork_layer(state, t, name="PulledPork"):
@@ -579,11 +579,16 @@ def pork_layer(state, t, name="PulledPork"):
     outline = dark(body, 0.42) if state != "burned" else "#0E0906"
     hb = t / 2
     y0, y1 = -hb - 4, hb + 3
+    # a heap of shreds: a ragged top edge with strands sticking out
     pts = [(-74, y1 - 3), (-76, y0 + 8)]
-    for i in range(9):
-        x = -64 + i * 16
-        pts.append((x, y0 + rng.uniform(-3, 3)))
+    for i in range(13):
+        x = -68 + i * 11.3
+        pts.append((x, y0 + (rng.uniform(-6, -2) if i % 2 else rng.uniform(1, 4))))
     pts += [(76, y0 + 8), (74, y1 - 3), (40, y1 + 1), (0, y1 - 1), (-40, y1 + 1)]
+    for i in range(5):
+        x = -56 + i * 28 + rng.uniform(-4, 4)
+        c.stroke(P(("M", x, y0 + 4), ("Q", x + 4, y0 - 6, x + 10, y0 - 7)), outline, 5)
+        c.stroke(P(("M", x, y0 + 4), ("Q", x + 4, y0 - 6, x + 10, y0 - 7)), strand, 2.4)
     c.path(smooth_closed(pts), body, outline, SW)
     for i in range(16):
         x = rng.uniform(-62, 62)
@@ -770,52 +775,53 @@ def bacon_piece(state, name="BaconStrip"):
     return c
 
 
-def _enoki_bundle(c, state, rng, x, y, s=1.0, rot=0):
-    k = Canvas()
+def _enoki_tuft(c, state, x, y, s=1.0, rot=0.0):
+    """A tuft of enoki: thin stems with little round caps, fanning up from (x, y)."""
     stem = pick(state, "#FAF4E6", "#F3DDB0", "#6A5648")
     cap = pick(state, "#F1E5C8", "#E0B36A", "#3A2A20")
-    for i in range(7):
-        yy = -9 + i * 3
-        k.line(-34, yy, 30, yy + (i - 3) * 1.2, dark(stem, 0.3), 4)
-    for i in range(7):
-        yy = -9 + i * 3
-        k.line(-34, yy, 30, yy + (i - 3) * 1.2, stem, 2.2)
-    for i in range(7):
-        yy = -9 + i * 3
-        k.circle(31, yy + (i - 3) * 1.2, 3.2, cap, dark(cap, 0.35), 1.2)
-    meat, fat = BACON[state]
-    outline = dark(meat, 0.42) if state != "burned" else "#0E0906"
-    k.path(rounded_rect_path(-14, -15, 12, 15, 6), meat, outline, 2.6)
-    k.line(-6, -13, -6, 13, fat, 3)
-    k.line(4, -13, 4, 13, fat, 1.6)
-    if state == "cooked":
-        k.line(-11, -8, 9, -4, dark(meat, 0.55), 2.6)
-        k.line(-11, 4, 9, 8, dark(meat, 0.55), 2.6)
+    k = Canvas()
+    tips = []
+    for i in range(6):
+        a = math.radians(-60 + i * 24)
+        tips.append((math.sin(a) * 16, -30 + abs(math.sin(a)) * 6))
+    for tx, ty in tips:
+        k.line(0, 4, tx, ty, dark(stem, 0.35), 4.4)
+    for tx, ty in tips:
+        k.line(0, 4, tx, ty, stem, 2.4)
+    for tx, ty in tips:
+        k.ellipse(tx, ty, 3.6, 3.0, cap, dark(cap, 0.35), 1.2)
     c.add(k, x, y, s, rot)
 
 
 def enoki_layer(state, t, name="EnokiBaconStrip"):
+    """The bacon strip with tufts of enoki tucked in: bacon first, the twist on top."""
     c = Canvas()
     rng = rng_for(name, state)
-    _enoki_bundle(c, state, rng, -38, 0, 1.0, 0)
-    _enoki_bundle(c, state, rng, 38, 0, 1.0, 0)
-    c.grow_box(-75, -t / 2 - 3, 75, t / 2 + 3)
+    for x, r in ((-46, -14), (2, 6), (48, 16)):
+        _enoki_tuft(c, state, x, -2, 0.8, r)
+    amp = pick(state, 2.5, 5, 4)
+    _bacon_strip(c, state, rng, -76, 76, 0, max(14, t + 8), amp, 2.5 if state == "raw" else 3.5)
     if state == "burned":
-        smoke_curl(c, 62, -16)
+        smoke_curl(c, 62, -14)
     else:
-        sparkle(c, 70, -14, 7)
+        sparkle(c, 70, -16, 8)
     return c
 
 
 def enoki_piece(state, name="EnokiBaconStrip"):
     c = Canvas()
     rng = rng_for(name, "piece" + str(state))
-    _enoki_bundle(c, state, rng, -4, -14, 1.5, -12)
-    _enoki_bundle(c, state, rng, 4, 20, 1.5, -12)
+    k = Canvas()
+    amp = pick(state, 3, 6, 5)
+    for x, r in ((-34, -16), (8, 4), (44, 18)):
+        _enoki_tuft(k, state, x, -20, 1.1, r)
+    _bacon_strip(k, state, rng, -60, 60, -13, 20, amp, 2 if state == "raw" else 3)
+    _bacon_strip(k, state, rng, -60, 60, 13, 20, amp, 2 if state == "raw" else 3)
+    c.add(k, 0, 0, 1, -14)
     if state == "burned":
-        smoke_curl(c, 44, -36, 1.0)
+        smoke_curl(c, 40, -40, 1.0)
     else:
-        sparkle(c, 52, -34, 10)
+        sparkle(c, 52, -40, 11)
     return c
 
 
