@@ -242,7 +242,7 @@ void BuildStacks() {
   }
 
   // cooking items on the grill, one state a row
-  AddLabel("<b>On the grill and in the frier</b>  raw, cooked, burned", {0, -8.25f}, 2.4f, TextAlign::MiddleCenter, kInk, 10);
+  AddLabel("<b>On the grill and in the frier: raw, cooked, burned</b>", {0, -8.25f}, 2.4f, TextAlign::MiddleCenter, kInk, 10);
   const I grill[] = {I::BurgerBunBottom, I::BeefPatty, I::BaconStrip, I::FriedEgg, I::FrenchFries};
   const S states[] = {S::Raw, S::Cooked, S::Burned};
   for (int r = 0; r < 3; ++r) {
