@@ -14,7 +14,7 @@
 #include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "app/startup/GameScenes.h"
-#include "game/dev/BurgerSpritesScene.h"
+#include "game/dev/burger/BurgerSpritesScene.h"
 #include "game/dev/PopupTestScene.h"
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"

@@ -18,7 +18,7 @@
 #include "engine/RenderWorld.h"
 #include "engine/SkeletonData.h"
 #include "engine/Sprites.h"
-#include "game/dev/BurgerSpritesScene.h"
+#include "game/dev/burger/BurgerSpritesScene.h"
 
 namespace {
 

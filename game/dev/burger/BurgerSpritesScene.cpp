@@ -1,4 +1,4 @@
-#include "game/dev/BurgerSpritesScene.h"
+#include "game/dev/burger/BurgerSpritesScene.h"
 
 #include <algorithm>
 #include <cmath>
