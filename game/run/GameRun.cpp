@@ -16,6 +16,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
+#include "game/dev/burger/BurgerSpritesScene.h"
 #include "game/dev/PopupTestScene.h"
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
@@ -36,6 +37,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   RegisterRenderTestScene(rt);
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
+  RegisterBurgerSpritesScene(rt);
 }
 
 // The error that stopped the start-up, or "" (the game is running, or a
