@@ -54,7 +54,9 @@ game_test(test_e2e tests/e2e LIBS game game_dev GTest::gtest_main)
         "// class GameplayManager; in a comment\n"
         'const char* text = "class GameplayManager;";\n'
         "class Local { friend class GameplayManager; };\n"
-        "int big = 1'000'000;\n"),
+        "int big = 1'000'000;\n"
+        'const char* raw = R"json(\n#include "app/Wallet.h"\nclass GameplayBurger;\n)json";\n'
+        'struct [[deprecated("old")]] Old {};\n'),
     "tests/e2e/DayTest.cpp": '#include "game/dev/TestKitchen.h"\n#include "meta/Home.h"\n',
     "bench/orders.cpp": '#include "burger/GameplayBurger.h"\n#include "tests/support/engine/TestFiles.h"\n',
 }
