@@ -22,6 +22,7 @@
 #include "engine/WallClock.h"
 #include "tests/support/app/AppTestSupport.h"
 #include "tests/support/engine/TestFiles.h"
+#include "burger/BurgerEnums.h"
 
 using namespace engine;
 

@@ -21,6 +21,7 @@
 #include "platform/Services.h"
 #include "tests/support/app/AppTestSupport.h"
 #include "tests/support/app/ControllerTestSupport.h"
+#include "burger/BurgerEnums.h"
 
 using platform::LocalStore;
 

@@ -145,6 +145,20 @@ class CheckLayers(unittest.TestCase):
             self.assertIn("core/Popup.h:2: forward declaration of Quelt::BurgerMode::GameplayBurger", out)
             self.assertIn("2 layer violation(s)", out)
 
+    def test_known_exceptions_are_reported_and_a_stale_one_fails(self):
+        bad = {"core/Bad.h": '#include "app/Wallet.h"\n'}
+        known = "# debt\ncore/Bad.h | app/Wallet.h  # goes with the redesign\n"
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, dict(CLEAN, **bad, **{"docs/layer-exceptions.txt": known}))
+            code, out = run(root)
+            self.assertEqual(code, 0, out)
+            self.assertIn("known: core/Bad.h:1: includes app/Wallet.h", out)
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, dict(CLEAN, **{"docs/layer-exceptions.txt": known}))
+            code, out = run(root)
+            self.assertEqual(code, 1, out)
+            self.assertIn("docs/layer-exceptions.txt: core/Bad.h | app/Wallet.h: no longer occurs", out)
+
     def test_unknown_test_folder_fails(self):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, dict(CLEAN, **{"tests/misc/A.cpp": '#include "core/Helper.h"\n'}))
