@@ -93,6 +93,8 @@ BROKEN = [
      ["tests/app/X.cpp:1", "test code"]),
     ("test support above its layer", "tests/support/engine/Backend.h", '#pragma once\n#include "core/Helper.h"\n',
      ["tests/support/engine/Backend.h:2", "test support of engine may not use core"]),
+    ("include of a file that moved", "tests/core/OldTest.cpp", '#include "tests/support/TestFiles.h"\n',
+     ["tests/core/OldTest.cpp:1", "no such file"]),
     ("library links upward", "core/CMakeLists.txt", "target_link_libraries(core PUBLIC app)\n",
      ["core/CMakeLists.txt:1", "core links app"]),
     ("test links the whole game", "tests/core/CMakeLists.txt",
