@@ -19,9 +19,10 @@ game_library(burger burger LIBS gameplay)
 game_library(pizza pizza LIBS gameplay)
 game_library(meta meta LIBS burger pizza)
 game_library(game game EXCLUDE dev main.cpp LIBS meta)
-game_library(game_dev game/dev LIBS gameplay)
+game_library(game_dev game/dev EXCLUDE burger LIBS gameplay)
+game_library(game_dev_burger game/dev/burger LIBS burger)
 add_executable(cooking-game ${CMAKE_SOURCE_DIR}/game/main.cpp)
-target_link_libraries(cooking-game PRIVATE game game_dev)
+target_link_libraries(cooking-game PRIVATE game game_dev game_dev_burger)
 """,
     "tests/CMakeLists.txt": """
 game_library(test_support_engine tests/support/engine LIBS engine GTest::gtest)
@@ -46,6 +47,7 @@ game_test(test_e2e tests/e2e LIBS game game_dev GTest::gtest_main)
         '#pragma once\n#include "burger/GameplayBurger.h"\n#include "pizza/GameplayPizza.h"\n'
         "namespace Quelt::BurgerMode { class GameplayBurger; }\n"),
     "game/dev/TestKitchen.h": '#pragma once\n#include "gameplay/GameplayManager.h"\n',
+    "game/dev/burger/ArtScene.h": '#pragma once\n#include "burger/GameplayBurger.h"\n#include "game/dev/TestKitchen.h"\n',
     "game/main.cpp": '#include "meta/Home.h"\n#include "game/dev/TestKitchen.h"\n#include "engine/sdl/SdlApp.h"\n',
     "tools/maze/Maze.h": '#pragma once\n#include "meta/Home.h"\n#include "engine/sdl/SdlApp.h"\n',
     "tests/support/engine/TestFiles.h": '#pragma once\n#include "engine/Object.h"\n',
@@ -58,6 +60,7 @@ game_test(test_e2e tests/e2e LIBS game game_dev GTest::gtest_main)
         'const char* raw = R"json(\n#include "app/Wallet.h"\nclass GameplayBurger;\n)json";\n'
         'struct [[deprecated("old")]] Old {};\n'),
     "tests/e2e/DayTest.cpp": '#include "game/dev/TestKitchen.h"\n#include "meta/Home.h"\n',
+    "tests/burger/ArtTest.cpp": '#include "game/dev/burger/ArtScene.h"\n',
     "bench/orders.cpp": '#include "burger/GameplayBurger.h"\n#include "tests/support/engine/TestFiles.h"\n',
 }
 
@@ -83,6 +86,10 @@ BROKEN = [
      ["engine/Screen.cpp:1", "engine/sdl/SdlApp.h", "SDL front end"]),
     ("developer scenes use a kitchen", "game/dev/BurgerScene.cpp", '#include "burger/GameplayBurger.h"\n',
      ["game/dev/BurgerScene.cpp:1", "game/dev may not use burger"]),
+    ("a kitchen's developer scenes use the other kitchen", "game/dev/burger/Oven.cpp",
+     '#include "pizza/GameplayPizza.h"\n', ["game/dev/burger/Oven.cpp:1", "game/dev/burger may not use pizza"]),
+    ("the kitchen uses its developer scenes", "burger/Debug.cpp", '#include "game/dev/burger/ArtScene.h"\n',
+     ["burger/Debug.cpp:1", "developer scenes"]),
     ("game uses a tool", "game/Composition.cpp", '#include "tools/maze/Maze.h"\n',
      ["game/Composition.cpp:1", "tools/"]),
     ("tool uses the game", "tools/maze/Run.cpp", '#include "game/dev/TestKitchen.h"\n',
