@@ -358,7 +358,6 @@ void AddKitchenSounds(GameplayBurger* kitchen) {
     audio->SetClip(engine::AudioClip::Load(clip));
     audio->SetLoop(true);
     audio->SetMute(true);
-    audio->Play();
     return engine::Ref<engine::AudioSource>(audio);
   };
   kitchen->grillAudio = source("Grill Audio", kGrillLoopClip);

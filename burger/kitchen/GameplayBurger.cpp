@@ -167,6 +167,13 @@ engine::Routine GameplayBurger::IEInitGame() {
     co_return;
   }
   CalculateSlot();
+  // The loops run muted from the start; OnTick only mutes and unmutes them.
+  for (engine::AudioSource* audio : {grillAudio.Get(), fryAudio.Get(), pourAudio.Get()}) {
+    if (!audio || audio->isPlaying()) continue;
+    audio->SetLoop(true);
+    audio->SetMute(true);
+    audio->Play();
+  }
   if (DayId == 2) PlayerInfo().SetFirstAction(EFirstAction::secondDayStart);
 }
 
