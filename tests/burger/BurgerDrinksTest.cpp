@@ -142,5 +142,20 @@ TEST_F(BurgerDrinks, AGlassStackShowsOnlyForAnUnlockedCocaWhileAMachineTakesATri
   EXPECT_TRUE(soda->IsActive());
 }
 
+TEST(BurgerDrinkData, ADrinkThatPoursInNoTimeIsRejected) {
+  DataBurgerIngredient data;
+  BurgerIngredientConfig coca;
+  coca.ingredient = I::Coca;
+  coca.ingredientType = EBurgerIngredientType::Drink;
+  coca.cookingType = EBurgerCookingType::Liquid;
+  coca.priceInOrder = 4;
+  data.dicBurgerIngredientConfig[I::Coca] = coca;
+  data.dicIngredientType[EBurgerIngredientType::Drink] = {I::Coca};
+  EXPECT_EQ(DataBurgerIngredient::Validate(data).value_or(""),
+            "dicBurgerIngredientConfig.Coca.progressTime: a drink must take some time to pour, got 0.000000");
+  data.dicBurgerIngredientConfig[I::Coca].progressTime = 3.0f;
+  EXPECT_EQ(DataBurgerIngredient::Validate(data), std::nullopt);
+}
+
 }  // namespace
 }  // namespace burger_kitchen_test
