@@ -7,7 +7,7 @@
 #include "app/startup/DataSystem.h"
 #include "burger/BurgerIngredientController.h"
 #include "burger/BurgerUpgradeController.h"
-#include "tests/burger/BurgerKitchenTestSupport.h"
+#include "tests/support/burger/BurgerKitchenTestSupport.h"
 
 namespace burger_kitchen_test {
 namespace {

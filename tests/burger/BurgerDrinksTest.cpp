@@ -9,7 +9,7 @@
 #include "burger/BurgerIngredientController.h"
 #include "burger/DataBooster.h"
 #include "app/startup/ConfigAsset.h"
-#include "tests/burger/BurgerKitchenTestSupport.h"
+#include "tests/support/burger/BurgerKitchenTestSupport.h"
 
 namespace burger_kitchen_test {
 namespace {

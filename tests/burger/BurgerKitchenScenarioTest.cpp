@@ -6,7 +6,7 @@
 #include "app/startup/DataSystem.h"
 #include "engine/Log.h"
 #include "burger/BurgerIngredientController.h"
-#include "tests/burger/BurgerKitchenTestSupport.h"
+#include "tests/support/burger/BurgerKitchenTestSupport.h"
 
 namespace burger_kitchen_test {
 namespace {

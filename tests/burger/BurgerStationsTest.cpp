@@ -12,7 +12,7 @@
 #include "burger/DataBooster.h"
 #include "burger/DataBurgerUpgrade.h"
 #include "engine/Log.h"
-#include "tests/burger/BurgerKitchenTestSupport.h"
+#include "tests/support/burger/BurgerKitchenTestSupport.h"
 
 namespace burger_kitchen_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/burger/BurgerKitchenTestSupport.h"
+#include "tests/support/burger/BurgerKitchenTestSupport.h"
 
 #include "app/player/GameSettingController.h"
 #include "app/player/PlayerInfoController.h"

@@ -21,7 +21,7 @@
 #include "engine/Camera.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/touch/TouchController.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace burger_kitchen_test {
 
