@@ -443,6 +443,8 @@ void BurgerCookingLayer::Despawn() {
     }
   }
   if (kitchen) kitchen->RemoveBurgerCookingLayer(this);
+  // A landing still under way goes back to the pool without its callback.
+  for (BurgerDropAnim* landing : gameObject()->GetComponentsInChildren<BurgerDropAnim>()) landing->Despawn();
   startSortingLayer = ESortingLayer::CookingSceneObject;
   _targetFollow = {};
   if (SortingOrderController* sorting = sortingOrderController.Get()) sorting->SetTarget(nullptr);

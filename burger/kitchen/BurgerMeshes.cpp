@@ -108,6 +108,7 @@ void BurgerDropAnim::Finish() {
 
 void BurgerDropAnim::Despawn() {
   playing_ = false;
+  OnDropDone = nullptr;
   if (SortingOrderController* sorting = sortingOrderController.Get()) sorting->SetTarget(nullptr);
   gameObject()->SetActive(false);
   ObjectPooler::Despawn(this);

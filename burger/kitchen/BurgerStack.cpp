@@ -200,6 +200,8 @@ void BurgerBase::Despawn() {
   onGrid_ = false;
   gridId = kNoCell;
   if (kitchen) kitchen->RemoveBurgerBase(this);
+  // A landing still under way goes back to the pool without its callback.
+  for (BurgerDropAnim* landing : gameObject()->GetComponentsInChildren<BurgerDropAnim>()) landing->Despawn();
   gameObject()->SetActive(false);
   SetActive(false);
   ObjectPooler::Despawn(this);
