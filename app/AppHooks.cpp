@@ -1,8 +1,8 @@
 #include "app/AppHooks.h"
 
-#include "engine/HookSlot.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Services.h"
 
 namespace {
 
@@ -42,36 +42,20 @@ class TranslatedBoosterTexts : public IBoosterTexts {
   }
 };
 
-template <typename I, typename Default>
-using Slot = engine::HookSlot<I, Default>;
-
-Slot<IAnalyticsEvents, NoAnalytics> g_analytics;
-Slot<INoticeDialog, NoNotice> g_notice;
-Slot<IRewardPopup, NoRewardPopup> g_reward;
-Slot<IProgressCounter, NoProgress> g_progress;
-Slot<IRunningKitchen, NoKitchen> g_kitchen;
-Slot<IBoosterTexts, TranslatedBoosterTexts> g_boosterTexts;
+engine::Services& Registry() { return engine::Services::Current(); }
 
 }  // namespace
 
-IAnalyticsEvents& AppHooks::Analytics() { return g_analytics.Get(); }
-void AppHooks::SetAnalytics(std::shared_ptr<IAnalyticsEvents> hook) { g_analytics.hook = std::move(hook); }
-INoticeDialog& AppHooks::Notice() { return g_notice.Get(); }
-void AppHooks::SetNotice(std::shared_ptr<INoticeDialog> hook) { g_notice.hook = std::move(hook); }
-IRewardPopup& AppHooks::RewardPopup() { return g_reward.Get(); }
-void AppHooks::SetRewardPopup(std::shared_ptr<IRewardPopup> hook) { g_reward.hook = std::move(hook); }
-IProgressCounter& AppHooks::Progress() { return g_progress.Get(); }
-void AppHooks::SetProgress(std::shared_ptr<IProgressCounter> hook) { g_progress.hook = std::move(hook); }
-IRunningKitchen& AppHooks::Kitchen() { return g_kitchen.Get(); }
-void AppHooks::SetKitchen(std::shared_ptr<IRunningKitchen> hook) { g_kitchen.hook = std::move(hook); }
-IBoosterTexts& AppHooks::BoosterTexts() { return g_boosterTexts.Get(); }
-void AppHooks::SetBoosterTexts(std::shared_ptr<IBoosterTexts> hook) { g_boosterTexts.hook = std::move(hook); }
+IAnalyticsEvents& AppHooks::Analytics() { return Registry().Get<IAnalyticsEvents, NoAnalytics>(); }
+void AppHooks::SetAnalytics(std::shared_ptr<IAnalyticsEvents> hook) { Registry().Set<IAnalyticsEvents>(std::move(hook)); }
+INoticeDialog& AppHooks::Notice() { return Registry().Get<INoticeDialog, NoNotice>(); }
+void AppHooks::SetNotice(std::shared_ptr<INoticeDialog> hook) { Registry().Set<INoticeDialog>(std::move(hook)); }
+IRewardPopup& AppHooks::RewardPopup() { return Registry().Get<IRewardPopup, NoRewardPopup>(); }
+void AppHooks::SetRewardPopup(std::shared_ptr<IRewardPopup> hook) { Registry().Set<IRewardPopup>(std::move(hook)); }
+IProgressCounter& AppHooks::Progress() { return Registry().Get<IProgressCounter, NoProgress>(); }
+void AppHooks::SetProgress(std::shared_ptr<IProgressCounter> hook) { Registry().Set<IProgressCounter>(std::move(hook)); }
+IRunningKitchen& AppHooks::Kitchen() { return Registry().Get<IRunningKitchen, NoKitchen>(); }
+void AppHooks::SetKitchen(std::shared_ptr<IRunningKitchen> hook) { Registry().Set<IRunningKitchen>(std::move(hook)); }
+IBoosterTexts& AppHooks::BoosterTexts() { return Registry().Get<IBoosterTexts, TranslatedBoosterTexts>(); }
+void AppHooks::SetBoosterTexts(std::shared_ptr<IBoosterTexts> hook) { Registry().Set<IBoosterTexts>(std::move(hook)); }
 
-void AppHooks::Reset() {
-  g_analytics.hook.reset();
-  g_notice.hook.reset();
-  g_reward.hook.reset();
-  g_progress.hook.reset();
-  g_kitchen.hook.reset();
-  g_boosterTexts.hook.reset();
-}

@@ -83,6 +83,4 @@ class AppHooks {
   // The default translates "{0}_burger_booster_desc" for the booster's name.
   static IBoosterTexts& BoosterTexts();
   static void SetBoosterTexts(std::shared_ptr<IBoosterTexts> hook);
-  // Back to every default.
-  static void Reset();
 };

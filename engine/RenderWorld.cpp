@@ -1,4 +1,5 @@
 #include "engine/RenderWorld.h"
+#include "engine/Services.h"
 
 #include <algorithm>
 #include <map>
@@ -88,10 +89,7 @@ struct Contributors {
   std::vector<std::pair<int, DrawContributor>> list;
   int next = 1;
 };
-Contributors& Contrib() {
-  static Contributors c;
-  return c;
-}
+Contributors& Contrib() { return Services::Current().Get<Contributors>(); }
 
 }  // namespace
 

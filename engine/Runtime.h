@@ -31,6 +31,7 @@ class Assets;
 class EventBus;
 class TimerManager;
 class TweenManager;
+class Services;
 
 // Frame time: game time follows the time scale, real time does not.
 class Time {
@@ -125,6 +126,9 @@ class Runtime {
   GameObject* FindObject(const std::string& name) const;
 
   // ---- services
+  // The registry of this runtime's services (engine/Services.h): made with
+  // the runtime and emptied when it goes.
+  Services& services() { return *services_; }
   RoutineScheduler& routines() { return *routines_; }
   EventBus& events() { return *events_; }
   TimerManager& timers() { return *timers_; }
@@ -163,6 +167,7 @@ class Runtime {
   void Compact();
 
   RuntimeOptions options_;
+  std::unique_ptr<Services> services_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::map<std::string, TemplateBuilder> templates_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -4,7 +4,7 @@
 #include "app/startup/SceneHooks.h"
 #include "core/CoreHooks.h"
 #include "core/ui/UiHooks.h"
-#include "engine/HookSlot.h"
+#include "engine/Services.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/sound/AudioManager.h"
@@ -110,16 +110,7 @@ class KitchenStartup : public IKitchenStartup {
   }
 };
 
-template <typename I, typename Default>
-using Slot = engine::HookSlot<I, Default>;
-
-Slot<IGameplayUi, NoUi> g_ui;
-Slot<IOrderCounter, NoCounter> g_counter;
-Slot<IKitchenScroller, NoScroller> g_scroller;
-Slot<IGameLink, DefaultGame> g_game;
-Slot<IKitchenServices, NoKitchen> g_kitchen;
-Slot<ITutorialFocus, NoTutorial> g_tutorial;
-Slot<ISceneServices, CoreScene> g_scene;
+engine::Services& Registry() { return engine::Services::Current(); }
 
 // How the popups pause the kitchen loop and give it back its last state.
 class KitchenPauseLink : public IKitchenPause {
@@ -140,30 +131,21 @@ class KitchenPauseLink : public IKitchenPause {
 
 }  // namespace
 
-IGameplayUi& GameplayHooks::Ui() { return g_ui.Get(); }
-void GameplayHooks::SetUi(std::shared_ptr<IGameplayUi> hook) { g_ui.hook = std::move(hook); }
-IOrderCounter& GameplayHooks::Counter() { return g_counter.Get(); }
-void GameplayHooks::SetCounter(std::shared_ptr<IOrderCounter> hook) { g_counter.hook = std::move(hook); }
-IKitchenScroller& GameplayHooks::Scroller() { return g_scroller.Get(); }
-void GameplayHooks::SetScroller(std::shared_ptr<IKitchenScroller> hook) { g_scroller.hook = std::move(hook); }
-IGameLink& GameplayHooks::Game() { return g_game.Get(); }
-void GameplayHooks::SetGame(std::shared_ptr<IGameLink> hook) { g_game.hook = std::move(hook); }
-IKitchenServices& GameplayHooks::Kitchen() { return g_kitchen.Get(); }
-void GameplayHooks::SetKitchen(std::shared_ptr<IKitchenServices> hook) { g_kitchen.hook = std::move(hook); }
-ITutorialFocus& GameplayHooks::Tutorial() { return g_tutorial.Get(); }
-void GameplayHooks::SetTutorial(std::shared_ptr<ITutorialFocus> hook) { g_tutorial.hook = std::move(hook); }
-ISceneServices& GameplayHooks::Scene() { return g_scene.Get(); }
-void GameplayHooks::SetScene(std::shared_ptr<ISceneServices> hook) { g_scene.hook = std::move(hook); }
+IGameplayUi& GameplayHooks::Ui() { return Registry().Get<IGameplayUi, NoUi>(); }
+void GameplayHooks::SetUi(std::shared_ptr<IGameplayUi> hook) { Registry().Set<IGameplayUi>(std::move(hook)); }
+IOrderCounter& GameplayHooks::Counter() { return Registry().Get<IOrderCounter, NoCounter>(); }
+void GameplayHooks::SetCounter(std::shared_ptr<IOrderCounter> hook) { Registry().Set<IOrderCounter>(std::move(hook)); }
+IKitchenScroller& GameplayHooks::Scroller() { return Registry().Get<IKitchenScroller, NoScroller>(); }
+void GameplayHooks::SetScroller(std::shared_ptr<IKitchenScroller> hook) { Registry().Set<IKitchenScroller>(std::move(hook)); }
+IGameLink& GameplayHooks::Game() { return Registry().Get<IGameLink, DefaultGame>(); }
+void GameplayHooks::SetGame(std::shared_ptr<IGameLink> hook) { Registry().Set<IGameLink>(std::move(hook)); }
+IKitchenServices& GameplayHooks::Kitchen() { return Registry().Get<IKitchenServices, NoKitchen>(); }
+void GameplayHooks::SetKitchen(std::shared_ptr<IKitchenServices> hook) { Registry().Set<IKitchenServices>(std::move(hook)); }
+ITutorialFocus& GameplayHooks::Tutorial() { return Registry().Get<ITutorialFocus, NoTutorial>(); }
+void GameplayHooks::SetTutorial(std::shared_ptr<ITutorialFocus> hook) { Registry().Set<ITutorialFocus>(std::move(hook)); }
+ISceneServices& GameplayHooks::Scene() { return Registry().Get<ISceneServices, CoreScene>(); }
+void GameplayHooks::SetScene(std::shared_ptr<ISceneServices> hook) { Registry().Set<ISceneServices>(std::move(hook)); }
 
-void GameplayHooks::Reset() {
-  g_ui.hook.reset();
-  g_counter.hook.reset();
-  g_scroller.hook.reset();
-  g_game.hook.reset();
-  g_kitchen.hook.reset();
-  g_tutorial.hook.reset();
-  g_scene.hook.reset();
-}
 
 void RegisterKitchenLoopState() {
   CoreHooks::SetKitchenLoop(std::make_shared<KitchenLoopState>());

@@ -144,8 +144,6 @@ class GameplayHooks {
   // The default: ResolutionManager, ObjectPooler and AudioManager.
   static ISceneServices& Scene();
   static void SetScene(std::shared_ptr<ISceneServices> hook);
-  // Back to every default.
-  static void Reset();
 };
 
 // Registers the kitchen loop with the layers below that ask for it: the core's

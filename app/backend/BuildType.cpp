@@ -1,12 +1,13 @@
 #include "app/backend/BuildType.h"
 
 #include "core/DebugCustom.h"
+#include "engine/Services.h"
 
 namespace {
-std::function<EBuildType()>& Source() {
-  static std::function<EBuildType()> source;
-  return source;
-}
+struct BuildTypeFn {
+  std::function<EBuildType()> fn;
+};
+std::function<EBuildType()>& Source() { return engine::Services::Current().Get<BuildTypeFn>().fn; }
 }  // namespace
 
 EBuildType BuildTypeSource::Get() {

@@ -12,14 +12,12 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/WallClock.h"
 
 namespace {
 
-HTTPManager::NetworkBlockHooks& BlockHooks() {
-  static HTTPManager::NetworkBlockHooks hooks;
-  return hooks;
-}
+HTTPManager::NetworkBlockHooks& BlockHooks() { return engine::Services::Current().Get<HTTPManager::NetworkBlockHooks>(); }
 
 void Call(const std::function<void()>& f) {
   if (f) f();

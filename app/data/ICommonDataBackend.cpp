@@ -1,12 +1,9 @@
 #include "app/data/ICommonDataBackend.h"
 
-namespace {
-std::shared_ptr<ICommonDataBackend>& Backend() {
-  static std::shared_ptr<ICommonDataBackend> backend;
-  return backend;
+#include "engine/Services.h"
+
+ICommonDataBackend* CommonDataBackend::Get() { return engine::Services::Current().Find<ICommonDataBackend>(); }
+
+void CommonDataBackend::Set(std::shared_ptr<ICommonDataBackend> backend) {
+  engine::Services::Current().Set<ICommonDataBackend>(std::move(backend));
 }
-}  // namespace
-
-ICommonDataBackend* CommonDataBackend::Get() { return Backend().get(); }
-
-void CommonDataBackend::Set(std::shared_ptr<ICommonDataBackend> backend) { Backend() = std::move(backend); }

@@ -1,7 +1,7 @@
 #pragma once
 // Shared user data on the backend: text values by key, kept for the player.
-// The backend client implements this and registers itself; tests register a
-// fake. Without a registered backend every fetch fails and saves go nowhere.
+// The backend client implements this and registers itself in the current
+// runtime's services; tests register a fake. Without a registered backend every fetch fails and saves go nowhere.
 #include <functional>
 #include <memory>
 #include <string>

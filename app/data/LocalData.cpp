@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace {
 
@@ -26,38 +27,27 @@ class DataControllerHost : public engine::Component {
   }
 };
 
-// One host per live runtime (tests may nest runtimes).
-struct HostEntry {
-  engine::Runtime* runtime;
+// What LocalData keeps for the current runtime: the controllers' host, the
+// loading-text sink and the routine host.
+struct LocalDataState {
   engine::Ref<DataControllerHost> host;
+  std::function<void(const std::string&)> sink;
+  engine::Ref<engine::Component> routineHost;
 };
-
-std::vector<HostEntry>& Hosts() {
-  static std::vector<HostEntry> hosts;
-  return hosts;
-}
+LocalDataState& State() { return engine::Services::Current().Get<LocalDataState>(); }
 
 DataControllerHost& Host() {
-  engine::Runtime* rt = &engine::Runtime::Current();
-  auto& hosts = Hosts();
-  std::erase_if(hosts, [](const HostEntry& e) { return !e.host; });
-  for (auto& e : hosts)
-    if (e.runtime == rt) return *e.host.Get();
+  auto& host = State().host;
+  if (DataControllerHost* live = host.Get()) return *live;
   engine::GameObject* obj = engine::GameObject::Create("DataControllers");
   engine::KeepAlive(obj);
-  hosts.push_back({rt, engine::Ref<DataControllerHost>(obj->AddComponent<DataControllerHost>())});
-  return *hosts.back().host.Get();
+  host = engine::Ref<DataControllerHost>(obj->AddComponent<DataControllerHost>());
+  return *host.Get();
 }
 
-std::function<void(const std::string&)>& LoadingSink() {
-  static std::function<void(const std::string&)> sink;
-  return sink;
-}
+std::function<void(const std::string&)>& LoadingSink() { return State().sink; }
 
-engine::Ref<engine::Component>& RoutineHost() {
-  static engine::Ref<engine::Component> host;
-  return host;
-}
+engine::Ref<engine::Component>& RoutineHost() { return State().routineHost; }
 
 }  // namespace
 

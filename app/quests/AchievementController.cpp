@@ -9,13 +9,11 @@
 #include "app/quests/DailyQuestControllerLocal.h"
 #include "app/quests/QuestReward.h"
 #include "engine/Enum.h"
+#include "engine/Services.h"
 
 namespace {
 
-std::shared_ptr<IDayOrderCount>& DayOrderCount() {
-  static std::shared_ptr<IDayOrderCount> source;
-  return source;
-}
+std::shared_ptr<IDayOrderCount> DayOrderCount() { return engine::Services::Current().FindShared<IDayOrderCount>(); }
 
 // What the wallet and the player info read and count, answered by the
 // current run's achievements.
@@ -52,7 +50,7 @@ std::vector<QuestItem> BuildTab(const Ladders& ladders, const DataAchievement& d
 }  // namespace
 
 void AchievementController::SetDayOrderCount(std::shared_ptr<IDayOrderCount> source) {
-  DayOrderCount() = std::move(source);
+  engine::Services::Current().Set<IDayOrderCount>(std::move(source));
 }
 
 const DataAchievement& AchievementController::Data() const { return ConfigAsset<DataAchievement>::Get(); }
@@ -192,7 +190,7 @@ void AchievementController::CheckNoti() {
 }
 
 int AchievementController::GetOrderId() const {
-  const auto& source = DayOrderCount();
+  const auto source = DayOrderCount();
   return source ? source->GetOrderId(GetProgress(EQuestAction::DayCompleted)) : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Events.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -20,9 +21,18 @@ using engine::ui::Text;
 
 // ---- SceneHelper ------------------------------------------------------------
 
+namespace {
+// The frame rate the scene helper asked for (0 before one woke).
+struct TargetFrameRateSetting {
+  int value = 0;
+};
+}  // namespace
+
+int SceneHelper::TargetFrameRate() { return engine::Services::Current().Get<TargetFrameRateSetting>().value; }
+
 void SceneHelper::Awake() {
   Singleton<SceneHelper>::Awake();
-  if (!isDestroy) targetFrameRate_ = kTargetFrameRate;
+  if (!isDestroy) engine::Services::Current().Get<TargetFrameRateSetting>().value = kTargetFrameRate;
 }
 
 engine::Routine SceneHelper::IELoadScene(std::string name, std::string label) {

@@ -1,5 +1,7 @@
 #include "app/startup/SceneHooks.h"
 
+#include "engine/Services.h"
+
 namespace {
 class NoScreens : public IScreenSetup {
  public:
@@ -8,25 +10,13 @@ class NoScreens : public IScreenSetup {
   engine::Routine IEGamgeInit() override { co_return; }
   void ShowHackObject() override {}
 };
-
-std::shared_ptr<IKitchenStartup>& KitchenSlot() {
-  static std::shared_ptr<IKitchenStartup> s;
-  return s;
-}
-std::shared_ptr<IScreenSetup>& ScreensSlot() {
-  static std::shared_ptr<IScreenSetup> s;
-  return s;
-}
 }  // namespace
 
-IKitchenStartup* SceneHooks::Kitchen() { return KitchenSlot().get(); }
-void SceneHooks::SetKitchen(std::shared_ptr<IKitchenStartup> hook) { KitchenSlot() = std::move(hook); }
-IScreenSetup& SceneHooks::Screens() {
-  static NoScreens none;
-  return ScreensSlot() ? *ScreensSlot() : none;
+IKitchenStartup* SceneHooks::Kitchen() { return engine::Services::Current().Find<IKitchenStartup>(); }
+void SceneHooks::SetKitchen(std::shared_ptr<IKitchenStartup> hook) {
+  engine::Services::Current().Set<IKitchenStartup>(std::move(hook));
 }
-void SceneHooks::SetScreens(std::shared_ptr<IScreenSetup> hook) { ScreensSlot() = std::move(hook); }
-void SceneHooks::Reset() {
-  KitchenSlot().reset();
-  ScreensSlot().reset();
+IScreenSetup& SceneHooks::Screens() { return engine::Services::Current().Get<IScreenSetup, NoScreens>(); }
+void SceneHooks::SetScreens(std::shared_ptr<IScreenSetup> hook) {
+  engine::Services::Current().Set<IScreenSetup>(std::move(hook));
 }

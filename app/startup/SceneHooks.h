@@ -33,5 +33,4 @@ class SceneHooks {
   static void SetKitchen(std::shared_ptr<IKitchenStartup> hook);
   static IScreenSetup& Screens();
   static void SetScreens(std::shared_ptr<IScreenSetup> hook);
-  static void Reset();
 };

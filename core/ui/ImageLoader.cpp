@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Http.h"
+#include "engine/Services.h"
 #include "engine/Log.h"
 
 namespace {
@@ -57,10 +58,7 @@ bool DeclaredSize(const std::string& bytes, int* width, int* height) {
   return false;
 }
 
-std::shared_ptr<IImageLoader>& Slot() {
-  static std::shared_ptr<IImageLoader> slot = std::make_shared<HttpImageLoader>();
-  return slot;
-}
+
 
 }  // namespace
 
@@ -133,7 +131,7 @@ void HttpImageLoader::LoadImage(const std::string& url,
   });
 }
 
-IImageLoader& ImageLoaders::Current() { return *Slot(); }
+IImageLoader& ImageLoaders::Current() { return engine::Services::Current().Get<IImageLoader, HttpImageLoader>(); }
 void ImageLoaders::Set(std::shared_ptr<IImageLoader> loader) {
-  Slot() = loader ? std::move(loader) : std::make_shared<HttpImageLoader>();
+  engine::Services::Current().Set<IImageLoader>(std::move(loader));
 }

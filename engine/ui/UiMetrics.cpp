@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Services.h"
 #include "engine/ui/RichText.h"
 
 namespace engine::ui {
@@ -12,10 +13,7 @@ struct MetricsState {
   UiMetrics::TextMeasurer text;
   UiMetrics::SpriteSizer sprite;
 };
-MetricsState& State() {
-  static MetricsState s;
-  return s;
-}
+MetricsState& State() { return Services::Current().Get<MetricsState>(); }
 
 struct Glyph {
   float width;

@@ -6,13 +6,14 @@
 #include "engine/Log.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/GameplayManager.h"
+#include "engine/Services.h"
 
 namespace {
 
-engine::Ref<UiGameplay>& CurrentRef() {
-  static engine::Ref<UiGameplay> current;
-  return current;
-}
+struct CurrentHud {
+  engine::Ref<UiGameplay> hud;
+};
+engine::Ref<UiGameplay>& CurrentRef() { return engine::Services::Current().Get<CurrentHud>().hud; }
 
 bool DeveloperMode() {
   GameManager* gm = GameManager::Instance();

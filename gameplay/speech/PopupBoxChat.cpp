@@ -5,14 +5,15 @@
 #include "core/sound/AudioManager.h"
 #include "engine/Enum.h"
 #include "gameplay/GameplayManager.h"
+#include "engine/Services.h"
 
 namespace Quelt {
 
 namespace {
-std::function<std::string()>& LookProvider() {
-  static std::function<std::string()> provider;
-  return provider;
-}
+struct LookProviderSlot {
+  std::function<std::string()> provider;
+};
+std::function<std::string()>& LookProvider() { return engine::Services::Current().Get<LookProviderSlot>().provider; }
 }  // namespace
 
 void PopupBoxChat::SetLookProvider(std::function<std::string()> provider) { LookProvider() = std::move(provider); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data/LocalData.h"
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
 #include "engine/Log.h"
@@ -63,7 +64,7 @@ class AccountTest : public BackendTest {
 
 TEST_F(AccountTest, AccountStepShowsItsTextAndContactsNoBackend) {
   std::vector<std::string> shown;
-  AccountManager::SetShowTextLoading([&](const std::string& t) { shown.push_back(t); });
+  LocalData::SetLoadingTextSink([&](const std::string& t) { shown.push_back(t); });
   account->SetURL(launchdata::Url());
   engine::LogCapture cap;
   ASSERT_TRUE(Run(account->InitAccount()));

@@ -334,7 +334,7 @@ TEST_F(Quests, WalletSpendingCountsOnAchievementsAndDailyQuests) {
 namespace {
 
 TEST_F(Quests, ShippedPoolDrawsTenQuestsOfDifferentActionsAtTheFirstTick) {
-  ConfigAsset<DataDailyQuest>::Reset();
+  ConfigAsset<DataDailyQuest>::Reset();  // the shipped assets, not the fixture's
   ConfigAsset<DataAchievement>::Reset();
   StartUp();
   Tick();

@@ -104,7 +104,6 @@ struct DataControllers : ::testing::Test {
     rt.SetPrefStore(std::move(s));
     Calls().clear();
   }
-  ~DataControllers() override { CommonDataBackend::Set(nullptr); }
 
   // Runs a routine to its end; returns the frames it took.
   int Run(Routine r, int maxFrames = 200) {

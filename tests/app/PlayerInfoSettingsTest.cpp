@@ -31,8 +31,6 @@ struct FreshLocalization {
 struct AppRecords : ::testing::Test {
   AppRecords() { DeviceServices::SetCultureName(std::string("en-US")); }
   ~AppRecords() override {
-    DeviceServices::SetCultureName(std::nullopt);
-    DeviceServices::SetVibrationSetting(nullptr);
   }
   GameSettingController& Settings() {
     auto& c = IController<GameSettingController>::Instance();

@@ -23,15 +23,9 @@ namespace {
 
 struct UiBridge : ::testing::Test {
   UiBridge() {
-    ResetConfigAssets();
     RegisterUiBridge(rt);
   }
   ~UiBridge() override {
-    AppHooks::Reset();
-    SceneHooks::Reset();
-    UiHooks::Reset();
-    UiData::SetSource(nullptr);
-    ResetConfigAssets();
   }
   engine::Runtime rt{engine::RuntimeOptions{0.1f}};
 };

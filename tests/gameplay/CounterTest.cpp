@@ -389,7 +389,6 @@ TEST(GameplayCustomerLooks, EveryCustomerHasItsPiecesAnimationsAndSprites) {
     }
   }
   EXPECT_EQ(bodySprites.size(), 10u);  // every customer looks different
-  ResetConfigAssets();
 }
 
 TEST(GameplayCustomerLooks, EveryEmojiSpriteExists) {
@@ -397,7 +396,6 @@ TEST(GameplayCustomerLooks, EveryEmojiSpriteExists) {
   GameObject::Create("DataSystem")->AddComponent<DataSystem>();
   for (EEmotion e : {EEmotion::Happy, EEmotion::Average, EEmotion::Angry, EEmotion::Disapoint, EEmotion::NoMoney})
     EXPECT_TRUE(engine::Sprites::Exists(GetDataCustomerEmotion().GetEmojiSprite(e))) << engine::EnumToString(e);
-  ResetConfigAssets();
 }
 
 TEST(GameplayCustomerLooks, ACustomerListWithOnlyRandomIsRejectedWhenItLoads) {

@@ -199,7 +199,6 @@ TEST(GameplayHudLog, WritesTheRemoteConfigurationLine) {
   BuildGameplayHud(canvas, nullptr);
   rt.Step();
   EXPECT_TRUE(log.Contains("Remote Config UI Booster: "));
-  GameplayHooks::Reset();
 }
 
 }  // namespace

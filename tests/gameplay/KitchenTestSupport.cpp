@@ -59,7 +59,6 @@ int RecordingScene::Count(ESfx sfx) const {
 }
 
 KitchenTest::KitchenTest() {
-  engine::Input::Reset();
   GameplayHooks::SetUi(ui);
   GameplayHooks::SetCounter(counter);
   GameplayHooks::SetScroller(scroller);
@@ -85,11 +84,6 @@ KitchenTest::KitchenTest() {
 
 KitchenTest::~KitchenTest() {
   engine::Time::SetTimeScale(1.0f);
-  GameplayHooks::Reset();
-  CoreHooks::Reset();
-  SceneHooks::Reset();
-  platform::Services::Reset();
-  engine::Input::Reset();
 }
 
 TestKitchen& KitchenTest::Boot(const std::function<void(TestKitchen&)>& setup) {

@@ -127,11 +127,6 @@ inline DataSprites TestSprites() {
 
 struct PopupFixture : ::testing::Test {
   PopupFixture() {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
-    UiHooks::Reset();
-    CoreHooks::Reset();
     UiHooks::SetKitchen(kitchen);
     UiHooks::SetWallet(wallet);
     UiHooks::SetLoading(loading);
@@ -158,13 +153,6 @@ struct PopupFixture : ::testing::Test {
     rt.Step();
   }
   ~PopupFixture() override {
-    UiHooks::Reset();
-    CoreHooks::Reset();
-    UiData::SetSource(nullptr);
-    ImageLoaders::Set(nullptr);
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
   }
 
   void RegisterHome() { manager->uIHome = ScreenRef<IHomeScreen>(home); }
