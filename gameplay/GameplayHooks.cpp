@@ -9,6 +9,10 @@
 #include "core/screen/ResolutionManager.h"
 #include "core/sound/AudioManager.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/counter/OrderScene.h"
+#include "gameplay/hud/UiGameplay.h"
+#include "gameplay/scroller/CookingScene.h"
+#include "gameplay/tutorial/TutorialController.h"
 
 namespace {
 
@@ -128,23 +132,54 @@ class KitchenPauseLink : public IKitchenPause {
   }
 };
 
+// A fake registered by a test, else the piece found now, else the silent
+// default (kept in the registry under its own type).
+template <typename I, typename Silent, typename Found>
+I& FakeOr(Found found) {
+  if (I* fake = Registry().Find<I>()) return *fake;
+  if (I* piece = found()) return *piece;
+  return Registry().Get<Silent>();
+}
 
 }  // namespace
 
-IGameplayUi& GameplayHooks::Ui() { return Registry().Get<IGameplayUi, NoUi>(); }
-void GameplayHooks::SetUi(std::shared_ptr<IGameplayUi> hook) { Registry().Set<IGameplayUi>(std::move(hook)); }
-IOrderCounter& GameplayHooks::Counter() { return Registry().Get<IOrderCounter, NoCounter>(); }
-void GameplayHooks::SetCounter(std::shared_ptr<IOrderCounter> hook) { Registry().Set<IOrderCounter>(std::move(hook)); }
-IKitchenScroller& GameplayHooks::Scroller() { return Registry().Get<IKitchenScroller, NoScroller>(); }
-void GameplayHooks::SetScroller(std::shared_ptr<IKitchenScroller> hook) { Registry().Set<IKitchenScroller>(std::move(hook)); }
-IGameLink& GameplayHooks::Game() { return Registry().Get<IGameLink, DefaultGame>(); }
-void GameplayHooks::SetGame(std::shared_ptr<IGameLink> hook) { Registry().Set<IGameLink>(std::move(hook)); }
+IGameplayUi& GameplayServices::Ui() {
+  return FakeOr<IGameplayUi, NoUi>([]() -> IGameplayUi* {
+    UiGameplay* hud = UiGameplay::Current();
+    return hud ? &hud->UiLink() : nullptr;
+  });
+}
+void GameplayServices::SetUi(std::shared_ptr<IGameplayUi> fake) { Registry().Set<IGameplayUi>(std::move(fake)); }
+IOrderCounter& GameplayServices::Counter() {
+  return FakeOr<IOrderCounter, NoCounter>([]() -> IOrderCounter* {
+    OrderScene* counter = OrderScene::Current();
+    return counter ? &counter->CounterLink() : nullptr;
+  });
+}
+void GameplayServices::SetCounter(std::shared_ptr<IOrderCounter> fake) { Registry().Set<IOrderCounter>(std::move(fake)); }
+IKitchenScroller& GameplayServices::Scroller() {
+  return FakeOr<IKitchenScroller, NoScroller>([]() -> IKitchenScroller* {
+    Quelt::CookingScene* scroller = Quelt::CookingScene::Current();
+    return scroller ? &scroller->ScrollerLink() : nullptr;
+  });
+}
+void GameplayServices::SetScroller(std::shared_ptr<IKitchenScroller> fake) {
+  Registry().Set<IKitchenScroller>(std::move(fake));
+}
+IGameLink& GameplayServices::Game() { return Registry().Get<IGameLink, DefaultGame>(); }
+void GameplayServices::SetGame(std::shared_ptr<IGameLink> fake) { Registry().Set<IGameLink>(std::move(fake)); }
+ITutorialFocus& GameplayServices::Tutorial() {
+  return FakeOr<ITutorialFocus, NoTutorial>([]() -> ITutorialFocus* {
+    Quelt::TutorialController* controller = Quelt::TutorialController::Current();
+    return controller ? &controller->FocusLink() : nullptr;
+  });
+}
+void GameplayServices::SetTutorial(std::shared_ptr<ITutorialFocus> fake) { Registry().Set<ITutorialFocus>(std::move(fake)); }
+ISceneServices& GameplayServices::Scene() { return Registry().Get<ISceneServices, CoreScene>(); }
+void GameplayServices::SetScene(std::shared_ptr<ISceneServices> fake) { Registry().Set<ISceneServices>(std::move(fake)); }
+
 IKitchenServices& GameplayHooks::Kitchen() { return Registry().Get<IKitchenServices, NoKitchen>(); }
 void GameplayHooks::SetKitchen(std::shared_ptr<IKitchenServices> hook) { Registry().Set<IKitchenServices>(std::move(hook)); }
-ITutorialFocus& GameplayHooks::Tutorial() { return Registry().Get<ITutorialFocus, NoTutorial>(); }
-void GameplayHooks::SetTutorial(std::shared_ptr<ITutorialFocus> hook) { Registry().Set<ITutorialFocus>(std::move(hook)); }
-ISceneServices& GameplayHooks::Scene() { return Registry().Get<ISceneServices, CoreScene>(); }
-void GameplayHooks::SetScene(std::shared_ptr<ISceneServices> hook) { Registry().Set<ISceneServices>(std::move(hook)); }
 
 
 void RegisterKitchenLoopState() {

@@ -106,7 +106,6 @@ void UiGameplay::Start() {
   CurrentRef() = engine::Ref<UiGameplay>(this);
   if (UIManager* m = UIManager::Instance()) m->uIGameplay = ScreenRef<IGameplayScreen>(this);
   link_ = std::make_shared<GameplayUiLink>(this);
-  GameplayHooks::SetUi(link_);
   GameManager* gm = GameManager::Instance();
   std::string testParam = gm ? gm->GetRemoteConfig("test_param", "") : std::string();
   engine::Log::Info("Remote Config UI Booster: " + testParam);
@@ -114,8 +113,6 @@ void UiGameplay::Start() {
 
 void UiGameplay::OnDestroy() {
   if (CurrentRef().Get() == this) CurrentRef().Reset();
-  if (link_ && &GameplayHooks::Ui() == link_.get()) GameplayHooks::SetUi(nullptr);
-  link_.reset();
 }
 
 BoosterStatusItem* UiGameplay::GetBoosterStatus(EBooster boosterType) const {

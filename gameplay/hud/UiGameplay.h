@@ -50,6 +50,8 @@ class UiGameplay : public engine::Component, public IGameplayScreen {
 
   // The display of the running kitchen, or none.
   static UiGameplay* Current();
+  // The kitchen loop's way to it (GameplayServices::Ui).
+  IGameplayUi& UiLink() { return *link_; }
   // The order preview popup, through the popup manager when there is one.
   static void ShowPopupPreviewOrder();
   static void HidePopupPreviewOrder();

@@ -179,14 +179,14 @@ TEST_F(GameplayHud, TheBottomZoneSlidesOnRealTimeEvenWhilePaused) {
 
 TEST_F(GameplayHud, AnswersTheKitchenLoopWhileItLives) {
   bool closed = false;
-  GameplayHooks::Ui().ShowPopupProfit(std::make_shared<OrderCompletionData>(), [&] { closed = true; });
+  GameplayServices::Ui().ShowPopupProfit(std::make_shared<OrderCompletionData>(), [&] { closed = true; });
   EXPECT_TRUE(closed);  // no profit popup in this scene: the loop goes on
-  GameplayHooks::Ui().ShowBoosterStatus(EBooster::ExtraTips);
+  GameplayServices::Ui().ShowBoosterStatus(EBooster::ExtraTips);
   EXPECT_TRUE(On(hud->lstBoosterStatus[0]));
   bool spoken = false;
   Convensation c;
   c.AddText("hello", EConvensationResponse::Okay, EConvensationResponse::None);
-  GameplayHooks::Ui().ShowBoxChat(c, [&] { spoken = true; });
+  GameplayServices::Ui().ShowBoxChat(c, [&] { spoken = true; });
   EXPECT_TRUE(Open(Quelt::PopupBoxChat::kTemplateName));
   EXPECT_FALSE(spoken);
 }

@@ -59,12 +59,12 @@ int RecordingScene::Count(ESfx sfx) const {
 }
 
 KitchenTest::KitchenTest() {
-  GameplayHooks::SetUi(ui);
-  GameplayHooks::SetCounter(counter);
-  GameplayHooks::SetScroller(scroller);
-  GameplayHooks::SetGame(game);
+  GameplayServices::SetUi(ui);
+  GameplayServices::SetCounter(counter);
+  GameplayServices::SetScroller(scroller);
+  GameplayServices::SetGame(game);
   GameplayHooks::SetKitchen(services);
-  GameplayHooks::SetScene(scene);
+  GameplayServices::SetScene(scene);
   platform::Services::SetConnectivity(connectivity);
   AppHooks::SetNotice(notice);
   RegisterKitchenLoopHooks();
