@@ -1,24 +1,41 @@
 #include "app/AppHooks.h"
 
+#include "app/quests/AchievementController.h"
+#include "app/startup/GameManager.h"
+#include "app/wallet/PackageResource.h"
 #include "core/Helper.h"
+#include "core/ui/UIManager.h"
 #include "engine/Enum.h"
 #include "engine/Services.h"
 
 namespace {
 
-class NoAnalytics : public IAnalyticsEvents {
+// The game manager's analytics, when there is a game manager.
+class GameManagerAnalytics : public IAnalyticsEvents {
  public:
-  void LogEventByParameters(const std::string&, const EventParameters&) override {}
+  void LogEventByParameters(const std::string& name, const EventParameters& parameters) override {
+    if (GameManager* gm = GameManager::Instance()) gm->LogEventByParameters(name, parameters);
+  }
 };
 
-class NoNotice : public INoticeDialog {
+class PopupNotice : public INoticeDialog {
  public:
-  void ShowDialog(const std::string&) override {}
+  void ShowDialog(const std::string& text) override {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowDialog(text);
+  }
 };
 
-class NoRewardPopup : public IRewardPopup {
+// Queued with the popup manager until the screen is ready.
+class PopupReward : public IRewardPopup {
  public:
-  void ShowPopupReward(const PackageResource&) override {}
+  void ShowPopupReward(const PackageResource& package) override {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    PackageResource copy = package;
+    ui->PendingAction([copy] {
+      if (UIManager* m = UIManager::Instance()) m->ShowPopupReward(copy);
+    });
+  }
 };
 
 class NoProgress : public IProgressCounter {
@@ -28,6 +45,25 @@ class NoProgress : public IProgressCounter {
   int GetDayCompleted() const override { return 0; }
   int GetTotalTimePlay() const override { return 0; }
   int GetOrderId() const override { return 0; }
+};
+
+// What the wallet and the player info read and count, answered by the
+// current run's achievements.
+class AchievementProgress : public IProgressCounter {
+ public:
+  void CountSpendCoin(int amountPaid) override { Get().UpdateProgress(EQuestAction::SpendCoin, amountPaid, false); }
+  void CountSpendGem(int amountPaid) override { Get().UpdateProgress(EQuestAction::SpendGem, amountPaid, false); }
+  int GetDayCompleted() const override { return Get().GetProgress(EQuestAction::DayCompleted); }
+  int GetTotalTimePlay() const override { return Get().GetProgress(EQuestAction::TotalTimePlay); }
+  int GetOrderId() const override { return Get().GetOrderId(); }
+
+ private:
+  static AchievementController& Get() { return IController<AchievementController>::Instance(); }
+};
+
+// Set once the achievements of this run have loaded.
+struct ProgressReady {
+  bool ready = false;
 };
 
 class NoKitchen : public IRunningKitchen {
@@ -46,14 +82,19 @@ engine::Services& Registry() { return engine::Services::Current(); }
 
 }  // namespace
 
-IAnalyticsEvents& AppHooks::Analytics() { return Registry().Get<IAnalyticsEvents, NoAnalytics>(); }
-void AppHooks::SetAnalytics(std::shared_ptr<IAnalyticsEvents> hook) { Registry().Set<IAnalyticsEvents>(std::move(hook)); }
-INoticeDialog& AppHooks::Notice() { return Registry().Get<INoticeDialog, NoNotice>(); }
-void AppHooks::SetNotice(std::shared_ptr<INoticeDialog> hook) { Registry().Set<INoticeDialog>(std::move(hook)); }
-IRewardPopup& AppHooks::RewardPopup() { return Registry().Get<IRewardPopup, NoRewardPopup>(); }
-void AppHooks::SetRewardPopup(std::shared_ptr<IRewardPopup> hook) { Registry().Set<IRewardPopup>(std::move(hook)); }
-IProgressCounter& AppHooks::Progress() { return Registry().Get<IProgressCounter, NoProgress>(); }
-void AppHooks::SetProgress(std::shared_ptr<IProgressCounter> hook) { Registry().Set<IProgressCounter>(std::move(hook)); }
+IAnalyticsEvents& AppServices::Analytics() { return Registry().Get<IAnalyticsEvents, GameManagerAnalytics>(); }
+void AppServices::SetAnalytics(std::shared_ptr<IAnalyticsEvents> fake) { Registry().Set<IAnalyticsEvents>(std::move(fake)); }
+INoticeDialog& AppServices::Notice() { return Registry().Get<INoticeDialog, PopupNotice>(); }
+void AppServices::SetNotice(std::shared_ptr<INoticeDialog> fake) { Registry().Set<INoticeDialog>(std::move(fake)); }
+IRewardPopup& AppServices::RewardPopup() { return Registry().Get<IRewardPopup, PopupReward>(); }
+void AppServices::SetRewardPopup(std::shared_ptr<IRewardPopup> fake) { Registry().Set<IRewardPopup>(std::move(fake)); }
+IProgressCounter& AppServices::Progress() {
+  if (IProgressCounter* fake = Registry().Find<IProgressCounter>()) return *fake;
+  if (Registry().Get<ProgressReady>().ready) return Registry().Get<AchievementProgress>();
+  return Registry().Get<NoProgress>();
+}
+void AppServices::SetProgress(std::shared_ptr<IProgressCounter> fake) { Registry().Set<IProgressCounter>(std::move(fake)); }
+void AppServices::SetProgressReady() { Registry().Get<ProgressReady>().ready = true; }
 IRunningKitchen& AppHooks::Kitchen() { return Registry().Get<IRunningKitchen, NoKitchen>(); }
 void AppHooks::SetKitchen(std::shared_ptr<IRunningKitchen> hook) { Registry().Set<IRunningKitchen>(std::move(hook)); }
 IBoosterTexts& AppHooks::BoosterTexts() { return Registry().Get<IBoosterTexts, TranslatedBoosterTexts>(); }

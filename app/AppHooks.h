@@ -1,14 +1,21 @@
 #pragma once
-// What the wallet, the settings and the player info call in code that comes
-// later or sits in a higher layer, behind small hooks with silent defaults:
-//  - analytics events (the game manager's LogEventByParameters);
+// What the wallet, the settings and the player info call elsewhere, behind
+// small interfaces kept in the current runtime's services (engine/Services.h).
+//
+// AppServices: pieces of this layer and the layers below. Nothing registers
+// them: each accessor reaches the piece itself, and tests register a fake with
+// the Set... calls.
+//  - analytics events (the game manager's LogEventByParameters; nothing
+//    without a game manager);
 //  - the "Not Enough Resources" notice (the popup manager's ShowDialog);
 //  - the reward popup of a received package (the popup manager's pending action);
-//  - the achievement counters (AchievementController);
+//  - the achievement counters (AchievementController, once it has loaded;
+//    0 and nothing counted before).
+//
+// AppHooks: the upward hooks, what a higher layer registers (silent defaults
+// until then; nullptr restores the default):
 //  - the order counter of the running burger kitchen;
 //  - the booster descriptions of the booster configuration.
-// The owners register their implementation when they start; nullptr restores
-// the default.
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,16 +75,22 @@ class IBoosterTexts {
   virtual std::string GetBoosterIcon(EBooster) const { return ""; }
 };
 
-class AppHooks {
+class AppServices {
  public:
   static IAnalyticsEvents& Analytics();
-  static void SetAnalytics(std::shared_ptr<IAnalyticsEvents> hook);
+  static void SetAnalytics(std::shared_ptr<IAnalyticsEvents> fake);
   static INoticeDialog& Notice();
-  static void SetNotice(std::shared_ptr<INoticeDialog> hook);
+  static void SetNotice(std::shared_ptr<INoticeDialog> fake);
   static IRewardPopup& RewardPopup();
-  static void SetRewardPopup(std::shared_ptr<IRewardPopup> hook);
+  static void SetRewardPopup(std::shared_ptr<IRewardPopup> fake);
   static IProgressCounter& Progress();
-  static void SetProgress(std::shared_ptr<IProgressCounter> hook);
+  static void SetProgress(std::shared_ptr<IProgressCounter> fake);
+  // AchievementController's load reports here that it answers from now on.
+  static void SetProgressReady();
+};
+
+class AppHooks {
+ public:
   static IRunningKitchen& Kitchen();
   static void SetKitchen(std::shared_ptr<IRunningKitchen> hook);
   // The default translates "{0}_burger_booster_desc" for the booster's name.

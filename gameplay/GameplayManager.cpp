@@ -271,7 +271,7 @@ void GameplayManager::LogStartOrder(ECustomer chosen) {
                              {"order_price", order ? order->price : 0},
                              {"order_customer", engine::EnumToString(chosen)},
                              {"first_session", FirstSession()}};
-  AppHooks::Analytics().LogEventByParameters("start_order", parameters);
+  AppServices::Analytics().LogEventByParameters("start_order", parameters);
 }
 
 void GameplayManager::AcceptOrder() {
@@ -384,7 +384,7 @@ void GameplayManager::CompleteOrder(std::shared_ptr<OrderCompletionData> data) {
       {"time_play", static_cast<int>(CookingTimer)},
       {"first_session", FirstSession()},
       {"retry", std::to_string(PlayerInfo().GetOrderTry(OrderId))}};
-  AppHooks::Analytics().LogEventByParameters("complete_order", parameters);
+  AppServices::Analytics().LogEventByParameters("complete_order", parameters);
 
   if (todayCustomerServed == 1) PlayerInfo().SetFirstAction(EFirstAction::firstOrderDeleveried);
   else if (todayCustomerServed == 2) PlayerInfo().SetFirstAction(EFirstAction::secondOrderDeleveried);
@@ -438,7 +438,7 @@ void GameplayManager::CompleteDay() {
                              {"profit", std::to_string(dayData->profit)},
                              {"emotions", engine::EnumToString(dayData->GetAverageEmotion())},
                              {"retry", PlayerInfo().GetLevelTry(DayId)}};
-  AppHooks::Analytics().LogEventByParameters("end_level", parameters);
+  AppServices::Analytics().LogEventByParameters("end_level", parameters);
 
   PlayerInfo().OnCompleteDay();
   GameplayServices::Game().LogAttributionEvent("af_level_achieved", {{"level", std::to_string(DayId)}});

@@ -15,20 +15,6 @@ namespace {
 
 std::shared_ptr<IDayOrderCount> DayOrderCount() { return engine::Services::Current().FindShared<IDayOrderCount>(); }
 
-// What the wallet and the player info read and count, answered by the
-// current run's achievements.
-class AchievementProgress : public IProgressCounter {
- public:
-  void CountSpendCoin(int amountPaid) override { Get().UpdateProgress(EQuestAction::SpendCoin, amountPaid, false); }
-  void CountSpendGem(int amountPaid) override { Get().UpdateProgress(EQuestAction::SpendGem, amountPaid, false); }
-  int GetDayCompleted() const override { return Get().GetProgress(EQuestAction::DayCompleted); }
-  int GetTotalTimePlay() const override { return Get().GetProgress(EQuestAction::TotalTimePlay); }
-  int GetOrderId() const override { return Get().GetOrderId(); }
-
- private:
-  static AchievementController& Get() { return IController<AchievementController>::Instance(); }
-};
-
 const std::vector<QuestItem>& NoItems() {
   static const std::vector<QuestItem> none;
   return none;
@@ -90,7 +76,7 @@ void AchievementController::ReportProgress(EQuestAction questAction, int val, bo
     item.rewardState = TierState(GetRewardedId(questAction), item.questConfig, now);
   }
 
-  AppHooks::Analytics().LogEventByParameters("achievement_progress",
+  AppServices::Analytics().LogEventByParameters("achievement_progress",
                                              {{"quest_type", name}, {"total_value", static_cast<int32_t>(now)}});
   CheckNoti();
   OnValueChange();
@@ -136,7 +122,7 @@ void AchievementController::ClaimAchievementReward(const QuestItem& questItem) {
   GrantQuestReward(config, EResourceFrom::Achievement);
   GetListQuest();
   OnValueChange();
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "claim_achievement",
       {{"level", std::to_string(GetProgress(EQuestAction::DayCompleted) + 1)}, {"questType", config.questType}});
   RecordFirstAction(QuestFirstAction::Achievement);
@@ -203,7 +189,7 @@ void AchievementController::OnInitSuccess() {
     dicQuestItems[type] = {};
     dicNoti[type] = false;
   }
-  AppHooks::SetProgress(std::make_shared<AchievementProgress>());
+  AppServices::SetProgressReady();
   GetListQuest();
   CheckNoti();
 }

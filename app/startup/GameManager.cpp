@@ -35,13 +35,6 @@ class GameManagerState : public IGameStateReader {
   }
 };
 
-class GameManagerAnalytics : public IAnalyticsEvents {
- public:
-  void LogEventByParameters(const std::string& name, const EventParameters& parameters) override {
-    if (GameManager* gm = GameManager::Instance()) gm->LogEventByParameters(name, parameters);
-  }
-};
-
 }  // namespace
 
 std::vector<std::string> GameManager::StartupControllerOrder(EPlatform platform) {
@@ -72,7 +65,6 @@ void GameManager::Awake() {
   Singleton<GameManager>::Awake();
   if (isDestroy) return;
   LocalData::SetRoutineHost(this);
-  AppHooks::SetAnalytics(std::make_shared<GameManagerAnalytics>());
   CoreHooks::SetGameState(std::make_shared<GameManagerState>());
   engine::Ref<GameManager> self(this);
   BuildTypeSource::Set([self] {

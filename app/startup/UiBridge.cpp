@@ -70,25 +70,6 @@ class EnergyClock : public IEnergyClock {
   }
 };
 
-class Notice : public INoticeDialog {
- public:
-  void ShowDialog(const std::string& text) override {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowDialog(text);
-  }
-};
-
-class RewardPopup : public IRewardPopup {
- public:
-  void ShowPopupReward(const PackageResource& package) override {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    PackageResource copy = package;
-    ui->PendingAction([copy] {
-      if (UIManager* m = UIManager::Instance()) m->ShowPopupReward(copy);
-    });
-  }
-};
-
 class Screens : public IScreenSetup {
  public:
   void MarkNotInitialized() override {
@@ -146,8 +127,6 @@ void RegisterUiBridge(engine::Runtime& rt) {
   UiHooks::SetGameManager(std::make_shared<ManagerState>());
   UiHooks::SetLoading(std::make_shared<Loading>());
   UiHooks::SetEnergy(std::make_shared<EnergyClock>());
-  AppHooks::SetNotice(std::make_shared<Notice>());
-  AppHooks::SetRewardPopup(std::make_shared<RewardPopup>());
   SceneHooks::SetScreens(std::make_shared<Screens>());
   UiTemplates::Register(rt);
 }

@@ -82,10 +82,10 @@ class FakeKitchen : public IRunningKitchen {
 // Installs every fake in the current runtime (make the runtime first).
 struct FakeHooks {
   FakeHooks() {
-    AppHooks::SetAnalytics(analytics);
-    AppHooks::SetNotice(notice);
-    AppHooks::SetRewardPopup(popup);
-    AppHooks::SetProgress(progress);
+    AppServices::SetAnalytics(analytics);
+    AppServices::SetNotice(notice);
+    AppServices::SetRewardPopup(popup);
+    AppServices::SetProgress(progress);
     AppHooks::SetKitchen(kitchen);
   }
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();

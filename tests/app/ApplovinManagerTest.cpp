@@ -33,7 +33,7 @@ struct AdsManager : ::testing::Test {
     platform::Services::SetAttribution(attribution);
     platform::Services::SetAnalytics(analytics);
     analytics->SetCollectionEnabled(true);
-    AppHooks::SetAnalytics(hooks);
+    AppServices::SetAnalytics(hooks);
     manager = engine::GameObject::Create("ApplovinManager")->AddComponent<ApplovinManager>();
   }
   ~AdsManager() override {

@@ -30,8 +30,8 @@ class StorePurchases : public ControllerTest {
  protected:
   StorePurchases() {
     EveryRun([this] {
-      AppHooks::SetNotice(notice);
-      AppHooks::SetRewardPopup(popup);
+      AppServices::SetNotice(notice);
+      AppServices::SetRewardPopup(popup);
       platform::Services::SetAttribution(attribution);
       if (store) platform::Services::SetStore(store);
     });

@@ -66,7 +66,7 @@ KitchenTest::KitchenTest() {
   GameplayHooks::SetKitchen(services);
   GameplayServices::SetScene(scene);
   platform::Services::SetConnectivity(connectivity);
-  AppHooks::SetNotice(notice);
+  AppServices::SetNotice(notice);
   RegisterKitchenLoopHooks();
 
   Load<TimerSystem>();

@@ -34,7 +34,7 @@ std::vector<RecordingAnalytics::Event> RecordingAnalytics::Named(const std::stri
 
 ControllerTest::ControllerTest() {
   MakeRun(kStartUtc, {});
-  EveryRun([this] { AppHooks::SetAnalytics(analytics); });
+  EveryRun([this] { AppServices::SetAnalytics(analytics); });
 }
 
 void ControllerTest::EveryRun(std::function<void()> registration) {
