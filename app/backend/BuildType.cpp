@@ -1,5 +1,6 @@
 #include "app/backend/BuildType.h"
 
+#include "app/startup/GameManager.h"
 #include "core/DebugCustom.h"
 #include "engine/Services.h"
 
@@ -11,8 +12,9 @@ std::function<EBuildType()>& Source() { return engine::Services::Current().Get<B
 }  // namespace
 
 EBuildType BuildTypeSource::Get() {
-  auto& src = Source();
-  return src ? src() : EBuildType::Publish;
+  if (auto& src = Source()) return src();
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->BuildType() : EBuildType::Publish;
 }
 
 void BuildTypeSource::Set(std::function<EBuildType()> source) {

@@ -141,11 +141,6 @@ void HTTPManager::OnAwake() {
   frameHook_ = hookRuntime_->AddFrameHook([weak] {
     if (auto c = weak.lock()) c->Poll();
   });
-  if (!CommonDataBackend::Get()) {
-    auto backend = std::make_shared<HTTPCommonDataBackend>();
-    registeredBackend_ = backend.get();
-    CommonDataBackend::Set(std::move(backend));
-  }
 }
 
 void HTTPManager::OnDestroy() {
@@ -153,8 +148,6 @@ void HTTPManager::OnDestroy() {
     hookRuntime_->RemoveFrameHook(frameHook_);
   frameHook_ = 0;
   hookRuntime_ = nullptr;
-  if (registeredBackend_ && CommonDataBackend::Get() == registeredBackend_) CommonDataBackend::Set(nullptr);
-  registeredBackend_ = nullptr;
   Singleton<HTTPManager>::OnDestroy();
 }
 

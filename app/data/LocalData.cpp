@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/data/IController.h"
+#include "app/startup/GameManager.h"
+#include "app/startup/SceneFlow.h"
 #include "engine/Object.h"
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
@@ -27,12 +29,9 @@ class DataControllerHost : public engine::Component {
   }
 };
 
-// What LocalData keeps for the current runtime: the controllers' host, the
-// loading-text sink and the routine host.
+// What LocalData keeps for the current runtime: the controllers' host.
 struct LocalDataState {
   engine::Ref<DataControllerHost> host;
-  std::function<void(const std::string&)> sink;
-  engine::Ref<engine::Component> routineHost;
 };
 LocalDataState& State() { return engine::Services::Current().Get<LocalDataState>(); }
 
@@ -45,9 +44,7 @@ DataControllerHost& Host() {
   return *host.Get();
 }
 
-std::function<void(const std::string&)>& LoadingSink() { return State().sink; }
 
-engine::Ref<engine::Component>& RoutineHost() { return State().routineHost; }
 
 }  // namespace
 
@@ -62,15 +59,11 @@ void LocalData::SaveLocalData(const std::string& key, const std::string& text) {
 }
 
 void LocalData::ShowTextLoading(const std::string& text) {
-  if (auto& sink = LoadingSink()) sink(text);
+  if (LoadingPanel* lp = LoadingPanel::Instance()) lp->ShowTextLoading(text);
 }
 
-void LocalData::SetLoadingTextSink(std::function<void(const std::string&)> sink) { LoadingSink() = std::move(sink); }
-
 engine::RoutineHandle LocalData::StartRoutine(engine::Routine routine) {
-  engine::Component* host = RoutineHost().Get();
+  engine::Component* host = GameManager::Instance();
   if (!host || !host->isActiveAndEnabled()) host = &Host();
   return host->StartRoutine(std::move(routine));
 }
-
-void LocalData::SetRoutineHost(engine::Component* host) { RoutineHost() = engine::Ref<engine::Component>(host); }

@@ -84,7 +84,7 @@ TEST_F(UiBridge, NoticeAndRewardHooksGoToThePopupManager) {
 
   PackageResource pack;
   pack.AddResource(std::make_shared<CommonResource>(ECommonResource::Coin, 120));
-  SceneHooks::Screens().MarkNotInitialized();
+  ui->SetInitialized(false);
   AppServices::RewardPopup().ShowPopupReward(pack);
   engine::Events::Emit(UIManager::EVENT_TIMER_TICK);
   auto* popup = dynamic_cast<RewardPopup*>(ui->GetUI("Popup Show Reward"));
