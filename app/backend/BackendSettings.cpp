@@ -58,7 +58,6 @@ const BackendSettings& BackendSettings::Current() {
 
 void BackendSettings::SetCurrent(const BackendSettings& settings) { Cached() = settings; }
 
-void BackendSettings::Reset() { Cached().reset(); }
 
 BackendSettings BackendSettings::Load() {
   BackendSettings settings;

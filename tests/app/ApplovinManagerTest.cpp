@@ -36,8 +36,6 @@ struct AdsManager : ::testing::Test {
     AppServices::SetAnalytics(hooks);
     manager = engine::GameObject::Create("ApplovinManager")->AddComponent<ApplovinManager>();
   }
-  ~AdsManager() override {
-  }
   static engine::HeadlessOptions Options() {
     engine::HeadlessOptions o;
     o.fixedDelta = 0.25f;

@@ -30,8 +30,6 @@ class BackendTest : public ::testing::Test {
     http = managers->AddComponent<HTTPManager>();
     account = managers->AddComponent<AccountManager>();
   }
-  void TearDown() override {
-  }
 
   void UseSettings() { BackendSettings::SetCurrent(settings); }
   void SetBuild(EBuildType type) {

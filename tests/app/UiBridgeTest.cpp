@@ -25,8 +25,6 @@ struct UiBridge : ::testing::Test {
   UiBridge() {
     RegisterUiBridge(rt);
   }
-  ~UiBridge() override {
-  }
   engine::Runtime rt{engine::RuntimeOptions{0.1f}};
 };
 

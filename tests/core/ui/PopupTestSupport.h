@@ -152,8 +152,6 @@ struct PopupFixture : ::testing::Test {
     engine::ui::RectTransform::Of(home->gemBar)->SetAnchoredPosition({300, 850});
     rt.Step();
   }
-  ~PopupFixture() override {
-  }
 
   void RegisterHome() { manager->uIHome = ScreenRef<IHomeScreen>(home); }
 

@@ -19,10 +19,6 @@ using namespace engine;
 using namespace engine::ui;
 
 struct UiFixture : ::testing::Test {
-  UiFixture() {
-  }
-  ~UiFixture() override {
-  }
 
   Runtime rt{RuntimeOptions{0.1f}};
 
