@@ -3,9 +3,8 @@
 #include "app/quests/AchievementController.h"
 #include "app/startup/GameManager.h"
 #include "app/wallet/PackageResource.h"
-#include "core/Helper.h"
+#include "app/wallet/RewardPopup.h"
 #include "core/ui/UIManager.h"
-#include "engine/Enum.h"
 #include "engine/Services.h"
 
 namespace {
@@ -32,9 +31,7 @@ class PopupReward : public IRewardPopup {
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
     PackageResource copy = package;
-    ui->PendingAction([copy] {
-      if (UIManager* m = UIManager::Instance()) m->ShowPopupReward(copy);
-    });
+    ui->PendingAction([copy] { Popups::ShowPopupReward(copy); });
   }
 };
 
@@ -71,11 +68,20 @@ class NoKitchen : public IRunningKitchen {
   std::optional<int> CurrentOrderId() const override { return std::nullopt; }
 };
 
-class TranslatedBoosterTexts : public IBoosterTexts {
+class NoBoosters : public IBoosterKinds {
  public:
-  std::string GetBoosterDesc(EBooster booster) const override {
-    return Helper::GetI2Translation(engine::EnumToString(booster) + "_burger_booster_desc");
-  }
+  const EnumVocabulary& Boosters() const override { return none_; }
+  std::string GetBoosterName(int booster) const override { return none_.Name(booster); }
+  std::string GetBoosterDesc(int) const override { return ""; }
+
+ private:
+  EnumVocabulary none_;
+};
+
+// The ingredients with achievements; none until the kitchen registers its own.
+struct AchievementIngredientsSlot {
+  std::shared_ptr<const EnumVocabulary> registered;
+  EnumVocabulary none;
 };
 
 engine::Services& Registry() { return engine::Services::Current(); }
@@ -97,6 +103,13 @@ void AppServices::SetProgress(std::shared_ptr<IProgressCounter> fake) { Registry
 void AppServices::SetProgressReady() { Registry().Get<ProgressReady>().ready = true; }
 IRunningKitchen& AppHooks::Kitchen() { return Registry().Get<IRunningKitchen, NoKitchen>(); }
 void AppHooks::SetKitchen(std::shared_ptr<IRunningKitchen> hook) { Registry().Set<IRunningKitchen>(std::move(hook)); }
-IBoosterTexts& AppHooks::BoosterTexts() { return Registry().Get<IBoosterTexts, TranslatedBoosterTexts>(); }
-void AppHooks::SetBoosterTexts(std::shared_ptr<IBoosterTexts> hook) { Registry().Set<IBoosterTexts>(std::move(hook)); }
+IBoosterKinds& AppHooks::Boosters() { return Registry().Get<IBoosterKinds, NoBoosters>(); }
+void AppHooks::SetBoosters(std::shared_ptr<IBoosterKinds> hook) { Registry().Set<IBoosterKinds>(std::move(hook)); }
+const EnumVocabulary& AppHooks::AchievementIngredients() {
+  const auto& slot = Registry().Get<AchievementIngredientsSlot>();
+  return slot.registered ? *slot.registered : slot.none;
+}
+void AppHooks::SetAchievementIngredients(std::shared_ptr<const EnumVocabulary> ingredients) {
+  Registry().Get<AchievementIngredientsSlot>().registered = std::move(ingredients);
+}
 

@@ -12,16 +12,18 @@
 //  - the achievement counters (AchievementController, once it has loaded;
 //    0 and nothing counted before).
 //
-// AppHooks: the upward hooks, what a higher layer registers (silent defaults
-// until then; nullptr restores the default):
-//  - the order counter of the running burger kitchen;
-//  - the booster descriptions of the booster configuration.
+// AppHooks: the upward hooks, what a higher layer registers in the current
+// runtime (silent defaults until then; nullptr restores the default):
+//  - the order counter of the running kitchen;
+//  - the boosters the wallet counts (numbers, names, texts and icons) and the
+//    ingredients the achievements count, which the kitchen that owns them
+//    registers (RegisterBurgerLayer); none by default.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/services/FirebaseManager.h"
-#include "core/SharedEnums.h"
+#include "core/EnumVocabulary.h"
 
 class PackageResource;
 
@@ -62,17 +64,22 @@ class IProgressCounter {
 class IRunningKitchen {
  public:
   virtual ~IRunningKitchen() = default;
-  // The running burger kitchen's order counter; nullopt outside the kitchen.
+  // The running kitchen's order counter; nullopt outside the kitchen.
   virtual std::optional<int> CurrentOrderId() const = 0;
 };
 
-class IBoosterTexts {
+// The boosters as the wallet knows them, by number: their member names (the
+// wallet's saved data, reward lines and analytics use these) and what the
+// player is shown of them.
+class IBoosterKinds {
  public:
-  virtual ~IBoosterTexts() = default;
-  // The booster's description as shown to the player.
-  virtual std::string GetBoosterDesc(EBooster booster) const = 0;
+  virtual ~IBoosterKinds() = default;
+  virtual const EnumVocabulary& Boosters() const = 0;
+  // The booster's name and description as shown to the player.
+  virtual std::string GetBoosterName(int booster) const = 0;
+  virtual std::string GetBoosterDesc(int booster) const = 0;
   // The booster's icon (a sprite key, the same at every resolution); none by default.
-  virtual std::string GetBoosterIcon(EBooster) const { return ""; }
+  virtual std::string GetBoosterIcon(int) const { return ""; }
 };
 
 class AppServices {
@@ -93,7 +100,12 @@ class AppHooks {
  public:
   static IRunningKitchen& Kitchen();
   static void SetKitchen(std::shared_ptr<IRunningKitchen> hook);
-  // The default translates "{0}_burger_booster_desc" for the booster's name.
-  static IBoosterTexts& BoosterTexts();
-  static void SetBoosterTexts(std::shared_ptr<IBoosterTexts> hook);
+  // The owning layer's vocabularies, registered in every runtime like its
+  // data controllers (nullptr restores the default). The default knows no
+  // booster.
+  static IBoosterKinds& Boosters();
+  static void SetBoosters(std::shared_ptr<IBoosterKinds> hook);
+  // The ingredients with achievement counters and ladders; none by default.
+  static const EnumVocabulary& AchievementIngredients();
+  static void SetAchievementIngredients(std::shared_ptr<const EnumVocabulary> ingredients);
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "core/SharedEnums.h"
+#include "burger/BurgerEnums.h"
 #include "app/data/IControllerCachedData.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"

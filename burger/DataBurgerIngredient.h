@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/BurgerIngredientEnum.h"
+#include "burger/BurgerEnums.h"
 #include "app/wallet/GameResource.h"
 #include "engine/Json.h"
 #include "engine/OrderedMap.h"

@@ -16,6 +16,21 @@ namespace engine {
 
 namespace {
 Runtime* g_current = nullptr;
+std::vector<std::function<void()>>& Setups() {
+  static std::vector<std::function<void()>> setups;
+  return setups;
+}
+}  // namespace
+
+void Runtime::AddSetup(std::function<void()> setup) {
+  Setups().push_back(setup);
+  setup();  // in the current runtime, or the detached registry
+}
+
+void Runtime::ResetDetachedServices() {
+  Services::Detached().Clear();
+  if (!g_current)
+    for (const auto& setup : Setups()) setup();
 }
 
 // ---- Time -------------------------------------------------------------------
@@ -41,7 +56,7 @@ Runtime::Runtime(RuntimeOptions options)
       tweens_(std::make_unique<TweenManager>()),
       prefs_(std::make_unique<MemoryPrefStore>()),
       assets_(std::make_unique<Assets>()) {
-  Services::Detached().Clear();
+  ResetDetachedServices();
   previous_ = g_current;
   g_current = this;
   if (options_.seedRandom) Random::InitState(options_.seed);
@@ -50,6 +65,7 @@ Runtime::Runtime(RuntimeOptions options)
   scenes_.push_back(std::make_unique<Scene>("Untitled"));
   active_ = scenes_.back().get();
   active_->loaded_ = true;
+  for (const auto& setup : Setups()) setup();
 }
 
 Runtime::~Runtime() {
@@ -62,7 +78,7 @@ Runtime::~Runtime() {
   services_->Clear();
   events_->Clear();
   g_current = previous_;
-  Services::Detached().Clear();
+  ResetDetachedServices();
 }
 
 void Runtime::SetPrefStore(std::unique_ptr<PrefStore> store) {

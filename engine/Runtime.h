@@ -86,6 +86,15 @@ class Runtime {
 
   static Runtime& Current();
   static Runtime* CurrentOrNull();
+  // Runs `setup` in every runtime made from now on, at the end of its
+  // construction (it is current then), and in the detached registry each time
+  // that is emptied: for a test binary whose every run needs what the game's
+  // composition registers, such as a layer's vocabulary. The registrations
+  // themselves belong to each runtime.
+  static void AddSetup(std::function<void()> setup);
+  // Empties the detached service registry (engine/Services.h) and, with no
+  // runtime current, runs the setups in it.
+  static void ResetDetachedServices();
 
   // ---- frames
   void Step();                 // one frame of options.fixedDelta

@@ -13,8 +13,9 @@
 // Each engine::Runtime owns one, made and destroyed with it, so a fresh
 // runtime is a fresh world. Services::Current() is the current runtime's
 // registry; with no runtime (pure unit tests, a tool before its runtime) it
-// is a detached registry that is cleared whenever a runtime is created or
-// destroyed (and, in the test programs, before and after every test).
+// is a detached registry that is emptied whenever a runtime is created or
+// destroyed (and, in the test programs, before and after every test); see
+// Runtime::AddSetup for what a test binary puts back in every run.
 // Main thread only.
 #include <cstddef>
 #include <memory>

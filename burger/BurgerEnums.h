@@ -1,9 +1,10 @@
 #pragma once
-// The burger ingredients. They belong to the burger kitchen's data, but the
-// achievements (at the application layer) keep one counter per ingredient, so
-// the enumeration is declared here, below both. Saved data and translation
-// keys use the member names.
+// The burger kitchen's vocabulary shared by its parts: the ingredients and the
+// boosters. Saved data, translation keys and analytics use the member names.
+// The layers below know them only by number and name, as the burger layer
+// registers them (RegisterBurgerLayer).
 
+// The burger ingredients.
 enum class EBurgerIngredient : int {
   None = -1,
   BurgerBun = 0,
@@ -59,4 +60,11 @@ enum class EBurgerIngredient : int {
   BlackBurgerBunBottom = 50,
   GoldBeefPatty = 51,
   EnokiBaconStrip = 52,
+};
+
+// The burger kitchen's boosters.
+enum class EBooster : int {
+  FastCooking = 0,
+  ChillCustomer = 1,
+  ExtraTips = 2,
 };
