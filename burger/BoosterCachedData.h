@@ -24,5 +24,16 @@ struct BoosterCachedData : IControllerCachedData {
   void InitFirstTime() override;
   void OnNewData() override {}
 
+  // The booster's end lies after now (UTC).
+  bool IsBoosterActive(EBooster booster) const;
+  // Starts the booster for `durationSeconds` from now; a running one is restarted, not extended.
+  void ActiveBooster(EBooster booster, float durationSeconds);
+  // The time left, as Helper::TimeToString writes it.
+  std::string GetBoosterCooldown(EBooster booster) const;
+  bool CanPromotion() const;
+  void OnPromotion();
+  bool IsBoosterOn(EBooster booster) const;
+  void SetBoosterOn(EBooster booster);
+
   JSON_RECORD(BoosterCachedData, dicBoosterActive, lstBoosterOn, nextPromotion)
 };
