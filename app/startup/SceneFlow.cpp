@@ -2,7 +2,9 @@
 
 #include "app/startup/GameManager.h"
 #include "app/startup/SceneHooks.h"
+#include "core/ui/UIManager.h"
 #include "app/data/LocalData.h"
+#include "engine/Application.h"
 #include "engine/Events.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -21,14 +23,11 @@ using engine::ui::Text;
 
 // ---- SceneHelper ------------------------------------------------------------
 
+int SceneHelper::TargetFrameRate() { return engine::Application::TargetFrameRate(); }
+
 void SceneHelper::Awake() {
   Singleton<SceneHelper>::Awake();
-  if (!isDestroy) engine::Runtime::Current().SetTargetFrameRate(kTargetFrameRate);
-}
-
-int SceneHelper::TargetFrameRate() {
-  engine::Runtime* rt = engine::Runtime::CurrentOrNull();
-  return rt ? rt->TargetFrameRate() : 0;
+  if (!isDestroy) engine::Application::SetTargetFrameRate(kTargetFrameRate);
 }
 
 engine::Routine SceneHelper::IELoadScene(std::string name, std::string label) {
@@ -38,10 +37,23 @@ engine::Routine SceneHelper::IELoadScene(std::string name, std::string label) {
   engine::Log::Info("ChangeScene " + label + " Done");
 }
 
+namespace {
+// The popup manager's screen set-up for the home and kitchen scenes.
+engine::Routine NoScreenInit() { co_return; }
+engine::Routine HomeScreenInit() {
+  if (UIManager* ui = UIManager::Instance()) return ui->IEHomeInit();
+  return NoScreenInit();
+}
+engine::Routine GameScreenInit() {
+  if (UIManager* ui = UIManager::Instance()) return ui->IEGamgeInit();
+  return NoScreenInit();
+}
+}  // namespace
+
 engine::Routine SceneHelper::IEChangeSceneLoading() {
-  SceneHooks::Screens().MarkNotInitialized();
+  if (UIManager* ui = UIManager::Instance()) ui->SetInitialized(false);
   co_await IELoadScene(Constant::SCENE_LOADING, "Loading");
-  engine::Runtime::Current().UnloadUnusedAssets();
+  engine::Application::UnloadUnusedAssets();
 }
 
 engine::Routine SceneHelper::IEChangeSceneHome() { co_await IELoadScene(Constant::SCENE_MAIN_UI, "Home"); }
@@ -68,7 +80,7 @@ engine::Routine SceneHelper::IEReturnHome() {
   engine::Scene* active = engine::Runtime::Current().activeScene();
   if (!active || active->name() != Constant::SCENE_LOADING) co_await IEChangeSceneLoading();
   co_await IEChangeSceneHome();
-  co_await SceneHooks::Screens().IEHomeInit();
+  co_await HomeScreenInit();
   lp = LoadingPanel::Instance();
   if (lp) co_await lp->IEEndTransition();
   if (GameManager* gm = GameManager::Instance()) gm->SetState(EGameState::Home);
@@ -81,7 +93,7 @@ engine::Routine SceneHelper::IEGoGameplay() {
   co_await IEChangeSceneLoading();
   co_await IEChangeSceneGameplay();
   co_await IELoadMap();
-  co_await SceneHooks::Screens().IEGamgeInit();
+  co_await GameScreenInit();
   engine::Log::Info("UIManager Game Init Done");
   lp = LoadingPanel::Instance();
   if (lp) co_await lp->IEEndTransition();
@@ -95,11 +107,6 @@ void SceneHelper::ChangeSceneLoading() { StartRoutine(IEChangeSceneLoading()); }
 
 void LoadingPanel::Awake() {
   Singleton<LoadingPanel>::Awake();
-  if (isDestroy) return;
-  engine::Ref<LoadingPanel> self(this);
-  LocalData::SetLoadingTextSink([self](const std::string& text) {
-    if (LoadingPanel* lp = self.Get()) lp->ShowTextLoading(text);
-  });
 }
 
 void LoadingPanel::Start() {

@@ -36,7 +36,7 @@ class SceneHelper : public Singleton<SceneHelper> {
   engine::Routine IELoadMap();
   void ChangeSceneLoading();
 
-  // The frame rate set on the runtime when the helper wakes (0 before).
+  // The frame rate the helper sets when it wakes (engine::Application; 0 before).
   static int TargetFrameRate();
 
  protected:

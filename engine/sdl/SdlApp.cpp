@@ -1,12 +1,11 @@
 #include "engine/sdl/SdlApp.h"
 
-#include "engine/Runtime.h"
-
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
 
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RenderWorld.h"
@@ -139,8 +138,8 @@ void SdlApp::Render() {
   DrawList list = BuildDrawList();
   renderer_->Draw(list);
   // The game asked to unload unused assets: what this frame did not draw goes.
-  if (Runtime* rt = Runtime::CurrentOrNull(); rt && rt->UnloadRequests() != unloadRequestsSeen_) {
-    unloadRequestsSeen_ = rt->UnloadRequests();
+  if (const int requests = Application::UnloadRequests(); requests != unloadRequestsSeen_) {
+    unloadRequestsSeen_ = requests;
     renderer_->DropUnusedTextures();
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/DataDir.h"
 #include "engine/Headless.h"
@@ -127,7 +128,7 @@ int RunWindow(const engine::LaunchOptions& opts) {
     app.Present();
     if (opts.frames && ++frame >= *opts.frames) break;
     // The target frame rate the game set (60 once the scene flow is up).
-    if (int fps = rt.TargetFrameRate(); fps > 0) {
+    if (const int fps = engine::Application::TargetFrameRate(); fps > 0) {
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
       const double rest = 1.0 / fps - spent;
       if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));

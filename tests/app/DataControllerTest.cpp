@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/SceneFlow.h"
 #include "app/data/BaseLocalController.h"
 #include "app/data/CommonServerController.h"
 #include "app/data/ControllerRegistry.h"
@@ -122,7 +123,6 @@ struct DataControllers : ::testing::Test {
     rt.SetPrefStore(std::move(s));
     Calls().clear();
   }
-  ~DataControllers() override { CommonDataBackend::Set(nullptr); }
 
   // Runs a routine to its end; returns the frames it took.
   int Run(Routine r, int maxFrames = 200) {
@@ -162,12 +162,10 @@ TEST_F(DataControllers, FreshStoreMakesNewRecordAndWritesItAtTheEndOfTheLoad) {
 }
 
 TEST_F(DataControllers, LoadShowsItsTextOnTheLoadingScreenAndInTheLog) {
-  std::vector<std::string> shown;
-  LocalData::SetLoadingTextSink([&](const std::string& t) { shown.push_back(t); });
+  LoadingPanel* panel = GameObject::Create("Loading Panel")->AddComponent<LoadingPanel>();
   LogCapture cap;
   Run(IController<TestController>::Instance().IEInit());
-  LocalData::SetLoadingTextSink({});
-  EXPECT_EQ(shown, (std::vector<std::string>{"Loading test data"}));
+  EXPECT_EQ(panel->prefix, "Loading test data");
   EXPECT_TRUE(cap.Contains("Loading test data"));
   EXPECT_EQ(BaseDataController::LoadingText("player_resource"), "Loading player resource");
 }
@@ -401,7 +399,6 @@ TEST_F(BackendControllers, RequestsDroppedWithoutAnAnswerTimeOutAndTheLoadEnds) 
   backend->dropsLeft = 2;
   auto& c = IController<TestServerController>::Instance();
   const int frames = Run(c.IEInit(), 60 * 5);
-  BaseServerController::SetFetchTimeoutSeconds(0);
   EXPECT_EQ(backend->gets, 3);
   EXPECT_GE(frames, 60);  // two half-second waits
   EXPECT_EQ(c.cachedData.coins, 42);
@@ -412,7 +409,6 @@ TEST_F(BackendControllers, RequestsDroppedWithoutAnAnswerTimeOutAndTheLoadEnds) 
   backend->dropsLeft = 100;
   backend->gets = 0;
   Run(c.IEInit(), 60 * 5);
-  BaseServerController::SetFetchTimeoutSeconds(0);
   EXPECT_EQ(backend->gets, 5);
   EXPECT_FALSE(c.IsBackendRecordLoaded());
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/startup/SceneFlow.h"
+#include "engine/Application.h"
 #include "engine/AudioClip.h"
 #include "engine/Events.h"
 #include "engine/Object.h"
@@ -17,13 +18,11 @@ namespace {
 
 struct SceneFlow : ::testing::Test {
   SceneFlow() {
-    engine::AudioClip::ClearCache();
     rt.RegisterScene(Constant::SCENE_LOADING, [](engine::Scene&) { engine::GameObject::Create("Loading Content"); });
     engine::GameObject* keep = engine::GameObject::Create("SceneManagers");
     engine::KeepAlive(keep);
     helper = keep->AddComponent<SceneHelper>();
   }
-  ~SceneFlow() override { engine::AudioClip::ClearCache(); }
   void Run(engine::Routine r) {
     engine::RoutineHandle h = rt.routines().Start(std::move(r), nullptr);
     for (int i = 0; i < 30 && h.IsRunning(); ++i) rt.Step();
@@ -34,7 +33,7 @@ struct SceneFlow : ::testing::Test {
 };
 
 TEST_F(SceneFlow, TheHelperSetsTheSixtyFramesTarget) {
-  EXPECT_EQ(rt.TargetFrameRate(), 60);
+  EXPECT_EQ(engine::Application::TargetFrameRate(), 60) << "the window loop paces itself to it";
   EXPECT_EQ(SceneHelper::TargetFrameRate(), 60);
 }
 
@@ -43,10 +42,10 @@ TEST_F(SceneFlow, AssetsNoLongerInUseAreUnloadedAfterTheLoadingScene) {
   ASSERT_TRUE(held);
   ASSERT_TRUE(engine::AudioClip::Load("LoseSfx"));  // loaded, then nothing keeps it
   ASSERT_EQ(engine::AudioClip::CachedCount(), 2u);
-  const int before = rt.UnloadRequests();
+  const int before = engine::Application::UnloadRequests();
   Run(helper->IEChangeSceneLoading());
   EXPECT_EQ(rt.activeScene()->name(), Constant::SCENE_LOADING);
-  EXPECT_EQ(rt.UnloadRequests(), before + 1);
+  EXPECT_EQ(engine::Application::UnloadRequests(), before + 1);
   EXPECT_EQ(engine::AudioClip::CachedCount(), 1u) << "the clip still in use stays";
   EXPECT_EQ(engine::AudioClip::Load("ButtonSfx"), held);
 }

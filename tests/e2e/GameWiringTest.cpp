@@ -28,7 +28,6 @@ struct RealGame {
     ComposeGame(runner.runtime());
     runner.Boot(kFirstScene);
   }
-  ~RealGame() { platform::Services::Reset(); }
   bool RunUntilGameplay() {
     return runner.RunUntil(
         [] {
@@ -78,22 +77,22 @@ TEST(E2EWiring, TheKitchenLoopReachesTheRealGameManager) {
   // start-up the capping interval runs, so the close action runs at once.
   log.Clear();
   bool closed = false;
-  GameplayHooks::Game().ShowInterAds("CompleteOrder", [&] { closed = true; });
+  GameplayServices::Game().ShowInterAds("CompleteOrder", [&] { closed = true; });
   EXPECT_TRUE(closed);
   EXPECT_TRUE(log.Contains("Show Inter Ads")) << log.All();
   // Once the capping has run out, the request logs its analytics and shows an ad.
   gm->_interDelayCounter = 0;
   auto& analytics = dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics());
   const size_t shownBefore = analytics.EventsNamed("ad_inter_show").size();
-  GameplayHooks::Game().ShowInterAds("CompleteOrder", nullptr);
+  GameplayServices::Game().ShowInterAds("CompleteOrder", nullptr);
   EXPECT_EQ(analytics.EventsNamed("ad_inter_show").size(), shownBefore + 1);
   // The day's attribution event reaches the attribution service.
-  GameplayHooks::Game().LogAttributionEvent("af_level_achieved", {{"level", "1"}});
+  GameplayServices::Game().LogAttributionEvent("af_level_achieved", {{"level", "1"}});
   auto& attribution = dynamic_cast<platform::LocalAttribution&>(platform::Services::Attribution());
   auto sent = attribution.EventsNamed("af_level_achieved");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].values.at("level"), "1");
-  EXPECT_EQ(GameplayHooks::Game().GameMode(), gm->GameMode());
+  EXPECT_EQ(GameplayServices::Game().GameMode(), gm->GameMode());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "game/run/GameRun.h"
-#include "platform/Services.h"
 
 namespace {
 
@@ -20,9 +19,7 @@ namespace fs = std::filesystem;
 int RunProgram(std::vector<std::string> args) {
   std::vector<const char*> argv = {"cooking-game"};
   for (const auto& a : args) argv.push_back(a.c_str());
-  int code = RunGame(static_cast<int>(argv.size()), argv.data());
-  platform::Services::Reset();
-  return code;
+  return RunGame(static_cast<int>(argv.size()), argv.data());
 }
 
 struct Program : ::testing::Test {

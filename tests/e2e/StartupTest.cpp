@@ -26,12 +26,13 @@
 namespace {
 
 struct Game {
-  explicit Game(std::unique_ptr<engine::PrefStore> store = nullptr) {
+  // `beforeBoot` registers a test's fakes in the game's runtime.
+  explicit Game(std::unique_ptr<engine::PrefStore> store = nullptr, const std::function<void()>& beforeBoot = {}) {
     if (store) runner.runtime().SetPrefStore(std::move(store));
     ComposeGame(runner.runtime());
+    if (beforeBoot) beforeBoot();
     runner.Boot(kFirstScene);
   }
-  ~Game() { platform::Services::Reset(); }
   engine::Runtime& rt() { return runner.runtime(); }
   bool RunUntilState(EGameState s, int maxFrames = 60 * 30) {
     return runner.RunUntil(
@@ -125,10 +126,9 @@ class MemoryBackend : public ICommonDataBackend {
 
 TEST(E2EStartup, TickGoesOnAtTimeScaleZeroAndClearDataEmptiesTwelveRecords) {
   auto backend = std::make_shared<MemoryBackend>();
-  CommonDataBackend::Set(backend);
   auto owned = std::make_unique<ClearRecordingStore>();
   ClearRecordingStore* store = owned.get();
-  Game game(std::move(owned));
+  Game game(std::move(owned), [&] { CommonDataBackend::Set(backend); });
   ASSERT_TRUE(game.RunUntilState(EGameState::Gameplay));
   int ticks = 0;
   game.rt().events().Subscribe(GameManager::EVENT_TIMER_TICK, [&] { ++ticks; });
@@ -174,7 +174,6 @@ TEST(E2EStartup, TickGoesOnAtTimeScaleZeroAndClearDataEmptiesTwelveRecords) {
   ticks = 0;
   game.runner.RunSeconds(2.05f);
   EXPECT_EQ(ticks, 2);  // not doubled
-  CommonDataBackend::Set(nullptr);
 }
 
 TEST(E2EStartup, DeveloperModeGestureOnlyInADevelopmentBuild) {
@@ -185,7 +184,6 @@ TEST(E2EStartup, DeveloperModeGestureOnlyInADevelopmentBuild) {
     ASSERT_EQ(gm->BuildType(), EBuildType::Publish);
     for (int i = 0; i < GameManager::kHackModeSteps * 2; ++i) gm->TryActiveHackMode();
     EXPECT_FALSE(gm->hackMode);
-    platform::Services::Reset();
   }
   auto dir = std::filesystem::temp_directory_path() / ("cg-dev-assets-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
@@ -206,7 +204,6 @@ TEST(E2EStartup, DeveloperModeGestureOnlyInADevelopmentBuild) {
     ASSERT_EQ(gm->BuildType(), EBuildType::Dev);
     for (int i = 0; i < GameManager::kHackModeSteps; ++i) gm->TryActiveHackMode();
     EXPECT_TRUE(gm->hackMode) << "the same gesture switches developer mode on in a Dev build";
-    platform::Services::Reset();
   }
   std::filesystem::remove_all(dir);
 }
@@ -227,7 +224,6 @@ TEST(E2EStartup, MalformedAssetStopsWithAClearError) {
   EXPECT_FALSE(gm->Initilized());
   EXPECT_NE(gm->StartupError().find("DataCustomerEmotion.json"), std::string::npos) << gm->StartupError();
   EXPECT_NE(LoadingPanel::Instance()->ShownText().find("DataCustomerEmotion.json"), std::string::npos);
-  platform::Services::Reset();
   std::filesystem::remove_all(dir);
 }
 

@@ -420,6 +420,20 @@ TEST_F(KitchenLoop, AKitchensRegistrationsGoWithItsScene) {
   EXPECT_EQ(ownServices.use_count(), 1) << "nothing keeps the kitchen's services alive";
 }
 
+TEST_F(KitchenLoop, AGoingKitchenLeavesANewerRegistrationAlone) {
+  BootDay(1, {Order(20, 30.0f)});
+  kitchen->RegisterKitchenServices(std::make_shared<FakeKitchenServices>());
+  kitchen->RegisterTutorialSteps(std::make_shared<CountingSteps>());
+  auto newerServices = std::make_shared<FakeKitchenServices>();  // the next scene's kitchen woke first
+  auto newerSteps = std::make_shared<CountingSteps>();
+  GameplayHooks::SetKitchen(newerServices);
+  TutCircle::SetSteps(newerSteps);
+  engine::Destroy(kitchen->gameObject());
+  rt().Step();
+  EXPECT_EQ(&GameplayHooks::Kitchen(), newerServices.get());
+  EXPECT_EQ(TutCircle::Steps(), newerSteps.get());
+}
+
 TEST_F(KitchenLoop, OfflineHoldsTheOrderOnTheWarningAndRetries) {
   connectivity->SetOnline(false);
   BootDay(1, {Order(20, 30.0f)});

@@ -128,11 +128,6 @@ inline DataSprites TestSprites() {
 struct PopupFixture : ::testing::Test {
   // `frame`: real (and game) seconds per stepped frame.
   explicit PopupFixture(float frame = 0.1f) : rt{engine::RuntimeOptions{frame}} {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
-    UiHooks::Reset();
-    CoreHooks::Reset();
     UiHooks::SetKitchen(kitchen);
     UiHooks::SetWallet(wallet);
     UiHooks::SetLoading(loading);
@@ -157,15 +152,6 @@ struct PopupFixture : ::testing::Test {
     home->gemBar = engine::ui::CreateUiObject("GemBar", canvas);
     engine::ui::RectTransform::Of(home->gemBar)->SetAnchoredPosition({300, 850});
     rt.Step();
-  }
-  ~PopupFixture() override {
-    UiHooks::Reset();
-    CoreHooks::Reset();
-    UiData::SetSource(nullptr);
-    ImageLoaders::Set(nullptr);
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
   }
 
   void RegisterHome() { manager->uIHome = ScreenRef<IHomeScreen>(home); }
