@@ -14,7 +14,9 @@ struct BuildVersion {
   std::string userId;
   EBuildType buildType = EBuildType::Publish;
   EPlatform platform = EPlatform::Telegram;
-  JSON_RECORD(BuildVersion, version, userId, buildType, platform)
+  // The game's page in the platform's store (the rating request opens it).
+  std::string storeUrl;
+  JSON_RECORD(BuildVersion, version, userId, buildType, platform, storeUrl)
 
   void CorrectPlatform() { platform = EPlatform::Android; }
 };

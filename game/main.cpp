@@ -18,8 +18,19 @@
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
 #include "game/GameComposition.h"
+#include "platform/Services.h"
 
 namespace {
+
+// The store page and other addresses open in the desktop's browser.
+class SdlBrowser : public platform::IBrowser {
+ public:
+  bool OpenURL(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    engine::Log::Warning(std::string("Could not open the address: ") + SDL_GetError());
+    return false;
+  }
+};
 
 // Saves, assets and scenes of one runtime.
 void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
@@ -95,6 +106,7 @@ int RunWindow(const engine::LaunchOptions& opts) {
   if (opts.seed) ro.seed = *opts.seed;
   engine::Runtime rt(ro);
   Setup(rt, opts);
+  platform::Services::SetBrowser(std::make_shared<SdlBrowser>());
   rt.LoadSceneNow(FirstScene(opts, rt));
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
