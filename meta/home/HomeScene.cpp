@@ -3,6 +3,7 @@
 // day at the bottom, the developer panel, the hint panel and the input blocker.
 #include <string>
 
+#include "core/pooling/ObjectPooler.h"
 #include "core/screen/SafeArea.h"
 #include "core/ui/CommonResourceBar.h"
 #include "core/ui/UiStyle.h"
@@ -122,6 +123,8 @@ TutorialPanel* BuildTutorialPanel(GameObject* parent) {
 }  // namespace
 
 UiHome* MetaTemplates::BuildHomeScreen() {
+  // Sounds and flying icons are pooled.
+  GameObject::Create("Home Managers")->AddComponent<ObjectPooler>();
   GameObject* root = CreateUiObject("Main UI Canvas");
   root->AddComponent<Canvas>();
   root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
