@@ -26,9 +26,13 @@ void PopupShowReward::Show(const PackageResource& resource) {
     if (!entry || !entry->VisualReward()) continue;
     auto* item = dynamic_cast<const ItemResource*>(entry.get());
     if (item && item->resourceValue <= 0) continue;
-    // A copy, so merging equal kinds never changes the caller's entries.
-    std::shared_ptr<GameResource> copy = GameResource::GetResource(entry->GetRewardDataString());
-    if (!copy) continue;
+    // Counted entries are copied, so merging equal kinds never changes the
+    // caller's entries; content entries are never merged.
+    std::shared_ptr<GameResource> copy = entry;
+    if (item) {
+      copy = GameResource::GetResource(entry->GetRewardDataString());
+      if (!copy) continue;
+    }
     if (auto* common = dynamic_cast<const CommonResource*>(entry.get()); common && ui)
       ui->ShowCommonObjectFly(common->resourceType, common->resourceValue, nullptr);
     package.AddResource(copy);
