@@ -124,7 +124,8 @@ RectTransform* ScrollList(GameObject* parent, Vector2 pos, Vector2 size, ScrollR
 
 GameObject* BuildQuestRow(GameObject* parent) {
   constexpr Vector2 size{860, 190};
-  Image* bg = UiStyle::MakePanel("UIQuestItem", parent, {0, 0}, size, UiStyle::kPanelDark);
+  Image* bg = UiStyle::MakePanel("UIQuestItem", parent, {0, 0}, size, UiStyle::kPanel);
+  bg->SetColor(UiStyle::Cream());
   GameObject* root = bg->gameObject();
   auto* layout = root->AddComponent<LayoutElement>();
   layout->SetPreferredWidth(size.x);
@@ -148,7 +149,7 @@ GameObject* BuildQuestRow(GameObject* parent) {
   fill->parent = Ref<RectTransform>(barBg);
   fill->fill = Ref<RectTransform>(Rect(fillImg->gameObject()));
   row->questFill = Ref<CommonFill>(fill);
-  row->txtProgress = Ref<Text>(UiStyle::MakeText("TxtProgress", barBg->gameObject(), {0, 2}, {420, 44}, 30, UiStyle::White()));
+  row->txtProgress = Ref<Text>(UiStyle::MakeText("TxtProgress", barBg->gameObject(), {0, 2}, {420, 44}, 30));
   Ref<UIQuestItem> self(row);
   Button* claim = KeyButton("BtnClaim", root, {320, 0}, {190, 100}, "ui/button_green", "txt_claim", 40);
   claim->onClick.AddListener([self] {
@@ -325,8 +326,7 @@ GameObject* BuildQuest(GameObject* parent) {
   GameObject* panel = nullptr;
   auto* p = PopupShell<PopupQuest>(PopupQuest::kTemplateName, parent, "txt_daily_quest", {960, 1560}, &panel);
   Image* clock = UiStyle::MakePanel("Countdown", panel, {0, 580}, {520, 80}, UiStyle::kBarBg);
-  p->txtDailyCountdown = Ref<Text>(UiStyle::MakeText("TxtCountdown", clock->gameObject(), {0, 0}, {500, 70}, 38,
-                                                     UiStyle::White()));
+  p->txtDailyCountdown = Ref<Text>(UiStyle::MakeText("TxtCountdown", clock->gameObject(), {0, 0}, {500, 70}, 38));
   p->itemPrefab = MetaTemplates::kQuestRow;
   RectTransform* content = ScrollList(panel, {0, -110}, {900, 1260}, nullptr);
   p->itemParent = Ref<GameObject>(content->gameObject());
@@ -373,7 +373,8 @@ GameObject* BuildPromotion(GameObject* parent) {
   float x = -290;
   for (size_t i = 0; i < 3; ++i) {
     Image* cellBg = UiStyle::MakePanel("Free" + engine::EnumToString(cells[i]), panel, {x, 0}, {270, 520},
-                                       UiStyle::kPanelDark);
+                                       UiStyle::kPanel);
+    cellBg->SetColor(UiStyle::Cream());
     GameObject* cell = cellBg->gameObject();
     auto* item = cell->AddComponent<ShopFreeItem>();
     item->adsPlacement = cells[i];

@@ -48,7 +48,7 @@ GameObject* ResourceBar(GameObject* parent, ECommonResource type, Vector2 pos) {
   Image* icon = UiStyle::MakeImage("Icon", bg->gameObject(), {-130, 4}, {104, 104},
                                    type == ECommonResource::Coin ? "ui/icon_coin" : "ui/icon_gem");
   icon->SetPreserveAspect(true);
-  Text* value = UiStyle::MakeText("Value", bg->gameObject(), {30, 2}, {210, 76}, 46, UiStyle::White());
+  Text* value = UiStyle::MakeText("Value", bg->gameObject(), {30, 2}, {210, 76}, 46);
   auto* bar = bg->gameObject()->AddComponent<CommonResourceBar>();
   bar->resourceType = type;
   bar->iconResource = Ref<Image>(icon);
@@ -94,6 +94,8 @@ Button* HackButton(GameObject* parent, Vector2 pos, const std::string& caption, 
 TutorialPanel* BuildTutorialPanel(GameObject* parent) {
   GameObject* root = UiStyle::MakeStretched("Tutorial Panel", parent)->gameObject();
   auto* panel = root->AddComponent<TutorialPanel>();
+  panel->topY = 620;
+  panel->bottomY = -380;
   for (size_t i = 0; i < 4; ++i) {
     Image* shade = UiStyle::MakeImage("Shade" + std::to_string(i), root, {0, 0}, {0, 0}, "");
     shade->SetColor({0.1f, 0.06f, 0.03f, 0.72f});
@@ -163,7 +165,7 @@ UiHome* MetaTemplates::BuildHomeScreen() {
   FeatureButton<HomePartnerButton>("BtnPartner", main, {right, y}, "home/icon_partner", "txt_home_partner");
 
   // The play button: large, at the bottom centre, with the day.
-  Image* playImg = UiStyle::MakePanel("BtnPlay", main, {0, -700}, {560, 210}, "ui/button_green");
+  Image* playImg = UiStyle::MakePanel("BtnPlay", main, {0, -650}, {560, 210}, "ui/button_green");
   playImg->SetSliceBorder(40);
   auto* playButton = playImg->gameObject()->AddComponent<Button>();
   playButton->SetTargetGraphic(playImg);
@@ -174,7 +176,7 @@ UiHome* MetaTemplates::BuildHomeScreen() {
   play->txtDay = Ref<Text>(day);
   home->homePlayButton = Ref<HomePlayButton>(play);
 
-  auto* hack = FeatureButton<HomeHackButton>("BtnHack", main, {-425, -700}, "home/icon_hack", "txt_home_hack");
+  auto* hack = FeatureButton<HomeHackButton>("BtnHack", main, {-250, -800}, "home/icon_hack", "txt_home_hack");
   hack->gameObject()->transform().SetLocalScale({0.75f, 0.75f, 1});
 
   // The developer panel (developer mode only).

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "meta/popups/MetaWidgets.h"
 #include "meta/popups/SharedPopups.h"
-#include "tests/meta/HomeGameSupport.h"
+#include "tests/support/HomeGameSupport.h"
 
 using namespace hometest;
 
