@@ -25,7 +25,7 @@
 #include "engine/ui/UiMetrics.h"
 #include "gameplay/tutorial/TutorialPanel.h"
 #include "meta/MetaPopups.h"
-#include "tests/support/HomeGameSupport.h"
+#include "tests/support/meta/HomeGameSupport.h"
 
 using namespace hometest;
 

@@ -24,7 +24,7 @@
 #include "meta/popups/MetaWidgets.h"
 #include "meta/popups/SharedPopups.h"
 #include "platform/Services.h"
-#include "tests/support/HomeGameSupport.h"
+#include "tests/support/meta/HomeGameSupport.h"
 
 using namespace hometest;
 

@@ -12,7 +12,7 @@
 #include "meta/MetaPopups.h"
 #include "meta/MetaTemplates.h"
 #include "meta/quests/QuestScreens.h"
-#include "tests/support/HomeGameSupport.h"
+#include "tests/support/meta/HomeGameSupport.h"
 
 using namespace hometest;
 

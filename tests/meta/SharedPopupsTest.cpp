@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "meta/popups/MetaWidgets.h"
 #include "meta/popups/SharedPopups.h"
-#include "tests/support/HomeGameSupport.h"
+#include "tests/support/meta/HomeGameSupport.h"
 
 using namespace hometest;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The composed game started on saved records, headless, up to the home
-// screen's end-of-day step; helpers to find the home screen's pieces.
+// The game's layers put together as the composition does (outside services
+// at their local defaults), started on saved records, headless, up to the
+// home screen's end-of-day step; helpers to find the home screen's pieces.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameComposition.h"
+#include "app/AppLayer.h"
+#include "burger/BurgerLayer.h"
+#include "gameplay/GameplayLayer.h"
+#include "meta/MetaLayer.h"
 #include "meta/home/UiHome.h"
 #include "platform/Services.h"
 
@@ -61,7 +65,10 @@ class HomeGame {
     for (const auto& [key, text] : records) store->Set(key, text);
     runner.runtime().SetPrefStore(std::move(store));
     if (assets) runner.runtime().SetAssets(std::make_unique<engine::Assets>(*assets));
-    ComposeGame(runner.runtime());
+    RegisterAppLayer(runner.runtime());
+    RegisterGameplayLayer(runner.runtime());
+    RegisterBurgerLayer(runner.runtime());
+    RegisterMetaLayer(runner.runtime());
     runner.Boot(kFirstScene);
   }
   ~HomeGame() { platform::Services::Reset(); }
