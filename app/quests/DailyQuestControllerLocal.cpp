@@ -10,6 +10,7 @@
 #include "app/quests/QuestReward.h"
 #include "core/ui/UIManager.h"
 #include "engine/Enum.h"
+#include "engine/Services.h"
 
 namespace {
 class NoNavigation : public IQuestNavigation {
@@ -19,15 +20,7 @@ class NoNavigation : public IQuestNavigation {
   void ShowShopDecoration() override {}
 };
 
-std::shared_ptr<IQuestNavigation>& Navigation() {
-  static std::shared_ptr<IQuestNavigation> navigation;
-  return navigation;
-}
-
-IQuestNavigation& Navigate() {
-  static NoNavigation none;
-  return Navigation() ? *Navigation() : none;
-}
+IQuestNavigation& Navigate() { return engine::Services::Current().Get<IQuestNavigation, NoNavigation>(); }
 
 void CloseAllPopup() {
   if (UIManager* ui = UIManager::Instance()) ui->CloseAllPopup();
@@ -35,7 +28,7 @@ void CloseAllPopup() {
 }  // namespace
 
 void DailyQuestControllerLocal::SetNavigation(std::shared_ptr<IQuestNavigation> navigation) {
-  Navigation() = std::move(navigation);
+  engine::Services::Current().Set<IQuestNavigation>(std::move(navigation));
 }
 
 void DailyQuestControllerLocal::OnGoQuest(EQuestAction questType) {
@@ -98,7 +91,7 @@ void DailyQuestControllerLocal::ClaimQuestReward(const QuestItem& questItem) {
   CheckNotiQuest();
   OnValueChange();
   const int32_t dayCompleted = IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted);
-  AppHooks::Analytics().LogEventByParameters("claim_daily_quest",
+  AppServices::Analytics().LogEventByParameters("claim_daily_quest",
                                              {{"level", dayCompleted}, {"questType", config.questType}});
   RecordFirstAction(QuestFirstAction::DailyQuest);
 }

@@ -33,15 +33,17 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace Quelt::BurgerMode {
 
 namespace {
 
-GameplayBurger*& InstanceSlot() {
-  static GameplayBurger* instance = nullptr;
-  return instance;
-}
+// The kitchen that woke last, in the current runtime's services.
+struct CurrentKitchen {
+  engine::Ref<GameplayBurger> kitchen;
+};
+engine::Ref<GameplayBurger>& CurrentSlot() { return engine::Services::Current().Get<CurrentKitchen>().kitchen; }
 
 BurgerTutorialController* Tutorial() { return BurgerTutorialController::_Instance(); }
 AchievementController& Achievements() { return IController<AchievementController>::Instance(); }
@@ -98,10 +100,10 @@ BurgerStationLayout ChooseStationLayout(int dayId, const std::function<bool(int)
   return layout;
 }
 
-GameplayBurger* GameplayBurger::_Instance() { return InstanceSlot(); }
+GameplayBurger* GameplayBurger::_Instance() { return CurrentSlot().Get(); }
 
 void GameplayBurger::OnDestroy() {
-  if (InstanceSlot() == this) InstanceSlot() = nullptr;
+  if (CurrentSlot().Get() == this) CurrentSlot().Reset();
   GameplayManager::OnDestroy();
 }
 
@@ -127,7 +129,7 @@ void GameplayBurger::InitFailed(const std::string& what) {
 }
 
 engine::Routine GameplayBurger::IEInitGame() {
-  InstanceSlot() = this;
+  CurrentSlot() = engine::Ref<GameplayBurger>(this);
   auto ok = std::make_shared<bool>(false);
   co_await IEWaitFor([] { return BurgerTutorialController::_Instance() != nullptr; }, "tutorial controller", ok);
   if (*ok) co_await IEWaitFor([] { return BurgerMeshBaker::Instance() != nullptr; }, "burger mesh baker", ok);
@@ -150,7 +152,7 @@ engine::Routine GameplayBurger::IEInitGame() {
 
   const int tries = PlayerInfo().GetLevelTry(DayId);
   PlayerInfo().SetPlayLevel(DayId);
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "start_level",
       {{"level", std::to_string(DayId)},
        {"isfirsttry", tries == 0},

@@ -51,7 +51,6 @@ class E2EHomeFlow : public ::testing::Test {
     runner.Boot(kFirstScene);
   }
   ~E2EHomeFlow() override {
-    platform::Services::Reset();
     std::filesystem::remove_all(dir);
   }
 

@@ -42,18 +42,15 @@ std::filesystem::path OutputFile(const std::string& name) {
 
 class HomeScreenshots : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // After the run's runtime exists: the front end installs its fonts' metrics
+  // and the screen size in the current runtime.
+  void InitApp() {
     engine::sdl::AppOptions options;
     options.width = kWidth;
     options.height = kHeight;
     options.offscreen = true;
     options.audio = false;
     ASSERT_TRUE(app.Init(options)) << app.error();
-  }
-  void TearDown() override {
-    engine::ui::UiMetrics::Reset();
-    engine::ui::Screen::Reset();
-    engine::Screen::Reset();
   }
   // Draws the frame, writes it, and checks that nothing was missing.
   void Save(const std::string& name, engine::LogCapture& log) {
@@ -77,6 +74,7 @@ TEST_F(HomeScreenshots, HomeAfterDayOne) {
   engine::LogCapture log;
   HomeGame g({{"achievement", DayRecord(1)},
               {"burger_ingredient_data", "{\"lstUnlockedIngredient\":[\"Cucumber\",\"FrenchFries\",\"Mayonnaise\"]}"}});
+  InitApp();
   ASSERT_TRUE(g.ArriveHome());
   g.RunSeconds(1.5f);
   ASSERT_TRUE(g.Home()->tutPanel->gameObject()->activeSelf());
@@ -87,6 +85,7 @@ TEST_F(HomeScreenshots, HomeAfterDayOne) {
 TEST_F(HomeScreenshots, QuestPopup) {
   engine::LogCapture log;
   HomeGame g({{"achievement", DayRecord(3)}, {"burger_upgrade", kFrierBought}, {"player_info", kRatingShown}});
+  InitApp();
   ASSERT_TRUE(g.ArriveHome());
   auto& daily = IController<DailyQuestControllerLocal>::Instance();
   ASSERT_FALSE(daily.lstQuest.empty());
@@ -131,6 +130,7 @@ void BuildLanguageLines(engine::Scene&) {
 TEST_F(HomeScreenshots, OneLineInEachLanguage) {
   engine::LogCapture log;
   engine::HeadlessRunner runner;
+  InitApp();
   engine::Localization& loc = engine::Localization::Get();
   ASSERT_EQ(loc.Languages().size(), engine::EnumCount<ELanguage>());
   // Every text of every language has a font for each of its characters.

@@ -71,7 +71,7 @@ class HomeGame {
     RegisterMetaLayer(runner.runtime());
     runner.Boot(kFirstScene);
   }
-  ~HomeGame() { platform::Services::Reset(); }
+  ~HomeGame() = default;
 
   bool RunUntil(const std::function<bool()>& done, float seconds = 30.0f) {
     return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
