@@ -3,6 +3,7 @@
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 void BoosterCachedData::InitFirstTime() {
   _dicBoosterActiveTime.clear();
@@ -12,3 +13,7 @@ void BoosterCachedData::InitFirstTime() {
   }
   _nextPromotionTime = DateTimeHelper::ParseUnixTimestampNormal(nextPromotion);
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BoosterCachedData, dicBoosterActive, lstBoosterOn, nextPromotion)

@@ -9,7 +9,7 @@
 #include "core/DateTime.h"
 #include "core/SharedEnums.h"
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct BoosterCachedData : IControllerCachedData {
@@ -24,5 +24,5 @@ struct BoosterCachedData : IControllerCachedData {
   void InitFirstTime() override;
   void OnNewData() override {}
 
-  JSON_RECORD(BoosterCachedData, dicBoosterActive, lstBoosterOn, nextPromotion)
+  JSON_RECORD_DECL(BoosterCachedData)
 };

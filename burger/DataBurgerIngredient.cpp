@@ -1,6 +1,7 @@
 #include "burger/DataBurgerIngredient.h"
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 std::optional<std::string> DataBurgerIngredient::Validate(const DataBurgerIngredient& data) {
   for (const auto& [ingredient, config] : data.dicBurgerIngredientConfig) {
@@ -10,3 +11,10 @@ std::optional<std::string> DataBurgerIngredient::Validate(const DataBurgerIngred
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerIngredientConfig, ingredient, ingredientType, cookingType, shopCategory, fameUnlock,
+                   requirement, unlockType, unlockPrice, priceInOrder, costPerApply, estimatedCookingTime,
+                   progressTime, overCookTime)
+JSON_RECORD_DEFINE(DataBurgerIngredient, dicBurgerIngredientConfig)

@@ -8,7 +8,7 @@
 
 #include "app/BurgerIngredientEnum.h"
 #include "app/wallet/GameResource.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 enum class EBurgerIngredientType : int {
@@ -55,8 +55,7 @@ struct BurgerIngredientConfig {
   float progressTime = 0.0f;
   float overCookTime = 0.0f;
 
-  JSON_RECORD(BurgerIngredientConfig, ingredient, ingredientType, cookingType, shopCategory, fameUnlock, requirement,
-              unlockType, unlockPrice, priceInOrder, costPerApply, estimatedCookingTime, progressTime, overCookTime)
+  JSON_RECORD_DECL(BurgerIngredientConfig)
 };
 
 struct DataBurgerIngredient {
@@ -71,5 +70,5 @@ struct DataBurgerIngredient {
   // Every row is keyed under its own ingredient and has no negative price.
   static std::optional<std::string> Validate(const DataBurgerIngredient& data);
 
-  JSON_RECORD(DataBurgerIngredient, dicBurgerIngredientConfig)
+  JSON_RECORD_DECL(DataBurgerIngredient)
 };

@@ -12,6 +12,7 @@
 #include "core/Base64.h"
 #include "core/DeviceServices.h"
 #include "core/Utf8.h"
+#include "engine/Json.h"
 #include "engine/Localization.h"
 
 namespace Helper {

@@ -46,7 +46,7 @@
 #include "core/SkeletonFade.h"
 #include "core/WeightedRandomBag.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/OrderedMap.h"
@@ -305,11 +305,11 @@ T TryGetValue(const std::vector<T>& lst, int id) {
   return lst[static_cast<size_t>(id)];
 }
 
-// A deep copy through the value's JSON form (only what that form carries survives).
+// A deep copy of a record through its JSON form (only what that form carries survives).
 template <typename T>
 T SerializedCoppy(const T& _class) {
   T copy{};
-  engine::FromJsonText(engine::ToJsonText(_class), copy);
+  engine::RecordFromJsonText(engine::RecordToJsonText(_class), copy);
   return copy;
 }
 

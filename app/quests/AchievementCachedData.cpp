@@ -2,6 +2,7 @@
 
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 template <typename E>
@@ -30,3 +31,7 @@ int32_t AchievementCachedData::GetRewardedId(EQuestAction action) const { return
 int32_t AchievementCachedData::GetRewardedId(EBurgerIngredient ingredient) const {
   return Lookup(dicRewardedId, ingredient, -1);
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(AchievementCachedData, dicAchivementProgress, dicRewardedId)

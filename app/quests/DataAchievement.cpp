@@ -2,6 +2,7 @@
 
 #include "app/wallet/GameResource.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 const QuestConfig* TierAt(const std::vector<QuestConfig>* ladder, int index) {
@@ -47,3 +48,7 @@ std::optional<std::string> DataAchievement::Validate(const DataAchievement& data
   if (auto p = CheckLadders(data.dicAchievementbyQuestType, "dicAchievementbyQuestType")) return p;
   return CheckLadders(data.dicAchievementbyIngredient, "dicAchievementbyIngredient");
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataAchievement, dicAchievementbyQuestType, dicAchievementbyIngredient)

@@ -24,5 +24,5 @@ struct DataAchievement {
   // Every ladder has a tier, rewardIds equal positions, questTypes name their key.
   static std::optional<std::string> Validate(const DataAchievement& data);
 
-  JSON_RECORD(DataAchievement, dicAchievementbyQuestType, dicAchievementbyIngredient)
+  JSON_RECORD_DECL(DataAchievement)
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/BurgerIngredientEnum.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 class GameResource;
 
@@ -78,7 +78,7 @@ struct QuestConfig {
   std::optional<EBurgerIngredient> Ingredient() const;
 
   bool operator==(const QuestConfig&) const = default;
-  JSON_RECORD(QuestConfig, questType, rewardId, questCondition, questReward)
+  JSON_RECORD_DECL(QuestConfig)
 };
 
 // A row of the quest or achievement screen; never saved.

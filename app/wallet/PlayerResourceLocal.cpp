@@ -2,6 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 #include <limits>
 #include <optional>
@@ -131,3 +132,8 @@ void PlayerResourceLocal::LogResourceEvents(const ResourceList& lstResource, ERe
     }
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(PlayerResourceLocalData, dicCommonResource, dicExpireableResource, dicContentActiveResource,
+                   dicBoosterResource)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json.h"
 #include "tests/engine/TestFiles.h"
 
 namespace {

@@ -1,0 +1,5 @@
+#include "app/GameTypes.h"
+
+#include "engine/Json.h"
+
+JSON_RECORD_DEFINE(BuildVersion, version, userId, buildType, platform)
