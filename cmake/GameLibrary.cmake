@@ -1,3 +1,19 @@
+# game_precompile(<target> <header>): with GAME_PCH, the first target of a
+# header builds it precompiled and later targets reuse that build.
+function(game_precompile target header)
+  if(NOT GAME_PCH)
+    return()
+  endif()
+  get_filename_component(key ${header} NAME_WE)
+  get_property(owner GLOBAL PROPERTY GAME_PCH_OWNER_${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/${header})
+    set_property(GLOBAL PROPERTY GAME_PCH_OWNER_${key} ${target})
+  endif()
+endfunction()
+
 # game_library(<name> <dir> [EXCLUDE <subdir or file>...] LIBS <deps>...)
 # One static library per folder; sources are picked up by glob so adding a
 # file needs no CMake edit. A folder with no sources yet is an interface
@@ -12,6 +28,7 @@ function(game_library name dir)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${GL_LIBS})
+    game_precompile(${name} cmake/Precompiled.h)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -30,6 +47,7 @@ function(game_test name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
   target_link_libraries(${name} PRIVATE ${GT_LIBS} GTest::gtest GTest::gmock)
+  game_precompile(${name} cmake/PrecompiledTests.h)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)

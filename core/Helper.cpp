@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <regex>
 
 #include <zlib.h>
@@ -48,6 +49,11 @@ int TruncToInt(float v) {
 }
 
 }  // namespace
+
+uint32_t ClockSeededDraw() {
+  std::mt19937 gen(static_cast<uint32_t>(engine::Clock::UtcNowMicros() / 1000));
+  return gen();
+}
 
 // ---------------------------------------------------------------- translation
 

@@ -31,7 +31,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -175,14 +174,16 @@ std::vector<T> GetRandom(const std::vector<T>& lstT, int numb, bool dontDuplicat
   return out;
 }
 
+// The first output of a Mersenne Twister seeded with the clock's millisecond.
+uint32_t ClockSeededDraw();
+
 // One member drawn with a generator of its own, seeded from the clock's
 // millisecond: two calls within the same millisecond give the same member.
 template <typename T>
 T GetRandomEnum() {
   auto values = GetListEnum<T>();
   if (values.empty()) return T{};
-  std::mt19937 gen(static_cast<uint32_t>(engine::Clock::UtcNowMicros() / 1000));
-  return values[gen() % values.size()];
+  return values[ClockSeededDraw() % values.size()];
 }
 
 // `count` distinct members in enumeration order (all of them when `count` is

@@ -84,7 +84,8 @@ class Assets {
 
 template <typename T>
 AssetResult<T> Assets::LoadAsset(std::string_view name) const {
-  const std::string file = std::string(name) + ".json";
+  std::string file(name);
+  file += ".json";
   if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") {
     return AssetResult<T>::Failure(file + ": not a valid asset name");
   }

@@ -15,7 +15,9 @@ const QuestConfig* TierAt(const std::vector<QuestConfig>* ladder, int index) {
 template <typename Map>
 std::optional<std::string> CheckLadders(const Map& map, const char* mapName) {
   for (const auto& [key, ladder] : map) {
-    const std::string where = std::string(mapName) + "." + engine::EnumToString(key);
+    std::string where = mapName;
+    where += ".";
+    where += engine::EnumToString(key);
     if (ladder.empty()) return where + ": a ladder needs at least one tier";
     for (size_t i = 0; i < ladder.size(); ++i) {
       const QuestConfig& tier = ladder[i];

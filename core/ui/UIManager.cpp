@@ -58,6 +58,12 @@ constexpr const char* ExtendIngredient = "Popup Extend ingredient";
 
 }  // namespace
 
+std::string UIManager::TemplatePath(const std::string& name) {
+  std::string path = kUiFolder;
+  path += name;
+  return path;
+}
+
 UIManager* UIManager::Build(engine::GameObject* parent) {
   engine::GameObject* go = engine::GameObject::Create("UIManager", parent);
   auto* manager = go->AddComponent<UIManager>();

@@ -261,29 +261,31 @@ TEST(EngineEnumRange, EveryEnumOfTheSourceTreeFitsItsReflectedRange) {
 
   const long long defaultMin = engine::EnumRange<EProbe>::min;
   const long long defaultMax = engine::EnumRange<EProbe>::max;
+  std::string problems;
   for (const FoundEnum& e : enums) {
     long long min = defaultMin, max = defaultMax;
     auto it = ranges.find(e.file + ":" + e.name);  // next to the enum, else anywhere
     if (it == ranges.end()) it = ranges.find(e.name);
     if (it != ranges.end()) {
       if (!it->second.min || !it->second.max) {
-        ADD_FAILURE() << "EnumRange<" << e.name << ">: min and max must be plain numbers";
+        problems += "EnumRange<" + e.name + ">: min and max must be plain numbers\n";
         continue;
       }
       min = *it->second.min;
       max = *it->second.max;
     }
     for (const auto& [member, value] : e.members) {
+      const std::string where = e.file + ": " + e.name + "::" + member;
       if (!value) {
-        ADD_FAILURE() << e.file << ": " << e.name << "::" << member
-                      << ": this check cannot work out its value; write it as a number";
-        continue;
+        problems += where + ": this check cannot work out its value; write it as a number\n";
+      } else if (*value < min || *value > max) {
+        problems += where + " = " + std::to_string(*value) + " is outside the reflected range " + std::to_string(min) +
+                    ".." + std::to_string(max) + ": specialise engine::EnumRange<" + e.name +
+                    "> next to the enum (engine/Enum.h)\n";
       }
-      EXPECT_TRUE(*value >= min && *value <= max)
-          << e.file << ": " << e.name << "::" << member << " = " << *value << " is outside the reflected range " << min
-          << ".." << max << ": specialise engine::EnumRange<" << e.name << "> next to the enum (engine/Enum.h)";
     }
   }
+  EXPECT_EQ(problems, "");
 }
 
 }  // namespace
