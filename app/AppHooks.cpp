@@ -1,8 +1,6 @@
 #include "app/AppHooks.h"
 
 #include "engine/HookSlot.h"
-#include "core/Helper.h"
-#include "engine/Enum.h"
 
 namespace {
 
@@ -35,11 +33,14 @@ class NoKitchen : public IRunningKitchen {
   std::optional<int> CurrentOrderId() const override { return std::nullopt; }
 };
 
-class TranslatedBoosterTexts : public IBoosterTexts {
+class NoBoosters : public IBoosterKinds {
  public:
-  std::string GetBoosterDesc(EBooster booster) const override {
-    return Helper::GetI2Translation(engine::EnumToString(booster) + "_burger_booster_desc");
-  }
+  const EnumVocabulary& Boosters() const override { return none_; }
+  std::string GetBoosterName(int booster) const override { return none_.Name(booster); }
+  std::string GetBoosterDesc(int) const override { return ""; }
+
+ private:
+  EnumVocabulary none_;
 };
 
 template <typename I, typename Default>
@@ -50,7 +51,8 @@ Slot<INoticeDialog, NoNotice> g_notice;
 Slot<IRewardPopup, NoRewardPopup> g_reward;
 Slot<IProgressCounter, NoProgress> g_progress;
 Slot<IRunningKitchen, NoKitchen> g_kitchen;
-Slot<IBoosterTexts, TranslatedBoosterTexts> g_boosterTexts;
+Slot<IBoosterKinds, NoBoosters> g_boosters;
+std::shared_ptr<const EnumVocabulary> g_ingredients;
 
 }  // namespace
 
@@ -64,8 +66,15 @@ IProgressCounter& AppHooks::Progress() { return g_progress.Get(); }
 void AppHooks::SetProgress(std::shared_ptr<IProgressCounter> hook) { g_progress.hook = std::move(hook); }
 IRunningKitchen& AppHooks::Kitchen() { return g_kitchen.Get(); }
 void AppHooks::SetKitchen(std::shared_ptr<IRunningKitchen> hook) { g_kitchen.hook = std::move(hook); }
-IBoosterTexts& AppHooks::BoosterTexts() { return g_boosterTexts.Get(); }
-void AppHooks::SetBoosterTexts(std::shared_ptr<IBoosterTexts> hook) { g_boosterTexts.hook = std::move(hook); }
+IBoosterKinds& AppHooks::Boosters() { return g_boosters.Get(); }
+void AppHooks::SetBoosters(std::shared_ptr<IBoosterKinds> hook) { g_boosters.hook = std::move(hook); }
+const EnumVocabulary& AppHooks::AchievementIngredients() {
+  static const EnumVocabulary none;
+  return g_ingredients ? *g_ingredients : none;
+}
+void AppHooks::SetAchievementIngredients(std::shared_ptr<const EnumVocabulary> ingredients) {
+  g_ingredients = std::move(ingredients);
+}
 
 void AppHooks::Reset() {
   g_analytics.hook.reset();
@@ -73,5 +82,4 @@ void AppHooks::Reset() {
   g_reward.hook.reset();
   g_progress.hook.reset();
   g_kitchen.hook.reset();
-  g_boosterTexts.hook.reset();
 }

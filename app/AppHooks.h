@@ -5,8 +5,10 @@
 //  - the "Not Enough Resources" notice (the popup manager's ShowDialog);
 //  - the reward popup of a received package (the popup manager's pending action);
 //  - the achievement counters (AchievementController);
-//  - the order counter of the running burger kitchen;
-//  - the booster descriptions of the booster configuration.
+//  - the order counter of the running kitchen;
+//  - the boosters the wallet counts (numbers, names, texts and icons) and the
+//    ingredients the achievements count, which the kitchen that owns them
+//    registers (RegisterBurgerLayer); none by default.
 // The owners register their implementation when they start; nullptr restores
 // the default.
 #include <memory>
@@ -14,7 +16,7 @@
 #include <string>
 
 #include "app/services/FirebaseManager.h"
-#include "core/SharedEnums.h"
+#include "core/EnumVocabulary.h"
 
 class PackageResource;
 
@@ -55,17 +57,22 @@ class IProgressCounter {
 class IRunningKitchen {
  public:
   virtual ~IRunningKitchen() = default;
-  // The running burger kitchen's order counter; nullopt outside the kitchen.
+  // The running kitchen's order counter; nullopt outside the kitchen.
   virtual std::optional<int> CurrentOrderId() const = 0;
 };
 
-class IBoosterTexts {
+// The boosters as the wallet knows them, by number: their member names (the
+// wallet's saved data, reward lines and analytics use these) and what the
+// player is shown of them.
+class IBoosterKinds {
  public:
-  virtual ~IBoosterTexts() = default;
-  // The booster's description as shown to the player.
-  virtual std::string GetBoosterDesc(EBooster booster) const = 0;
+  virtual ~IBoosterKinds() = default;
+  virtual const EnumVocabulary& Boosters() const = 0;
+  // The booster's name and description as shown to the player.
+  virtual std::string GetBoosterName(int booster) const = 0;
+  virtual std::string GetBoosterDesc(int booster) const = 0;
   // The booster's icon (a sprite key, the same at every resolution); none by default.
-  virtual std::string GetBoosterIcon(EBooster) const { return ""; }
+  virtual std::string GetBoosterIcon(int) const { return ""; }
 };
 
 class AppHooks {
@@ -80,9 +87,14 @@ class AppHooks {
   static void SetProgress(std::shared_ptr<IProgressCounter> hook);
   static IRunningKitchen& Kitchen();
   static void SetKitchen(std::shared_ptr<IRunningKitchen> hook);
-  // The default translates "{0}_burger_booster_desc" for the booster's name.
-  static IBoosterTexts& BoosterTexts();
-  static void SetBoosterTexts(std::shared_ptr<IBoosterTexts> hook);
-  // Back to every default.
+  // The vocabularies below are the owning layer's registrations, like the
+  // controller registry's: Reset keeps them (nullptr restores the default).
+  // The default knows no booster.
+  static IBoosterKinds& Boosters();
+  static void SetBoosters(std::shared_ptr<IBoosterKinds> hook);
+  // The ingredients with achievement counters and ladders; none by default.
+  static const EnumVocabulary& AchievementIngredients();
+  static void SetAchievementIngredients(std::shared_ptr<const EnumVocabulary> ingredients);
+  // Back to every default hook.
   static void Reset();
 };

@@ -2,4 +2,6 @@
 
 #include "engine/Json.h"
 
+// ---------------------------------------------------------------- JSON
+
 JSON_RECORD_DEFINE(BuildVersion, version, userId, buildType, platform)

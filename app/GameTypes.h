@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/backend/BuildType.h"
-#include "core/SharedEnums.h"
 #include "engine/JsonFwd.h"
 
 enum class EGameState : int { Loading = 0, Home = 1, Gameplay = 2 };

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiMetrics.h"
 
 using namespace engine;
 
@@ -99,8 +100,10 @@ struct Bench {
     surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl = SDL_CreateSoftwareRenderer(surface);
     renderer = std::make_unique<sdl::SdlRenderer>(sdl);
+    ui::UiMetrics::SetFontMetrics(renderer->text().Metrics());  // as the app does
   }
   ~Bench() {
+    ui::UiMetrics::Reset();
     renderer.reset();
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "core/SharedEnums.h"
+#include "burger/BurgerEnums.h"
 #include "app/data/IControllerCachedData.h"
 #include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
@@ -23,6 +23,17 @@ struct BoosterCachedData : IControllerCachedData {
 
   void InitFirstTime() override;
   void OnNewData() override {}
+
+  // The booster's end lies after now (UTC).
+  bool IsBoosterActive(EBooster booster) const;
+  // Starts the booster for `durationSeconds` from now; a running one is restarted, not extended.
+  void ActiveBooster(EBooster booster, float durationSeconds);
+  // The time left, as Helper::TimeToString writes it.
+  std::string GetBoosterCooldown(EBooster booster) const;
+  bool CanPromotion() const;
+  void OnPromotion();
+  bool IsBoosterOn(EBooster booster) const;
+  void SetBoosterOn(EBooster booster);
 
   JSON_RECORD_DECL(BoosterCachedData)
 };

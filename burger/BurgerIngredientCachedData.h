@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BurgerIngredientEnum.h"
+#include "burger/BurgerEnums.h"
 #include "app/data/IControllerCachedData.h"
 #include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"

@@ -1,7 +1,9 @@
 #pragma once
 // The restaurant decorations (asset "DataBurgerDecoration"): the spots of the
 // restaurant, their shop groups, and per spot the items that can stand there,
-// each with its price and stat bonus; an item's id is its index in its list.
+// each with its price and stat bonus; an item's id is its index in its list,
+// and the same index picks its picture in the restaurant and its shop icon
+// (sprite keys).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,6 +75,14 @@ struct DataBurgerDecoration {
   engine::OrderedMap<EDecorPosition, DecorationPositionConfig> dicDecorPosition;
   engine::OrderedMap<EDecorCatalog, std::vector<DecorationPositionConfig>> dicDecorCatalog;
   engine::OrderedMap<EDecorPosition, std::vector<DecorationItemConfig>> dicDecorItem;
+  engine::OrderedMap<EDecorPosition, std::vector<std::string>> dicDecorVisual;
+  engine::OrderedMap<EDecorPosition, std::vector<std::string>> dicDecorIcon;
+
+  int GetTotalDecorationItemCount() const;
+  // The entry at that index of the position's list; none / "" outside it.
+  const DecorationItemConfig* GetDecorationItem(EDecorPosition position, int id) const;
+  std::string GetDecorationVisual(EDecorPosition decorPosition, int index) const;
+  std::string GetDecorIcon(EDecorPosition decorPosition, int index) const;
 
   // Every item's id is its index and its position the list's spot.
   static std::optional<std::string> Validate(const DataBurgerDecoration& data);

@@ -1,12 +1,15 @@
 #pragma once
 // The burger ingredients' configuration (asset "DataBurgerIngredient"): one
 // row per ingredient with its kind, station, shop category, unlock price,
-// order price, cost per use and cooking times.
+// order price, cost per use and cooking times; the lists of ingredients by
+// kind, shop category and station; the improved form of an ordinary
+// ingredient; and the ingredients' pictures (sprite keys) and skins.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "app/BurgerIngredientEnum.h"
+#include "burger/BurgerEnums.h"
 #include "app/wallet/GameResource.h"
 #include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
@@ -40,6 +43,18 @@ enum class EBurgerShopCategory : int {
   Premium = 6,
 };
 
+enum class EBurgerIngredientState : int {
+  Raw = 0,
+  Cooked = 1,
+  Burned = 2,
+};
+
+enum class EBurgerDish : int {
+  MainDish = 0,
+  SideDish = 1,
+  Drink = 2,
+};
+
 struct BurgerIngredientConfig {
   EBurgerIngredient ingredient = EBurgerIngredient::None;
   EBurgerIngredientType ingredientType = EBurgerIngredientType::BaseBun;
@@ -61,13 +76,40 @@ struct BurgerIngredientConfig {
 struct DataBurgerIngredient {
   static constexpr const char* kAssetName = "DataBurgerIngredient";
 
+  // Skin names of a layer by flip side, then by cooking state.
+  using SkinTable = engine::OrderedMap<bool, engine::OrderedMap<EBurgerIngredientState, std::string>>;
+
   engine::OrderedMap<EBurgerIngredient, BurgerIngredientConfig> dicBurgerIngredientConfig;
+  engine::OrderedMap<EBurgerIngredientType, std::vector<EBurgerIngredient>> dicIngredientType;
+  engine::OrderedMap<EBurgerShopCategory, std::vector<EBurgerIngredient>> dicShopIngredientCategory;
+  engine::OrderedMap<EBurgerCookingType, std::vector<EBurgerIngredient>> dicIngredientCookingType;
+  std::vector<EBurgerCookingType> lstCookingTypeVisualInShop;
+  engine::OrderedMap<EBurgerIngredient, EBurgerIngredient> dicIngredientUpgraded;  // ordinary -> improved form
+  engine::OrderedMap<EBurgerIngredient, std::string> dicOnHandSprite;
+  engine::OrderedMap<EBurgerIngredient, std::string> dicFinishedIcon;
+  engine::OrderedMap<EBurgerIngredient, std::string> dicPreviewIcon;
+  engine::OrderedMap<EBurgerIngredient, std::string> dicTraySprite;
+  engine::OrderedMap<EBurgerIngredient, float> dicIngredientLayerOffset;  // world units
+  engine::OrderedMap<EBurgerDish, std::string> dicDishIcon;
+  engine::OrderedMap<EBurgerIngredient, SkinTable> dicIngredientSpineSkin;
 
   const BurgerIngredientConfig* GetConfig(EBurgerIngredient ingredient) const {
     return dicBurgerIngredientConfig.TryGet(ingredient);
   }
+  // The order price of one layer (0 for an ingredient without a row).
+  int PriceInOrder(EBurgerIngredient ingredient) const;
+  // Whether the ingredient is listed under that kind.
+  bool IsOfType(EBurgerIngredient ingredient, EBurgerIngredientType type) const;
 
-  // Every row is keyed under its own ingredient and has no negative price.
+  int GetMaxIngredientCanUnlock() const { return static_cast<int>(dicBurgerIngredientConfig.size()); }
+  // The skin of a layer; "" when none is configured.
+  std::string GetBurgerIngredientSkin(EBurgerIngredient ingredient, EBurgerIngredientState ingredientState,
+                                      bool flip) const;
+
+  // Rejects what the order maths and the generator divide by or loop over:
+  // rows keyed under their own ingredient, order prices of at least 1, no
+  // negative unlock price, kinds that agree with the kind lists, known
+  // requirements and improved forms, and no cycle of improved forms.
   static std::optional<std::string> Validate(const DataBurgerIngredient& data);
 
   JSON_RECORD_DECL(DataBurgerIngredient)

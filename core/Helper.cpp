@@ -127,40 +127,6 @@ bool ConditionExcute(float rate) { return engine::Random::Range(0.0f, 100.0f) < 
 
 // ---------------------------------------------------------------- fixed mappings
 
-EFeedback GetFeedBack(EEmotion emotion) {
-  switch (emotion) {
-    case EEmotion::Happy: return EFeedback::Great;
-    case EEmotion::Average: return EFeedback::Good;
-    default: return EFeedback::Bad;
-  }
-}
-
-EResourceFrom GetResourceFrom(EBooster boosterType) {
-  switch (boosterType) {
-    case EBooster::FastCooking: return EResourceFrom::BuyBoosterCooking;
-    case EBooster::ChillCustomer: return EResourceFrom::BuyBoosterCustomer;
-    case EBooster::ExtraTips: return EResourceFrom::BuyBoosterTips;
-  }
-  return EResourceFrom::Achievement;
-}
-
-EAdsRewardPlacement GetAdsRewardPlacement(EBooster boosterType) {
-  switch (boosterType) {
-    case EBooster::FastCooking: return EAdsRewardPlacement::BoosterFasterCooking;
-    case EBooster::ChillCustomer: return EAdsRewardPlacement::BoosterCustomer;
-    case EBooster::ExtraTips: return EAdsRewardPlacement::BoosterTips;
-  }
-  return EAdsRewardPlacement::None;
-}
-
-bool ValidToppingPos(engine::Vector2 pos, EHalfHalfSide side) {
-  switch (side) {
-    case EHalfHalfSide::Right: return pos.x >= 0.0f;
-    case EHalfHalfSide::Left: return pos.x <= 0.0f;
-  }
-  return false;
-}
-
 int GetDiscountPercent(EDiscount eDiscount) {
   switch (eDiscount) {
     case EDiscount::E10: return 10;

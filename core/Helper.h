@@ -7,8 +7,10 @@
 //   Weighted random picks ............ From, GetRandomByPercent
 //   Enumerations, lists and copies ... GetListEnum, GetMaxEnum, ToEnum, TryToEnum, Contains,
 //                                      MoveToFront, TryRemove, TryGetValue, SerializedCoppy
-//   Fixed mappings ................... GetFeedBack, GetResourceFrom, GetAdsRewardPlacement,
-//                                      ValidToppingPos, GetDiscountPercent
+//   Fixed mappings ................... GetDiscountPercent (the layers that own the other
+//                                      enumerations add theirs: GetFeedBack in gameplay,
+//                                      GetResourceFrom and GetAdsRewardPlacement in burger,
+//                                      ValidToppingPos in pizza)
 //   Device and presentation .......... GetDeviceCountryCode, PlayVibration, PlayHaptic,
 //                                      DoFade, GetSortingOder, Equivalent
 //   Texts for display and parsing .... GetTextResourceValue, GetFakePrice, GetSpriteAssetText,
@@ -19,7 +21,8 @@
 //   Time ............................. NextDay, NextWeek, NextMonth, ParseDateTime,
 //                                      TimeToString, TimeToShortString
 //
-// Helper is a namespace, so other headers (geometry) can add to it.
+// Helper is a namespace, so other headers (geometry, the higher layers' fixed
+// mappings) can add to it.
 // Failures are reported as one error line in the engine log with an empty
 // result, unless an operation says otherwise. Random picks use the shared
 // engine source (engine/Random.h).
@@ -41,7 +44,7 @@
 #include "core/DateTime.h"
 #include "core/DebugCustom.h"
 #include "core/JwtPayload.h"
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
 #include "core/SkeletonFade.h"
 #include "core/WeightedRandomBag.h"
 #include "engine/Enum.h"
@@ -316,13 +319,6 @@ T SerializedCoppy(const T& _class) {
 
 // ---------------------------------------------------------------- fixed mappings
 
-EFeedback GetFeedBack(EEmotion emotion);
-// The source recorded when a booster is bought (Achievement for any other value).
-EResourceFrom GetResourceFrom(EBooster boosterType);
-// The rewarded-ad placement that gives the booster (None for any other value).
-EAdsRewardPlacement GetAdsRewardPlacement(EBooster boosterType);
-// Right: x >= 0; Left: x <= 0 (the middle line is on both halves); other sides false.
-bool ValidToppingPos(engine::Vector2 pos, EHalfHalfSide side);
 int GetDiscountPercent(EDiscount eDiscount);
 
 // ---------------------------------------------------------------- device and presentation

@@ -2,7 +2,9 @@
 // What a frame draws, as plain data: the render model (world sprites, meshes,
 // particles) and the UI canvas each append items; the SDL front end turns the
 // list into pixels, and headless tests read it to see what is drawn, where
-// and in what order.
+// and in what order. The engine resolves what an item shows (the covered
+// polygon of a fill, the laid-out runs of a text), so the front end only
+// rasterises that.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +39,20 @@ enum class DrawSpace { World, Screen };  // world units vs canvas pixels (y up, 
 enum class FillMethod { None, Horizontal, Vertical, Radial90, Radial180, Radial360 };
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// One laid-out piece of a text item: text of one style on one line, or an
+// inline sprite, placed by the engine's text layout (ui::LayoutText) in the
+// item's local space (y up).
+struct DrawTextRun {
+  std::string text;       // UTF-8 without markup; empty for an inline sprite
+  std::string sprite;     // inline sprite key ("icons/<name>"), or empty
+  Color color{1, 1, 1, 1};  // final colour, the item's alpha included
+  bool bold = false;
+  bool italic = false;
+  float size = 0;         // font size in local units
+  Rect box;               // left edge and advance; bottom and height of the font (a sprite's square)
+  float baseline = 0;     // local y of the line's baseline
+};
+
 struct DrawItem {
   DrawKind kind = DrawKind::Sprite;
   DrawSpace space = DrawSpace::World;
@@ -57,16 +73,24 @@ struct DrawItem {
   bool fillClockwise = true;
   bool sliced = false;   // nine-slice (UI panels); border in pixels
   float sliceBorder = 0;
+  // The covered part of the quad when filled (ui::FillPolygon): local space,
+  // counter-clockwise, a triangle fan from vertex 0; empty when nothing is.
+  std::vector<Vector2> fillPolygon;
 
   // Mesh.
   std::shared_ptr<const MeshData> mesh;
 
   // Text: laid out inside a box of `size` around the pivot.
   std::string text;      // may hold <color=#RRGGBB>, <b>, <size=N> and <sprite name="x"> tags when richText
-  float fontSize = 36;
+  float fontSize = 36;   // canvas pixels (Screen) or tenths of a world unit (World)
   TextAlign align = TextAlign::MiddleCenter;
   bool richText = true;
   bool wrap = true;
+  std::vector<DrawTextRun> textRuns;  // the text as laid out by the engine
+
+  // True once fillPolygon / textRuns hold what the fields above describe
+  // (ResolveDrawItem; BuildDrawList resolves every item).
+  bool resolved = false;
 
   // Clip rectangle in canvas pixels (UI rect masks); none draws unclipped.
   std::optional<Rect> clip;

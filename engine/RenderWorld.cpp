@@ -10,6 +10,8 @@
 #include "engine/Screen.h"
 #include "engine/SortingGroup.h"
 #include "engine/SpriteMask.h"
+#include "engine/ui/FillGeometry.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiDrawing.h"
 
 namespace engine {
@@ -27,6 +29,7 @@ struct Unit {
 struct Walker {
   uint64_t seq = 0;
   std::vector<const SpriteMask*> masks;
+  std::vector<DrawItem> items;
 
   void Visit(const GameObject* go, std::vector<Unit>& out) {
     if (go->IsDestroyed() || !go->activeSelf()) return;
@@ -36,20 +39,13 @@ struct Walker {
         group = g;
         break;
       }
-    Unit groupUnit;
-    std::vector<Unit>* target = &out;
-    if (group) {
-      groupUnit.group = true;
-      groupUnit.layer = group->sortingLayerID();
-      groupUnit.order = group->sortingOrder();
-      groupUnit.seq = seq++;
-      target = &groupUnit.children;
-    }
-    std::vector<DrawItem> items;
+    std::vector<Unit> members;  // of the group
+    std::vector<Unit>* target = group ? &members : &out;
+    const uint64_t groupSeq = group ? seq++ : 0;
     for (const auto& c : go->components()) {
       if (c->IsDestroyed() || !c->enabled()) continue;
       if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
-        items.clear();
+        items.clear();  // reused: filled and emptied before the children are visited
         r->AppendDrawItems(items);
         for (auto& it : items) {
           Unit u;
@@ -64,21 +60,35 @@ struct Walker {
       }
     }
     for (const auto& ch : go->children()) Visit(ch.get(), *target);
-    if (group) out.push_back(std::move(groupUnit));
+    if (group) {
+      Unit g;
+      g.group = true;
+      g.layer = group->sortingLayerID();
+      g.order = group->sortingOrder();
+      g.seq = groupSeq;
+      g.children = std::move(members);
+      out.push_back(std::move(g));
+    }
   }
 };
 
-void SortUnits(std::vector<Unit>& units) {
-  std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+// The units' indices by (layer, order, submission); the units themselves are
+// large and stay where they are.
+std::vector<size_t> SortedOrder(const std::vector<Unit>& units) {
+  std::vector<size_t> idx(units.size());
+  for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+  std::sort(idx.begin(), idx.end(), [&units](size_t ia, size_t ib) {
+    const Unit &a = units[ia], &b = units[ib];
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
-    return a.seq < b.seq;
+    return a.seq < b.seq;  // unique
   });
+  return idx;
 }
 
 void Flatten(std::vector<Unit>& units, std::vector<DrawItem>& out) {
-  SortUnits(units);
-  for (auto& u : units) {
+  for (size_t i : SortedOrder(units)) {
+    Unit& u = units[i];
     if (u.group) Flatten(u.children, out);
     else out.push_back(std::move(u.item));
   }
@@ -117,8 +127,9 @@ void CollectWorld(DrawList& list) {
   std::vector<std::pair<int, int>> ownSort;
   // Flatten keeps group members' own layer/order in the items; record them
   // before the whole list takes the root units' keys.
-  SortUnits(roots);
-  for (auto& u : roots) {
+  flat.reserve(roots.size());
+  for (size_t r : SortedOrder(roots)) {
+    Unit& u = roots[r];
     size_t from = flat.size();
     if (u.group) Flatten(u.children, flat);
     else flat.push_back(std::move(u.item));
@@ -139,7 +150,8 @@ void CollectWorld(DrawList& list) {
     for (size_t m = 0; m < w.masks.size() && m < maxMasks; ++m)
       if (w.masks[m]->Affects(ownSort[i].first, ownSort[i].second)) d.maskBits |= (uint64_t{1} << m);
   }
-  for (auto& d : flat) list.world.push_back(std::move(d));
+  if (list.world.empty()) list.world = std::move(flat);
+  else for (auto& d : flat) list.world.push_back(std::move(d));
 }
 
 int AddDrawContributor(DrawContributor fn) {
@@ -154,12 +166,24 @@ void RemoveDrawContributor(int id) {
   l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& p) { return p.first == id; }), l.end());
 }
 
+void ResolveDrawItem(DrawItem& d) {
+  if (d.resolved) return;
+  if (d.fill != FillMethod::None) {
+    Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
+    d.fillPolygon = ui::FillPolygon(local, d.fill, d.fillAmount, d.fillOrigin, d.fillClockwise);
+  }
+  if (d.kind == DrawKind::Text) d.textRuns = ui::LayoutTextItem(d).runs;
+  d.resolved = true;
+}
+
 DrawList BuildDrawList() {
   DrawList list;
   CollectWorld(list);
   if (Runtime::CurrentOrNull()) ui::BuildUiDrawList(list);
   auto copy = Contrib().list;
   for (auto& [id, fn] : copy) fn(list);
+  for (auto* items : {&list.world, &list.ui, &list.masks})
+    for (auto& d : *items) ResolveDrawItem(d);
   return list;
 }
 

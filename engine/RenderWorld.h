@@ -19,8 +19,13 @@ using DrawContributor = std::function<void(DrawList&)>;
 int AddDrawContributor(DrawContributor fn);
 void RemoveDrawContributor(int id);
 
+// Fills in what an item shows from what describes it, unless resolved
+// already: a filled quad's covered polygon (ui::FillPolygon) and a text's
+// runs (ui::LayoutTextItem with the installed font metrics).
+void ResolveDrawItem(DrawItem& item);
+
 // CollectWorld, then the UI canvases (ui::BuildUiDrawList), then every
-// contributor in registration order.
+// contributor in registration order; every item comes back resolved.
 DrawList BuildDrawList();
 
 }  // namespace engine

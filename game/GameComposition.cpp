@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "gameplay/GameplayLayer.h"
 #include "meta/MetaLayer.h"
+#include "pizza/PizzaLayer.h"
 #include "platform/Services.h"
 
 void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
@@ -35,5 +36,6 @@ void ComposeGame(engine::Runtime& rt, const CompositionOptions& options) {
   RegisterAppLayer(rt);
   RegisterGameplayLayer(rt);
   RegisterBurgerLayer(rt);
+  RegisterPizzaLayer(rt);
   RegisterMetaLayer(rt);
 }

@@ -14,6 +14,7 @@
 #include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
 #include "app/startup/GameScenes.h"
+#include "game/dev/burger/BurgerSpritesScene.h"
 #include "game/dev/PopupTestScene.h"
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
@@ -34,6 +35,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   RegisterRenderTestScene(rt);
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
+  RegisterBurgerSpritesScene(rt);
 }
 
 std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {

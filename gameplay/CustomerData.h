@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SharedEnums.h"
+#include "gameplay/GameplayEnums.h"
 #include "engine/JsonFwd.h"
 #include "engine/Math.h"
 #include "engine/OrderedMap.h"

@@ -27,8 +27,7 @@ class NoUi : public IGameplayUi {
                         const std::string&) override {
     if (actionClose) actionClose();
   }
-  void ShowPopupAdsBooster(EBooster) override {}
-  void ShowBoosterStatus(EBooster) override {}
+  void ShowBoosterStatus(int) override {}
 };
 
 class NoCounter : public IOrderCounter {
@@ -67,10 +66,11 @@ class DefaultGame : public IGameLink {
 
 class NoKitchen : public IKitchenServices {
  public:
-  bool IsBoosterActive(EBooster) const override { return false; }
-  bool IsBoosterOn(EBooster) const override { return false; }
-  void SetBoosterOn(EBooster) override {}
-  std::string GetBoosterEffectIcon(EBooster) const override { return {}; }
+  bool IsBoosterActive(int) const override { return false; }
+  bool IsBoosterOn(int) const override { return false; }
+  void SetBoosterOn(int) override {}
+  std::string GetBoosterEffectIcon(int) const override { return {}; }
+  void ShowPopupAdsBooster(int) override {}
   void OnTutorialAction(engine::GameObject*) override {}
 };
 

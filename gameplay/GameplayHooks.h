@@ -6,23 +6,25 @@
 // at once, so a missing piece never holds the loop.
 //  - IGameplayUi: the popup manager and the gameplay display (speech box,
 //    order profit and day summary popups, flying icons, the no-internet
-//    warning, the booster offer and status items).
+//    warning, the booster status items).
 //  - IOrderCounter: the customer counter (customer, emoji, cash register).
 //  - IKitchenScroller: the kitchen view sliding in and out.
 //  - IGameLink: the game manager (interstitial ads, game mode, attribution).
-//  - IKitchenServices: what the running kitchen mode provides (boosters,
-//    the burger tutorial's action hook).
+//  - IKitchenServices: what the running kitchen mode provides (its boosters,
+//    known here by number, and their offer popup; the tutorial's action hook).
 //  - ITutorialFocus: the tutorial controller's focus on a touch object.
 //  - ISceneServices: the core scene services the start-up waits for, and sound
 //    effects (the default asks the core's managers).
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/wallet/GameResource.h"
 #include "app/GameTypes.h"
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
+#include "gameplay/GameplayEnums.h"
 #include "core/sound/DataSoundEffect.h"
 #include "engine/Math.h"
 #include "gameplay/OrderModel.h"
@@ -53,10 +55,8 @@ class IGameplayUi {
   // The one-button warning (the OK button yellow); texts already translated.
   virtual void ShowPopupWarning(std::function<void()> actionClose, const std::string& txtDesc,
                                 const std::string& txtTitle, const std::string& txtBtnOk) = 0;
-  // The rewarded booster offer.
-  virtual void ShowPopupAdsBooster(EBooster booster) = 0;
-  // Shows the booster's status item on the gameplay display.
-  virtual void ShowBoosterStatus(EBooster booster) = 0;
+  // Shows the status item of the kitchen's booster (by number) on the display.
+  virtual void ShowBoosterStatus(int booster) = 0;
 };
 
 class IOrderCounter {
@@ -97,16 +97,26 @@ class IGameLink {
   virtual void LogAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
 };
 
+// The running kitchen's boosters are its own enumeration; the loop and the
+// display know them by number.
 class IKitchenServices {
  public:
   virtual ~IKitchenServices() = default;
   // The booster's activation runs now.
-  virtual bool IsBoosterActive(EBooster booster) const = 0;
+  virtual bool IsBoosterActive(int booster) const = 0;
   // The booster is switched on (its status item shown).
-  virtual bool IsBoosterOn(EBooster booster) const = 0;
-  virtual void SetBoosterOn(EBooster booster) = 0;
+  virtual bool IsBoosterOn(int booster) const = 0;
+  virtual void SetBoosterOn(int booster) = 0;
   // The sprite of the booster's effect.
-  virtual std::string GetBoosterEffectIcon(EBooster booster) const = 0;
+  virtual std::string GetBoosterEffectIcon(int booster) const = 0;
+  // The kitchen's rewarded offer of the booster.
+  virtual void ShowPopupAdsBooster(int booster) = 0;
+  // The boosters with a part in the shared loop, if the kitchen has them: the
+  // one that calms customers (its effect flies into the patience bar when the
+  // order timer starts) and the one that raises tips (its status item shows
+  // while the counter is in front).
+  virtual std::optional<int> CalmBooster() const { return std::nullopt; }
+  virtual std::optional<int> TipsBooster() const { return std::nullopt; }
   // Tells the kitchen's tutorial that the player acted on this object.
   virtual void OnTutorialAction(engine::GameObject* actionTarget) = 0;
 };

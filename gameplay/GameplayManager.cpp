@@ -167,18 +167,19 @@ void GameplayManager::AddLocalCoin(int coin) {
 void GameplayManager::StartTimer() {
   canCountTimer = true;
   IKitchenServices& kitchen = GameplayHooks::Kitchen();
-  if (kitchen.IsBoosterActive(EBooster::ChillCustomer))
-    GameplayHooks::Ui().ShowObjectFlyToEmojiBar(kitchen.GetBoosterEffectIcon(EBooster::ChillCustomer), 3, 0.5f);
+  std::optional<int> calm = kitchen.CalmBooster();
+  if (calm && kitchen.IsBoosterActive(*calm))
+    GameplayHooks::Ui().ShowObjectFlyToEmojiBar(kitchen.GetBoosterEffectIcon(*calm), 3, 0.5f);
 }
 
-void GameplayManager::ShowPopupAdsBooster(EBooster booster) {
+void GameplayManager::ShowPopupAdsBooster(int booster) {
   IKitchenServices& kitchen = GameplayHooks::Kitchen();
   if (kitchen.IsBoosterActive(booster)) return;
   if (!kitchen.IsBoosterOn(booster)) {
     kitchen.SetBoosterOn(booster);
     GameplayHooks::Ui().ShowBoosterStatus(booster);
   }
-  GameplayHooks::Ui().ShowPopupAdsBooster(booster);
+  kitchen.ShowPopupAdsBooster(booster);
 }
 
 void GameplayManager::PlayCustomerTalk() { GameplayHooks::Counter().PlayOrderAnim(); }

@@ -68,7 +68,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   void AcceptOrder();
   // The player rang for delivery with these dishes (only while Cooking).
   void DeleveryOrder(const std::vector<std::shared_ptr<DeliveryDish>>& deleveryDishes);
-  void ShowPopupAdsBooster(EBooster booster);
+  // The kitchen's booster offer (the booster by number).
+  void ShowPopupAdsBooster(int booster);
   void PlayCustomerTalk();
   void StopTimer() { canCountTimer = false; }
   void ResetTimer() { CookingTimer = 0.0f; }

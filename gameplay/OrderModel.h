@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SharedEnums.h"
+#include "gameplay/GameplayEnums.h"
 
 enum class ECustomer : int {
   Random = 0,

@@ -2,7 +2,7 @@
 // The economy of one delivered order: accuracy and remaining patience become
 // refund, tip, fame and emotion. Single-precision float in exactly this order
 // of operations; every "truncate" converts toward zero.
-#include "core/SharedEnums.h"
+#include "gameplay/GameplayEnums.h"
 #include "gameplay/CustomerData.h"
 #include "gameplay/OrderModel.h"
 

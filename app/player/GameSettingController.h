@@ -5,7 +5,7 @@
 
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
 #include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 

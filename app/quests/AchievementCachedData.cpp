@@ -1,5 +1,6 @@
 #include "app/quests/AchievementCachedData.h"
 
+#include "app/AppHooks.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "engine/Json.h"
@@ -17,19 +18,19 @@ void AchievementCachedData::InitFirstTime() {
     const std::string name = engine::EnumToString(action);
     if (!dicAchivementProgress.contains(name)) dicAchivementProgress[name] = 0;
   }
-  for (EBurgerIngredient ingredient : Helper::GetListEnum<EBurgerIngredient>()) {
-    const std::string name = engine::EnumToString(ingredient);
-    if (!dicAchivementProgress.contains(name)) dicAchivementProgress[name] = 0;
-  }
+  for (const EnumVocabulary::Member& ingredient : AppHooks::AchievementIngredients().Members())
+    if (!dicAchivementProgress.contains(ingredient.name)) dicAchivementProgress[ingredient.name] = 0;
 }
 
 int32_t AchievementCachedData::GetProgress(EQuestAction action) const { return Lookup(dicAchivementProgress, action, 0); }
-int32_t AchievementCachedData::GetProgress(EBurgerIngredient ingredient) const {
-  return Lookup(dicAchivementProgress, ingredient, 0);
+int32_t AchievementCachedData::GetProgress(const std::string& ingredient) const {
+  const int32_t* v = dicAchivementProgress.TryGet(ingredient);
+  return v ? *v : 0;
 }
 int32_t AchievementCachedData::GetRewardedId(EQuestAction action) const { return Lookup(dicRewardedId, action, 0); }
-int32_t AchievementCachedData::GetRewardedId(EBurgerIngredient ingredient) const {
-  return Lookup(dicRewardedId, ingredient, -1);
+int32_t AchievementCachedData::GetRewardedId(const std::string& ingredient) const {
+  const int32_t* v = dicRewardedId.TryGet(ingredient);
+  return v ? *v : -1;
 }
 
 // ---------------------------------------------------------------- JSON

@@ -1,6 +1,7 @@
 #pragma once
 // The achievement record (key "achievement"): one counter per counted action
-// and per burger ingredient, and the last claimed tier of every ladder.
+// and per ingredient (by name, the ingredients the kitchen registers with
+// AppHooks::AchievementIngredients), and the last claimed tier of every ladder.
 #include <cstdint>
 #include <string>
 
@@ -20,11 +21,11 @@ struct AchievementCachedData : IControllerCachedData {
   void OnNewData() override {}
 
   int32_t GetProgress(EQuestAction action) const;
-  // 0 when the ingredient has no entry.
-  int32_t GetProgress(EBurgerIngredient ingredient) const;
+  // By the ingredient's name; 0 when the ingredient has no entry.
+  int32_t GetProgress(const std::string& ingredient) const;
   // The last claimed tier: 0 for an action and -1 for an ingredient without one.
   int32_t GetRewardedId(EQuestAction action) const;
-  int32_t GetRewardedId(EBurgerIngredient ingredient) const;
+  int32_t GetRewardedId(const std::string& ingredient) const;
 
   JSON_RECORD_DECL(AchievementCachedData)
 };

@@ -9,6 +9,7 @@
 #include "app/quests/DailyQuestControllerLocal.h"
 #include "app/quests/QuestReward.h"
 #include "engine/Enum.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ int32_t AchievementController::NewCounter(int32_t old, int val, bool replace) {
 }
 
 int AchievementController::GetProgress(EQuestAction action) const { return cachedData.GetProgress(action); }
-int AchievementController::GetProgress(EBurgerIngredient ingredient) const { return cachedData.GetProgress(ingredient); }
+int AchievementController::GetProgress(const std::string& ingredient) const { return cachedData.GetProgress(ingredient); }
 
 void AchievementController::UpdateProgress(EQuestAction questAction, int val, bool replace) {
   ReportProgress(questAction, val, replace, false);
@@ -98,8 +99,12 @@ void AchievementController::ReportProgress(EQuestAction questAction, int val, bo
   OnValueChange();
 }
 
-void AchievementController::UpdateProgress(EBurgerIngredient ingredient, int val, bool replace) {
-  const std::string name = engine::EnumToString(ingredient);
+void AchievementController::UpdateProgress(const std::string& ingredient, int val, bool replace) {
+  if (!AppHooks::AchievementIngredients().Value(ingredient)) {
+    engine::Log::Error("Achievement: no ingredient " + ingredient);
+    return;
+  }
+  const std::string& name = ingredient;
   int32_t& counter = cachedData.dicAchivementProgress[name];
   counter = NewCounter(counter, val, replace);
   const int32_t now = counter;
@@ -159,7 +164,7 @@ bool AchievementController::GetNoti() const {
 }
 
 int AchievementController::GetRewardedId(EQuestAction action) const { return cachedData.GetRewardedId(action); }
-int AchievementController::GetRewardedId(EBurgerIngredient ingredient) const {
+int AchievementController::GetRewardedId(const std::string& ingredient) const {
   return cachedData.GetRewardedId(ingredient);
 }
 
@@ -168,8 +173,8 @@ void AchievementController::SetRewardedId(EQuestAction action, int rewardId) {
   OnValueChange();
 }
 
-void AchievementController::SetRewardedId(EBurgerIngredient ingredient, int rewardId) {
-  cachedData.dicRewardedId[engine::EnumToString(ingredient)] = rewardId;
+void AchievementController::SetRewardedId(const std::string& ingredient, int rewardId) {
+  cachedData.dicRewardedId[ingredient] = rewardId;
   OnValueChange();
 }
 
@@ -178,9 +183,9 @@ void AchievementController::GetListQuest() {
   dicQuestItems[EAchievementType::Progress] = BuildTab<EQuestAction>(
       data.dicAchievementbyQuestType, data, [this](EQuestAction a) { return GetRewardedId(a); },
       [this](EQuestAction a) { return GetProgress(a); });
-  dicQuestItems[EAchievementType::Cooking] = BuildTab<EBurgerIngredient>(
-      data.dicAchievementbyIngredient, data, [this](EBurgerIngredient i) { return GetRewardedId(i); },
-      [this](EBurgerIngredient i) { return GetProgress(i); });
+  dicQuestItems[EAchievementType::Cooking] = BuildTab<std::string>(
+      data.dicAchievementbyIngredient, data, [this](const std::string& i) { return GetRewardedId(i); },
+      [this](const std::string& i) { return GetProgress(i); });
   CheckNoti();
 }
 

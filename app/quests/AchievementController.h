@@ -1,7 +1,7 @@
 #pragma once
 // The achievements (key "achievement", change event
 // "EVENT_ON_ACHIEVEMENT_CHANGE"): one counter per counted action and per
-// burger ingredient, fed by every progress report of the game, and a ladder
+// ingredient (by name, as the kitchen registers its ingredients), fed by every progress report of the game, and a ladder
 // of tiers per counter whose reached tiers are claimed once each, in order.
 // Every action report also reaches the daily quests. `DayCompleted`,
 // `SessionLogin` and `TotalTimePlay` are read game-wide as the player's
@@ -22,8 +22,8 @@ class IAchievementController {
   virtual ~IAchievementController() = default;
   virtual int GetProgress(EQuestAction action) const = 0;
   virtual void UpdateProgress(EQuestAction questAction, int val, bool replace) = 0;
-  virtual int GetProgress(EBurgerIngredient ingredient) const = 0;
-  virtual void UpdateProgress(EBurgerIngredient ingredient, int val, bool replace) = 0;
+  virtual int GetProgress(const std::string& ingredient) const = 0;
+  virtual void UpdateProgress(const std::string& ingredient, int val, bool replace) = 0;
   virtual void ClaimAchievementReward(const QuestItem& questItem) = 0;
   virtual const std::vector<QuestItem>& GetListQuest(EAchievementType type) const = 0;
   virtual bool GetNoti(EAchievementType type) const = 0;
@@ -54,8 +54,10 @@ class AchievementController : public BaseLocalController<AchievementCachedData>,
   // Adds `val` to the counter (or stores it when `replace`), passes the same
   // report to the daily quests, refreshes the shown tier and reports it to analytics.
   void UpdateProgress(EQuestAction questAction, int val, bool replace) override;
-  int GetProgress(EBurgerIngredient ingredient) const override;
-  void UpdateProgress(EBurgerIngredient ingredient, int val, bool replace) override;
+  // By the ingredient's member name; a name the kitchen did not register is
+  // logged and counts nothing.
+  int GetProgress(const std::string& ingredient) const override;
+  void UpdateProgress(const std::string& ingredient, int val, bool replace) override;
   // Grants the item's tier when it is the ladder's shown tier and can be
   // claimed now; anything else (a claimed, unreached or stale tier) grants nothing.
   void ClaimAchievementReward(const QuestItem& questItem) override;
@@ -65,8 +67,8 @@ class AchievementController : public BaseLocalController<AchievementCachedData>,
 
   int GetRewardedId(EQuestAction action) const;
   void SetRewardedId(EQuestAction action, int rewardId);
-  int GetRewardedId(EBurgerIngredient ingredient) const;
-  void SetRewardedId(EBurgerIngredient ingredient, int rewardId);
+  int GetRewardedId(const std::string& ingredient) const;
+  void SetRewardedId(const std::string& ingredient, int rewardId);
   // Rebuilds both ladder tabs from the record.
   void GetListQuest();
   void CheckNoti();

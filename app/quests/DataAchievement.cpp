@@ -1,5 +1,6 @@
 #include "app/quests/DataAchievement.h"
 
+#include "app/AppHooks.h"
 #include "app/wallet/GameResource.h"
 #include "engine/Enum.h"
 #include "engine/Json.h"
@@ -12,18 +13,21 @@ const QuestConfig* TierAt(const std::vector<QuestConfig>* ladder, int index) {
   return &(*ladder)[static_cast<size_t>(index)];
 }
 
+std::string KeyName(EQuestAction key) { return engine::EnumToString(key); }
+const std::string& KeyName(const std::string& key) { return key; }
+
 template <typename Map>
 std::optional<std::string> CheckLadders(const Map& map, const char* mapName) {
   for (const auto& [key, ladder] : map) {
     std::string where = mapName;
     where += ".";
-    where += engine::EnumToString(key);
+    where += KeyName(key);
     if (ladder.empty()) return where + ": a ladder needs at least one tier";
     for (size_t i = 0; i < ladder.size(); ++i) {
       const QuestConfig& tier = ladder[i];
       const std::string at = where + "[" + std::to_string(i) + "]";
       if (tier.rewardId != static_cast<int>(i)) return at + ".rewardId: must equal the tier's position " + std::to_string(i);
-      if (tier.questType != engine::EnumToString(key)) return at + ".questType: must be \"" + engine::EnumToString(key) + "\"";
+      if (tier.questType != KeyName(key)) return at + ".questType: must be \"" + KeyName(key) + "\"";
       if (!tier.GetQuestReward()) return at + ".questReward: \"" + tier.questReward + "\" is not a reward";
     }
   }
@@ -35,7 +39,7 @@ const QuestConfig* DataAchievement::GetQuestConfig(EQuestAction action, int inde
   return TierAt(dicAchievementbyQuestType.TryGet(action), index);
 }
 
-const QuestConfig* DataAchievement::GetQuestConfig(EBurgerIngredient ingredient, int index) const {
+const QuestConfig* DataAchievement::GetQuestConfig(const std::string& ingredient, int index) const {
   return TierAt(dicAchievementbyIngredient.TryGet(ingredient), index);
 }
 
@@ -48,6 +52,9 @@ int DataAchievement::GetTotalAchievementCount() const {
 
 std::optional<std::string> DataAchievement::Validate(const DataAchievement& data) {
   if (auto p = CheckLadders(data.dicAchievementbyQuestType, "dicAchievementbyQuestType")) return p;
+  const EnumVocabulary& ingredients = AppHooks::AchievementIngredients();
+  for (const auto& [key, ladder] : data.dicAchievementbyIngredient)
+    if (!ingredients.Value(key)) return "dicAchievementbyIngredient." + key + ": not an ingredient";
   return CheckLadders(data.dicAchievementbyIngredient, "dicAchievementbyIngredient");
 }
 

@@ -1,5 +1,6 @@
 #include "app/quests/QuestConfig.h"
 
+#include "app/AppHooks.h"
 #include "app/wallet/GameResource.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
@@ -21,8 +22,9 @@ std::string FormatQuestText(std::string text, const std::string& arg0, const std
 
 std::optional<EQuestAction> QuestConfig::Action() const { return engine::EnumFromName<EQuestAction>(questType); }
 
-std::optional<EBurgerIngredient> QuestConfig::Ingredient() const {
-  return engine::EnumFromName<EBurgerIngredient>(questType);
+std::optional<std::string> QuestConfig::Ingredient() const {
+  if (!AppHooks::AchievementIngredients().Value(questType)) return std::nullopt;
+  return questType;
 }
 
 std::shared_ptr<GameResource> QuestConfig::GetQuestReward() const { return GameResource::GetResource(questReward); }

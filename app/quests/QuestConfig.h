@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "app/BurgerIngredientEnum.h"
 #include "engine/JsonFwd.h"
 
 class GameResource;
@@ -61,7 +60,7 @@ enum class ERewardState : int {
 
 // One tier of an achievement ladder, or one daily quest.
 struct QuestConfig {
-  std::string questType;    // an EQuestAction name, or an EBurgerIngredient name for an ingredient tier
+  std::string questType;    // an EQuestAction name, or an ingredient name for an ingredient tier
   int32_t rewardId = 0;     // the tier's position in its ladder
   int32_t questCondition = 0;
   std::string questReward;  // "Kind|Type|Amount"
@@ -75,7 +74,9 @@ struct QuestConfig {
   EQuestAction GetQuestType() const;
 
   std::optional<EQuestAction> Action() const;
-  std::optional<EBurgerIngredient> Ingredient() const;
+  // questType when it names an ingredient the kitchen registered
+  // (AppHooks::AchievementIngredients).
+  std::optional<std::string> Ingredient() const;
 
   bool operator==(const QuestConfig&) const = default;
   JSON_RECORD_DECL(QuestConfig)

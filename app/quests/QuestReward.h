@@ -3,7 +3,8 @@
 // reward goes into the wallet and the reward popup, and the first claim ever
 // is recorded as a first action of the player.
 #include "app/quests/QuestConfig.h"
-#include "core/SharedEnums.h"
+#include "app/AppEnums.h"
+#include "core/CoreEnums.h"
 
 enum class QuestFirstAction { Achievement, DailyQuest };
 

@@ -5,7 +5,7 @@
 // refreshed every one-second tick. The caller binds the click.
 #include <string>
 
-#include "core/SharedEnums.h"
+#include "app/AppEnums.h"
 #include "engine/Events.h"
 #include "engine/Object.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/DateTime.h"
-#include "core/SharedEnums.h"
+#include "app/AppEnums.h"
 #include "app/data/IControllerCachedData.h"
 #include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"

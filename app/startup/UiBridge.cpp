@@ -6,6 +6,7 @@
 #include "app/player/GameSettingController.h"
 #include "app/wallet/PackageResource.h"
 #include "app/wallet/PlayerResourceLocal.h"
+#include "app/wallet/RewardPopup.h"
 #include "app/startup/SceneFlow.h"
 #include "app/startup/SceneHooks.h"
 #include "app/player/TimerSystem.h"
@@ -84,7 +85,7 @@ class RewardPopup : public IRewardPopup {
     if (!ui) return;
     PackageResource copy = package;
     ui->PendingAction([copy] {
-      if (UIManager* m = UIManager::Instance()) m->ShowPopupReward(copy);
+      Popups::ShowPopupReward(copy);
     });
   }
 };

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "app/AppHooks.h"
 #include "core/ui/DataSprites.h"
@@ -50,6 +51,18 @@ bool SameType(const GameResource* other, E type) {
 template <typename E>
 bool ParseType(std::string_view text, E& out) {
   return Helper::TryToEnum(text, out) && !engine::EnumName(out).empty();
+}
+
+// The booster number a type field names, read as ParseType reads a member of
+// an enumeration, against the registered boosters.
+std::optional<int> ParseBooster(std::string_view text) {
+  const EnumVocabulary& boosters = AppHooks::Boosters().Boosters();
+  std::vector<Helper::detail::EnumMember> members;
+  for (const auto& m : boosters.Members()) members.push_back({m.value, m.name});
+  std::optional<long long> v = Helper::detail::ParseEnumText(text, members, false);
+  if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return std::nullopt;
+  if (!boosters.Contains(static_cast<int>(*v))) return std::nullopt;
+  return static_cast<int>(*v);
 }
 
 std::vector<std::string_view> Split(std::string_view s, char sep) {
@@ -138,16 +151,22 @@ std::string ExpireableResource::GetLogingString() const { return Lower(engine::E
 
 // ---- BoosterResource
 
-std::string BoosterResource::GetInlineVisualText() const { return CountedInline(resourceType, resourceValue); }
-std::string BoosterResource::GetName() const {
-  return Helper::GetI2Translation(Format1("{0}_burger_booster_name", engine::EnumToString(resourceType)));
+namespace {
+std::string BoosterName(int booster) { return AppHooks::Boosters().Boosters().Name(booster); }
+}  // namespace
+
+std::string BoosterResource::GetInlineVisualText() const {
+  return Helper::GetSpriteAssetText(BoosterName(resourceType)) + "x" + std::to_string(resourceValue);
 }
-std::string BoosterResource::GetDesc() const { return AppHooks::BoosterTexts().GetBoosterDesc(resourceType); }
+std::string BoosterResource::GetName() const { return AppHooks::Boosters().GetBoosterName(resourceType); }
+std::string BoosterResource::GetDesc() const { return AppHooks::Boosters().GetBoosterDesc(resourceType); }
 bool BoosterResource::CompareType(const GameResource* other) const {
   return SameType<BoosterResource>(other, resourceType);
 }
-std::string BoosterResource::GetRewardDataString() const { return Line("BoosterResource", resourceType, resourceValue); }
-std::string BoosterResource::GetLogingString() const { return "booster_" + Lower(engine::EnumToString(resourceType)); }
+std::string BoosterResource::GetRewardDataString() const {
+  return "BoosterResource|" + BoosterName(resourceType) + "|" + std::to_string(resourceValue);
+}
+std::string BoosterResource::GetLogingString() const { return "booster_" + Lower(BoosterName(resourceType)); }
 
 // ---- ContentActiveResource
 
@@ -179,8 +198,9 @@ std::shared_ptr<GameResource> GameResource::GetResource(std::string_view input) 
       return std::make_shared<ExpireableResource>(t, amount);
     if (EContentActiveResource t; kind == "ContentActiveResource" && ParseType(type, t))
       return std::make_shared<ContentActiveResource>(t);
-    if (EBooster t; kind == "BoosterResource" && ParseType(type, t))
-      return std::make_shared<BoosterResource>(t, amount);
+    if (kind == "BoosterResource")
+      if (std::optional<int> t = ParseBooster(type))
+        return std::make_shared<BoosterResource>(*t, amount);
   }
   engine::Log::Error("Null Parse Resource, " + std::string(input));
   return nullptr;
@@ -190,12 +210,12 @@ std::shared_ptr<GameResource> GameResource::GetResource(std::string_view input) 
 
 namespace {
 
-template <typename K>
-std::string IconOf(const std::map<EUIResourceResolution, std::map<K, std::string>>& sets, EUIResourceResolution res,
-                   K type) {
+template <typename E>
+std::string IconOf(const std::map<EUIResourceResolution, std::map<std::string, std::string>>& sets,
+                   EUIResourceResolution res, E type) {
   auto set = sets.find(res);
   if (set == sets.end()) return "";
-  auto it = set->second.find(type);
+  auto it = set->second.find(engine::EnumToString(type));
   return it == set->second.end() ? "" : it->second;
 }
 
@@ -222,7 +242,7 @@ std::string ExpireableResource::GetIcon(EUIResourceResolution resolution) const 
 }
 
 std::string BoosterResource::GetIcon(EUIResourceResolution) const {
-  return AppHooks::BoosterTexts().GetBoosterIcon(resourceType);
+  return AppHooks::Boosters().GetBoosterIcon(resourceType);
 }
 
 std::string ContentActiveResource::GetIcon(EUIResourceResolution resolution) const {

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "core/SharedEnums.h"
+#include "app/AppEnums.h"
+#include "core/CoreEnums.h"
 #include "core/ui/ResourceVisual.h"
 
 class GameResource : public IResourceVisual {
@@ -119,12 +121,17 @@ class ExpireableResource : public ItemResource {
   bool CanUseResource() const override { return false; }
 };
 
+// A counted booster. The type is the booster's number; its name, texts and
+// icon come from the boosters the owning kitchen registers (AppHooks::Boosters).
 class BoosterResource : public ItemResource {
  public:
-  EBooster resourceType = EBooster::FastCooking;
+  int resourceType = 0;
 
   BoosterResource() = default;
-  BoosterResource(EBooster type, int value) : ItemResource(value), resourceType(type) {}
+  BoosterResource(int type, int value) : ItemResource(value), resourceType(type) {}
+  template <typename E>
+    requires std::is_enum_v<E>
+  BoosterResource(E type, int value) : BoosterResource(static_cast<int>(type), value) {}
 
   std::string GetInlineVisualText() const override;
   std::string GetIcon(EUIResourceResolution resolution) const override;

@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "app/wallet/GameResource.h"
-#include "core/SharedEnums.h"
+#include "app/AppEnums.h"
+#include "core/CoreEnums.h"
 
 class PackageResource {
  public:

@@ -15,6 +15,9 @@ V ValueOr(const engine::OrderedMap<std::string, V>& map, const std::string& key,
   return v ? *v : fallback;
 }
 
+// The booster's member name: the wallet's key and what analytics reports.
+std::string BoosterName(int booster) { return AppHooks::Boosters().Boosters().Name(booster); }
+
 // The positive amount paid for a cost.
 int AmountPaid(int cost) { return cost == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -cost; }
 
@@ -33,7 +36,7 @@ int PlayerResourceLocalData::StoredCount(const ItemResource* item) const {
   if (auto* e = dynamic_cast<const ExpireableResource*>(item))
     return ValueOr(dicExpireableResource, engine::EnumToString(e->resourceType), 0);
   if (auto* b = dynamic_cast<const BoosterResource*>(item))
-    return ValueOr(dicBoosterResource, engine::EnumToString(b->resourceType), 0);
+    return ValueOr(dicBoosterResource, BoosterName(b->resourceType), 0);
   return 0;
 }
 
@@ -79,7 +82,7 @@ void PlayerResourceLocalData::AddResource(const GameResource* resource) {
     int& count = dicExpireableResource[engine::EnumToString(e->resourceType)];
     count = SaturatingAdd(count, e->resourceValue);
   } else if (auto* b = dynamic_cast<const BoosterResource*>(resource)) {
-    int& count = dicBoosterResource[engine::EnumToString(b->resourceType)];
+    int& count = dicBoosterResource[BoosterName(b->resourceType)];
     count = SaturatingAdd(count, b->resourceValue);
   } else if (auto* content = dynamic_cast<const ContentActiveResource*>(resource)) {
     dicContentActiveResource[engine::EnumToString(content->resourceType)] = true;
@@ -92,8 +95,8 @@ int PlayerResourceLocalData::GetCommonResource(ECommonResource type) const {
 int PlayerResourceLocalData::GetExpireableResource(EExpireableResource type) const {
   return ValueOr(dicExpireableResource, engine::EnumToString(type), 0);
 }
-int PlayerResourceLocalData::GetBoosterResource(EBooster type) const {
-  return ValueOr(dicBoosterResource, engine::EnumToString(type), 0);
+int PlayerResourceLocalData::GetBoosterResource(int type) const {
+  return ValueOr(dicBoosterResource, BoosterName(type), 0);
 }
 bool PlayerResourceLocalData::GetContentActive(EContentActiveResource type) const {
   return ValueOr(dicContentActiveResource, engine::EnumToString(type), false);
@@ -120,7 +123,7 @@ void PlayerResourceLocal::LogResourceEvents(const ResourceList& lstResource, ERe
     if (auto* b = dynamic_cast<const BoosterResource*>(r.get()); b && b->resourceValue > 0) {
       std::optional<int> running = AppHooks::Kitchen().CurrentOrderId();
       const int orderId = running ? *running : AppHooks::Progress().GetOrderId() + 1;
-      EventParameters parameters{{"booster_name", engine::EnumToString(b->resourceType)},
+      EventParameters parameters{{"booster_name", BoosterName(b->resourceType)},
                                  {"order_id", std::to_string(orderId)},
                                  {"placement", placement},
                                  {"value", b->resourceValue}};

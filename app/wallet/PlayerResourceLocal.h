@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "app/wallet/GameResource.h"
 #include "app/data/BaseLocalController.h"
@@ -37,7 +38,8 @@ struct PlayerResourceLocalData : IControllerCachedData {
 
   int GetCommonResource(ECommonResource type) const;
   int GetExpireableResource(EExpireableResource type) const;
-  int GetBoosterResource(EBooster type) const;
+  // By the booster's number (see BoosterResource).
+  int GetBoosterResource(int type) const;
   bool GetContentActive(EContentActiveResource type) const;
 
   JSON_RECORD_DECL(PlayerResourceLocalData)
@@ -55,8 +57,13 @@ class IPlayerResource {
                            std::function<void()> actionSuccess, std::function<void()> actionError) = 0;
   virtual int GetCommonResource(ECommonResource type) const = 0;
   virtual int GetExpireableResource(EExpireableResource type) const = 0;
-  virtual int GetBoosterResource(EBooster type) const = 0;
+  virtual int GetBoosterResource(int type) const = 0;
   virtual bool GetContentActive(EContentActiveResource type) const = 0;
+  template <typename E>
+    requires std::is_enum_v<E>
+  int GetBoosterResource(E type) const {
+    return GetBoosterResource(static_cast<int>(type));
+  }
 };
 
 struct EnergyConstant {
@@ -85,7 +92,8 @@ class PlayerResourceLocal : public BaseLocalController<PlayerResourceLocalData>,
   int GetExpireableResource(EExpireableResource type) const override {
     return cachedData.GetExpireableResource(type);
   }
-  int GetBoosterResource(EBooster type) const override { return cachedData.GetBoosterResource(type); }
+  using IPlayerResource::GetBoosterResource;
+  int GetBoosterResource(int type) const override { return cachedData.GetBoosterResource(type); }
   bool GetContentActive(EContentActiveResource type) const override { return cachedData.GetContentActive(type); }
 
   EnergyConstant energyConstant;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/CallbackList.h"
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
 #include "engine/Events.h"
 #include "engine/Object.h"
 

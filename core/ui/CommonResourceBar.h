@@ -6,7 +6,7 @@
 // the time to the next free energy.
 #include <cstdint>
 
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
 #include "engine/Events.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

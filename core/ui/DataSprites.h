@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
 #include "engine/JsonFwd.h"
 #include "engine/Math.h"
 
@@ -29,15 +29,17 @@ class DataSprites {
   static constexpr const char* kAssetName = "DataSprites";
 
   std::map<EUIResourceResolution, std::map<ECommonResource, std::string>> dicCommomSprites;
-  std::map<EUIResourceResolution, std::map<EVirtualResource, std::string>> dicVirtualSprites;
-  std::map<EUIResourceResolution, std::map<EExpireableResource, std::string>> dicExpireableSprites;
-  std::map<EUIResourceResolution, std::map<EContentActiveResource, std::string>> dicContentActiveSprites;
+  // Icons of the application's other resource kinds, by the type's member name.
+  std::map<EUIResourceResolution, std::map<std::string, std::string>> dicVirtualSprites;
+  std::map<EUIResourceResolution, std::map<std::string, std::string>> dicExpireableSprites;
+  std::map<EUIResourceResolution, std::map<std::string, std::string>> dicContentActiveSprites;
   std::map<EUIResourceResolution, std::map<ERarity, std::string>> dicItemBg;
   std::map<EUIResourceResolution, std::map<ERarity, std::string>> dicItemBorder;
   std::map<ERarity, engine::Color> dicRarityColor;
   std::map<EButtonColor, std::string> dicButtonColor;
   std::map<EGameSetting, SettingIcon> dicSettingIcon;
-  std::map<EAdsRewardPlacement, std::string> dicAdsVisual;
+  // Rewarded-ad placement icons, by the placement's member name.
+  std::map<std::string, std::string> dicAdsVisual;
   JSON_RECORD_DECL(DataSprites)
 
   // Picture address -> sprite key of the downloaded picture; made on first use.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
 
 class IResourceVisual {
  public:

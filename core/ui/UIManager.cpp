@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/CoreHooks.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/SafeArea.h"
 #include "core/ui/DataSprites.h"
@@ -17,45 +16,10 @@
 #include "engine/ui/RectTransform.h"
 
 namespace {
-
-namespace Names {
-constexpr const char* ShowReward = "Popup Show Reward";
-constexpr const char* PauseGame = "Popup Pause Game";
-constexpr const char* EndGame = "Popup End Game";
-constexpr const char* ConfirmAction = "Popup Confirm Action";
-constexpr const char* Leaderboard = "Popup Leaderboard";
-constexpr const char* Tooltip = "Popup Tooltip";
-constexpr const char* TooltipResource = "Popup Tooltip Resource";
-constexpr const char* TooltipPackage = "Popup Tooltip Package";
-constexpr const char* Quest = "Popup Quest";
-constexpr const char* LuckyWheel = "Popup Lucky Wheel";
-constexpr const char* Setting = "Popup Setting";
-constexpr const char* InviteFriend = "Popup Invite Friend";
-constexpr const char* PartnerReferal = "Popup Partner Referal";
-constexpr const char* MailBox = "Popup Mail Box";
-constexpr const char* Baner = "Popup Baner";
-constexpr const char* BoxChat = "Popup Box Chat";
-constexpr const char* PreviewOrder = "Popup Preview Order";
-constexpr const char* OrderProfit = "Popup Order Profit";
-constexpr const char* AdsBooster = "Popup Ads Booster Burger";
-constexpr const char* UnlockIngredient = "Popup Unlock Ingredient";
-constexpr const char* EndDaySummary = "Popup End Day Summary";
-constexpr const char* DecorPreview = "Popup Decor Preview";
-constexpr const char* Shop = "Popup Shop";
-constexpr const char* ShopDecoration = "Popup Shop Decoration";
-constexpr const char* Achievement = "Popup Achievement";
-constexpr const char* ShopIap = "Popup Shop Iap";
-constexpr const char* DailyLogin = "Popup Daily Login";
-constexpr const char* UnlockItems = "Popup Unlock Items";
-constexpr const char* Promotion = "Popup Promotion";
-constexpr const char* Rating = "Popup Rating";
-constexpr const char* Feedback = "Popup Feedback";
-constexpr const char* Language = "Popup Language";
-constexpr const char* PromoteResource = "Popup Promote Resource";
-constexpr const char* PromoteIngredient = "Popup Promote ingredient";
-constexpr const char* ExtendIngredient = "Popup Extend ingredient";
-}  // namespace Names
-
+constexpr const char* kTooltip = "Popup Tooltip";
+constexpr const char* kTooltipResource = "Popup Tooltip Resource";
+constexpr const char* kTooltipPackage = "Popup Tooltip Package";
+constexpr const char* kShopIap = "Popup Shop Iap";
 }  // namespace
 
 std::string UIManager::TemplatePath(const std::string& name) {
@@ -305,117 +269,42 @@ engine::Routine UIManager::IEShowObjectFly(std::string icon, int count, engine::
   flyBatches_.erase(icon);
 }
 
-// ---- the popup table --------------------------------------------------------
+// ---- opening by name --------------------------------------------------------
 
-void UIManager::ShowPlain(const std::string& name) {
-  if (UIBase* ui = GetUI(name)) ui->Show();
+UIBase* UIManager::ShowUI(const std::string& name) {
+  UIBase* ui = GetUI(name);
+  if (ui) ui->Show();
+  return ui;
 }
 
-void UIManager::HideIfActive(const std::string& name) {
+void UIManager::HideUI(const std::string& name) {
   UIBase* ui = GetUI(name);
   if (ui && ui->gameObject()->activeInHierarchy()) ui->Hide();
 }
 
-void UIManager::ShowPopupReward(const PackageResource& resource) {
-  if (auto* p = GetUIAs<IPopupShowReward>(Names::ShowReward)) p->Show(resource);
-}
-void UIManager::ShowPopupPauseGame() { ShowPlain(Names::PauseGame); }
-void UIManager::ShowPopupEndGame() { ShowPlain(Names::EndGame); }
-void UIManager::ShowPopupConfirm(UiAction actionOk, UiAction actionNo, const std::string& txtDesc,
-                                 const std::string& txtTile, EButtonColor okColor, const std::string& txtBtnOk,
-                                 EButtonColor noColor, const std::string& txtBtnNo) {
-  if (auto* p = GetUIAs<IPopupConfirmAction>(Names::ConfirmAction))
-    p->ShowConfirmAction(std::move(actionOk), std::move(actionNo), txtDesc, txtTile, okColor, txtBtnOk, noColor,
-                         txtBtnNo);
-}
-void UIManager::ShowPopupWarning(UiAction actionClose, const std::string& txtDesc, const std::string& txtTile,
-                                 EButtonColor okColor, const std::string& txtBtnOk) {
-  if (auto* p = GetUIAs<IPopupConfirmAction>(Names::ConfirmAction))
-    p->ShowWarning(std::move(actionClose), txtDesc, txtTile, okColor, txtBtnOk);
-}
-void UIManager::ShowPopupLeaderboard() { ShowPlain(Names::Leaderboard); }
+// ---- the core framework's own popups ------------------------------------------
+
 PopupTooltip* UIManager::ShowPopupTooltip(engine::Vector3 pos, const std::string& tile, const std::string& desc) {
-  auto* p = GetUIAs<PopupTooltip>(Names::Tooltip);
+  auto* p = Open<PopupTooltip>(kTooltip);
   if (p) p->Show(pos, tile, desc);
   return p;
 }
 PopupTooltipResource* UIManager::ShowPopupTooltipResource(engine::Vector3 pos,
                                                           std::shared_ptr<const IResourceVisual> resource) {
-  auto* p = GetUIAs<PopupTooltipResource>(Names::TooltipResource);
+  auto* p = Open<PopupTooltipResource>(kTooltipResource);
   if (p && resource) p->Show(pos, *resource);
   return p;
 }
 PopupTooltipPackage* UIManager::ShopPopupTooltipPackage(engine::Vector3 pos, const ResourceVisualList& pack) {
-  auto* p = GetUIAs<PopupTooltipPackage>(Names::TooltipPackage);
+  auto* p = Open<PopupTooltipPackage>(kTooltipPackage);
   if (p) p->Show(pos, pack);
   return p;
 }
-void UIManager::ShowPopupQuest() { ShowPlain(Names::Quest); }
-void UIManager::ShowPopupLuckyWheel(bool spin) {
-  if (auto* p = GetUIAs<IPopupLuckyWheel>(Names::LuckyWheel)) p->Show(spin);
-}
-void UIManager::ShowPopupSetting() { ShowPlain(Names::Setting); }
-void UIManager::ShowPopupInviteFriend() { ShowPlain(Names::InviteFriend); }
-void UIManager::ShowPopupPartnerReferal() { ShowPlain(Names::PartnerReferal); }
-void UIManager::ShowPopupMailBox() { ShowPlain(Names::MailBox); }
-void UIManager::ShowBaner(const std::string& text, bool anim, bool tapToHide, EBanerPosition position,
-                          float timeAutoHide, UiAction actionOnHide) {
-  if (auto* p = GetUIAs<IPopupBaner>(Names::Baner))
-    p->ShowBaner(text, anim, tapToHide, position, timeAutoHide, std::move(actionOnHide));
-}
-void UIManager::HideBaner() { HideIfActive(Names::Baner); }
-void UIManager::ShowBoxChat(const Convensation& orderText, UiAction actionClose) {
-  if (auto* p = GetUIAs<IPopupBoxChat>(Names::BoxChat)) p->ShowBoxChat(orderText, std::move(actionClose));
-}
-void UIManager::HideBoxChat() { HideIfActive(Names::BoxChat); }
-void UIManager::ShowPopupPreviewOrder() { ShowPlain(Names::PreviewOrder); }
-void UIManager::HidePopupPreviewOrder() { HideIfActive(Names::PreviewOrder); }
-void UIManager::ShowPopupProfit(const OrderCompletionData& data, UiAction actionOnClose) {
-  if (auto* p = GetUIAs<IPopupOrderProfit>(Names::OrderProfit)) p->Show(data, std::move(actionOnClose));
-}
-void UIManager::ShowPopupAdsBooster(EBooster boosterType) {
-  if (!CoreHooks::GameState().IsGameplay()) return;
-  if (auto* p = GetUIAs<IPopupAdsBooster>(Names::AdsBooster)) p->Show(boosterType);
-}
-void UIManager::ShowPopupUnlockIngredient(const std::vector<EBurgerIngredient>& ingredients, UiAction actionOnClose) {
-  if (auto* p = GetUIAs<IPopupUnlockIngredient>(Names::UnlockIngredient)) p->Show(ingredients, std::move(actionOnClose));
-}
-void UIManager::ShowPopupEndDaySummary(const OrderCompletionData& data) {
-  if (auto* p = GetUIAs<IPopupOrderProfit>(Names::EndDaySummary)) p->Show(data, {});
-}
-void UIManager::ShowPopupDecorationPreview(const DecorationItemConfig& itemConfig) {
-  if (auto* p = GetUIAs<IPopupDecorPreview>(Names::DecorPreview)) p->Show(itemConfig);
-}
-void UIManager::ShowPopupShop(EShopContent shopContent) {
-  if (auto* p = GetUIAs<IPopupShop>(Names::Shop)) p->Show(shopContent);
-}
-void UIManager::ShowPopupShopDecoration() { ShowPlain(Names::ShopDecoration); }
-void UIManager::ShowPopupAchievement() { ShowPlain(Names::Achievement); }
 IPopupShopIap* UIManager::ShowPopupShopIAP() {
-  UIBase* ui = GetUI(Names::ShopIap);
+  UIBase* ui = GetUI(kShopIap);
   if (!ui) return nullptr;
   ui->Show();
   auto* p = dynamic_cast<IPopupShopIap*>(ui);
-  if (!p) LogOnce(std::string("UIManager: popup '") + Names::ShopIap + "' has no coin and gem pages");
+  if (!p) LogOnce(std::string("UIManager: popup '") + kShopIap + "' has no coin and gem pages");
   return p;
-}
-void UIManager::ShowPopupDailyLogin() { ShowPlain(Names::DailyLogin); }
-void UIManager::ShowPopupUnlockItem(EUnlockItemType unlockItemType, const std::vector<UnlockItemData>& lstData,
-                                    UiAction actionOnClose) {
-  if (auto* p = GetUIAs<IPopupUnlockItems>(Names::UnlockItems)) p->Show(unlockItemType, lstData, std::move(actionOnClose));
-}
-void UIManager::ShowPopupPromotion() { ShowPlain(Names::Promotion); }
-void UIManager::ShowPopupRating() { ShowPlain(Names::Rating); }
-void UIManager::ShowPopupFeedback() { ShowPlain(Names::Feedback); }
-void UIManager::ShowPopupLanguage() { ShowPlain(Names::Language); }
-void UIManager::ShowPopupPromoteResource(ECommonResource commonResource) {
-  if (auto* p = GetUIAs<IPopupPromoteResource>(Names::PromoteResource)) p->Show(commonResource);
-}
-void UIManager::ShowPopupPromoteIngredient(EBurgerIngredient ingredient, UiAction actionOnClose,
-                                           std::function<void(EBurgerIngredient)> actionClaim) {
-  if (auto* p = GetUIAs<IPopupPromoteIngredient>(Names::PromoteIngredient))
-    p->Show(ingredient, std::move(actionOnClose), std::move(actionClaim));
-}
-void UIManager::ShowPopupExtendIngredient(EBurgerIngredient ingredient, UiAction actionOnClose) {
-  if (auto* p = GetUIAs<IPopupExtendIngredient>(Names::ExtendIngredient)) p->Show(ingredient, std::move(actionOnClose));
 }

@@ -7,7 +7,10 @@
 // ready, shows the fading text, launches flying reward icons, and prepares
 // itself after every change to the home or a kitchen scene.
 //
-// A name without a template, or whose popup lacks the show operation asked
+// The manager knows no popup of the layers above: each layer opens its popups
+// by template name through Open<I> (the popup's class implements I, the
+// layer's own show contract) and keeps its typed show operations beside its
+// popups. A name without a template, or whose popup lacks the interface asked
 // for, logs once and opens nothing.
 #include <functional>
 #include <map>
@@ -78,8 +81,16 @@ class UIManager : public Singleton<UIManager> {
   virtual UIBase* GetUI(const std::string& name);
   // Builds a fresh copy of the template under `parent`; nullptr when none.
   virtual UIBase* GetUIByPath(const std::string& name, engine::GameObject* parent);
+  // The popup of the template "01 Prefabs/UI/<name>" (exact name, created
+  // inactive on first use like GetUI) as the interface I its class
+  // implements, for the caller to run I's show operation; nullptr, logged
+  // once, when there is no such template or its popup does not implement I.
   template <typename I>
-  I* GetUIAs(const std::string& name);
+  I* Open(const std::string& name);
+  // Opens the popup and runs its show operation without data.
+  UIBase* ShowUI(const std::string& name);
+  // Hides the popup of that template, only when it is active.
+  void HideUI(const std::string& name);
   void Close(UIBase* uI);
   void CloseAllPopup();
   void CloseAllOldPopup();
@@ -107,16 +118,8 @@ class UIManager : public Singleton<UIManager> {
   engine::Routine IEHomeInit();
   engine::Routine IEGamgeInit();
 
-  // ---- the popup table
-  void ShowPopupReward(const PackageResource& resource);
-  void ShowPopupPauseGame();
-  void ShowPopupEndGame();
-  void ShowPopupConfirm(UiAction actionOk, UiAction actionNo, const std::string& txtDesc, const std::string& txtTile,
-                        EButtonColor okColor, const std::string& txtBtnOk, EButtonColor noColor,
-                        const std::string& txtBtnNo);
-  void ShowPopupWarning(UiAction actionClose, const std::string& txtDesc, const std::string& txtTile,
-                        EButtonColor okColor, const std::string& txtBtnOk);
-  void ShowPopupLeaderboard();
+  // ---- the core framework's own popups, and the store screen the resource
+  // bars open ("Popup Shop Iap"; the caller picks its page)
   PopupTooltip* ShowPopupTooltip(engine::Vector3 pos, const std::string& tile, const std::string& desc);
   PopupTooltipResource* ShowPopupTooltipResource(engine::Vector3 pos, std::shared_ptr<const IResourceVisual> resource);
   PopupTooltipPackage* ShopPopupTooltipPackage(engine::Vector3 pos, const ResourceVisualList& pack);
@@ -124,39 +127,7 @@ class UIManager : public Singleton<UIManager> {
   PopupTooltipPackage* ShopPopupTooltipPackage(engine::Vector3 pos, const Pack& pack) {
     return ShopPopupTooltipPackage(pos, VisualsOf(pack));
   }
-  void ShowPopupQuest();
-  void ShowPopupLuckyWheel(bool spin = false);
-  void ShowPopupSetting();
-  void ShowPopupInviteFriend();
-  void ShowPopupPartnerReferal();
-  void ShowPopupMailBox();
-  void ShowBaner(const std::string& text, bool anim, bool tapToHide, EBanerPosition position = EBanerPosition::Bottom,
-                 float timeAutoHide = 0.0f, UiAction actionOnHide = {});
-  void HideBaner();
-  void ShowBoxChat(const Convensation& orderText, UiAction actionClose);
-  void HideBoxChat();
-  void ShowPopupPreviewOrder();
-  void HidePopupPreviewOrder();
-  void ShowPopupProfit(const OrderCompletionData& data, UiAction actionOnClose);
-  void ShowPopupAdsBooster(EBooster boosterType);
-  void ShowPopupUnlockIngredient(const std::vector<EBurgerIngredient>& ingredients, UiAction actionOnClose);
-  void ShowPopupEndDaySummary(const OrderCompletionData& data);
-  void ShowPopupDecorationPreview(const DecorationItemConfig& itemConfig);
-  void ShowPopupShop(EShopContent shopContent = EShopContent::Menu);
-  void ShowPopupShopDecoration();
-  void ShowPopupAchievement();
   IPopupShopIap* ShowPopupShopIAP();
-  void ShowPopupDailyLogin();
-  void ShowPopupUnlockItem(EUnlockItemType unlockItemType, const std::vector<UnlockItemData>& lstData,
-                           UiAction actionOnClose);
-  void ShowPopupPromotion();
-  void ShowPopupRating();
-  void ShowPopupFeedback();
-  void ShowPopupLanguage();
-  void ShowPopupPromoteResource(ECommonResource commonResource);
-  void ShowPopupPromoteIngredient(EBurgerIngredient ingredient, UiAction actionOnClose,
-                                  std::function<void(EBurgerIngredient)> actionClaim);
-  void ShowPopupExtendIngredient(EBurgerIngredient ingredient, UiAction actionOnClose);
 
  protected:
   void Start() override;
@@ -165,8 +136,6 @@ class UIManager : public Singleton<UIManager> {
 
  private:
   void OnTick();
-  void ShowPlain(const std::string& name);
-  void HideIfActive(const std::string& name);
   void LogOnce(const std::string& text);
   bool FlyBatchRunning(const std::string& key);
   engine::Routine IEScreenReset();
@@ -180,10 +149,10 @@ class UIManager : public Singleton<UIManager> {
 };
 
 template <typename I>
-I* UIManager::GetUIAs(const std::string& name) {
+I* UIManager::Open(const std::string& name) {
   UIBase* ui = GetUI(name);
   if (!ui) return nullptr;
   I* as = dynamic_cast<I*>(ui);
-  if (!as) LogOnce("UIManager: popup '" + name + "' does not have the show operation asked for");
+  if (!as) LogOnce("UIManager: popup '" + name + "' does not implement the show operation asked for");
   return as;
 }

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
 
 // The kitchen loop's state as the popups pause and resume it.
 class IKitchenPause {

@@ -4,7 +4,7 @@
 // glow; a click opens the resource tooltip at its icon.
 #include <memory>
 
-#include "core/SharedEnums.h"
+#include "core/CoreEnums.h"
 #include "core/ui/ResourceVisual.h"
 #include "engine/Object.h"
 

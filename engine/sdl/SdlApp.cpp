@@ -57,13 +57,8 @@ bool SdlApp::Init(const AppOptions& o) {
   }
   IMG_Init(IMG_INIT_PNG);
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
-  // The UI lays text out with the fonts that will draw it.
-  TextEngine* text = &renderer_->text();
-  ui::UiMetrics::SetTextMeasurer([text](const ui::TextMeasureRequest& r) {
-    const TextBlock* b = text->Get(r.text, r.fontSize, Color::black(), r.wrapWidth > 0 ? static_cast<int>(r.wrapWidth) : 0,
-                                   TextAlign::UpperLeft, r.richText, r.wrapWidth > 0);
-    return b ? Vector2{static_cast<float>(b->width), static_cast<float>(b->height)} : ui::UiMetrics::EstimateText(r);
-  });
+  // The engine lays text out with the fonts that will draw it.
+  ui::UiMetrics::SetFontMetrics(renderer_->text().Metrics());
   ui::UiMetrics::SetSpriteSizer([](const std::string& key) -> std::optional<Vector2> {
     const SpriteInfo& info = Sprites::Get(key);
     if (!info.found) return std::nullopt;

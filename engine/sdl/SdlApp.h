@@ -2,7 +2,7 @@
 // The desktop front end: SDL video (a resizable window, or the offscreen
 // driver for screenshots), a renderer (software when asked), the draw-list
 // renderer, mixer audio, and mouse (pointer 0) and touches (pointers 1 and
-// up) fed to ui::PointerInput; the UI measures text with the real fonts.
+// up) fed to ui::PointerInput; the engine lays text out with the real fonts.
 #include <SDL.h>
 
 #include <memory>

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "engine/Log.h"
+#include "engine/RenderWorld.h"
 #include "engine/Sprites.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine::sdl {
 
@@ -176,12 +179,15 @@ void SdlRenderer::DrawPlaceholder(const DrawItem& d, const Mapper&, const Vector
   }
   std::string label = d.sprite.substr(d.sprite.find_last_of('/') == std::string::npos ? 0 : d.sprite.find_last_of('/') + 1);
   float px = std::clamp(std::min(dst.h * 0.22f, 1.6f * dst.w / static_cast<float>(std::max<size_t>(label.size(), 1))), 8.0f, 28.0f);
-  if (const TextBlock* b = text_.Get(label, px, Color::white(), static_cast<int>(dst.w * 0.9f), TextAlign::MiddleCenter, false, true)) {
-    SDL_FRect t{dst.x + (dst.w - static_cast<float>(b->width)) / 2, dst.y + (dst.h - static_cast<float>(b->height)) / 2,
-                static_cast<float>(b->width), static_cast<float>(b->height)};
-    SDL_SetTextureAlphaMod(b->texture, 255);
-    SDL_RenderCopyF(r_, b->texture, nullptr, &t);
-  }
+  if (!text_.ready()) return;
+  ui::TextLayoutRequest req;
+  req.text = label;
+  req.fontSize = px;
+  req.richText = false;
+  req.box = {0, 0, dst.w, dst.h};  // y up from the box's bottom; one line
+  req.align = TextAlign::MiddleCenter;
+  ui::TextLayout layout = ui::LayoutText(req, text_.Metrics());
+  DrawRuns(layout.runs, [&](Vector2 p) { return Vector2{dst.x + p.x, dst.y + dst.h - p.y}; }, 1.0f);
 }
 
 void SdlRenderer::DrawSprite(const DrawItem& d, const Mapper& m) {
@@ -217,7 +223,15 @@ void SdlRenderer::DrawSprite(const DrawItem& d, const Mapper& m) {
     SDL_SetTextureAlphaMod(tex, col.a);
   }
 
-  const bool simple = !d.sliced && d.fill == FillMethod::None && tex;
+  // What of the quad shows: nine slices (the fill is ignored), the engine's
+  // fill polygon, or all of it.
+  enum class Shape { Whole, Slices, Polygon };
+  const Shape shape = d.sliced && d.sliceBorder > 0 && infoPtr ? Shape::Slices
+                      : d.fill != FillMethod::None        ? Shape::Polygon
+                                                          : Shape::Whole;
+  const std::vector<Vector2>& poly = d.fillPolygon;
+  if (shape == Shape::Polygon && poly.size() < 3) return;  // nothing covered
+  const bool simple = shape == Shape::Whole && !d.sliced && tex;
   float dot = u.x * v.x + u.y * v.y;
   if (simple && std::fabs(dot) <= 1e-3f * pw * ph) {
     float angle = std::atan2(u.y, u.x) * 180.0f / kPi;
@@ -234,11 +248,37 @@ void SdlRenderer::DrawSprite(const DrawItem& d, const Mapper& m) {
     else SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  // A fill polygon that is an upright rectangle (bar fills, full fills).
+  float px0 = 0, py0 = 0, px1 = 0, py1 = 0;
+  bool polyIsRect = false;
+  if (shape == Shape::Polygon && poly.size() == 4) {
+    px0 = px1 = poly[0].x;
+    py0 = py1 = poly[0].y;
+    for (const auto& p : poly) {
+      px0 = std::min(px0, p.x); px1 = std::max(px1, p.x);
+      py0 = std::min(py0, p.y); py1 = std::max(py1, p.y);
+    }
+    polyIsRect = true;
+    for (const auto& p : poly) polyIsRect = polyIsRect && (p.x == px0 || p.x == px1) && (p.y == py0 || p.y == py1);
+  }
+  // Texture coordinates of a local point: u from the left, v from the top.
+  auto tu = [&](float lx) { return (lx - x0) / d.size.x; };
+  auto tv = [&](float ly) { return 1 - (ly - y0) / d.size.y; };
+  float bl = 0, tb = 0, tbv = 0;  // slices: border in local units and in texture space
+  if (shape == Shape::Slices) {
+    const SpriteInfo& info = *infoPtr;
+    bl = d.sliceBorder / (d.space == DrawSpace::Screen ? 1.0f : info.pixelsPerUnit);
+    bl = std::min({bl, d.size.x / 2, d.size.y / 2});
+    tb = std::min(0.5f, d.sliceBorder / info.pixelSize.x);
+    tbv = std::min(0.5f, d.sliceBorder / info.pixelSize.y);
+  }
+  const float xs[4] = {x0, x0 + bl, x1 - bl, x1}, ys[4] = {y0, y0 + bl, y1 - bl, y1};
+  const float us[4] = {0, tb, 1 - tb, 1}, vs[4] = {1, 1 - tbv, tbv, 0};
   // Axis-aligned, unflipped sliced panels and bar fills: plain copies of
   // texture rectangles (much cheaper than triangles in the software renderer).
   const bool upright = tex && !d.flipX && !d.flipY && u.x > 0 && v.y < 0 && std::fabs(u.y) < 1e-3f &&
                        std::fabs(v.x) < 1e-3f;
-  if (upright && (d.fill == FillMethod::Horizontal || d.fill == FillMethod::Vertical || (d.sliced && d.fill == FillMethod::None))) {
+  if (upright && (shape == Shape::Slices || (shape == Shape::Whole && d.sliced) || polyIsRect)) {
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const float kx = pw / d.size.x, ky = ph / d.size.y;  // pixels per local unit
@@ -251,116 +291,37 @@ void SdlRenderer::DrawSprite(const DrawItem& d, const Mapper& m) {
       if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
       SDL_RenderCopyF(r_, tex, &src, &dst);
     };
-    if (d.sliced && d.fill == FillMethod::None && d.sliceBorder > 0 && infoPtr) {
-      const SpriteInfo& info = *infoPtr;
-      float bl = d.sliceBorder / (d.space == DrawSpace::Screen ? 1.0f : info.pixelsPerUnit);
-      bl = std::min({bl, d.size.x / 2, d.size.y / 2});
-      float tb = std::min(0.5f, d.sliceBorder / info.pixelSize.x), tbv = std::min(0.5f, d.sliceBorder / info.pixelSize.y);
-      float xs[4] = {x0, x0 + bl, x1 - bl, x1}, ys[4] = {y0, y0 + bl, y1 - bl, y1};
-      float us[4] = {0, tb, 1 - tb, 1}, vs[4] = {1, 1 - tbv, tbv, 0};
+    if (shape == Shape::Slices) {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) copy(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
-      return;
-    }
-    if (d.sliced && d.fill == FillMethod::None) {
+    } else if (shape == Shape::Whole) {
       copy(x0, y0, x1, y1, 0, 1, 1, 0);
-      return;
+    } else {
+      copy(px0, py0, px1, py1, tu(px0), tv(py0), tu(px1), tv(py1));
     }
-    if (!d.sliced) {
-      float f = std::clamp(d.fillAmount, 0.0f, 1.0f);
-      if (d.fill == FillMethod::Horizontal) {
-        if (d.fillOrigin == 0) copy(x0, y0, x0 + d.size.x * f, y1, 0, 1, f, 0);
-        else copy(x1 - d.size.x * f, y0, x1, y1, 1 - f, 1, 1, 0);
-      } else {
-        if (d.fillOrigin == 0) copy(x0, y0, x1, y0 + d.size.y * f, 0, 1, 1, 1 - f);
-        else copy(x0, y1 - d.size.y * f, x1, y1, 0, f, 1, 0);
-      }
-      return;
-    }
+    return;
   }
-  // General path: local rectangles with texture rectangles.
+  // General path: triangles with texture coordinates.
   Geometry g;
-  auto vert = [&](float lx, float ly, float tu, float tv) {
-    if (d.flipX) tu = 1 - tu;
-    if (d.flipY) tv = 1 - tv;
-    tu = std::clamp(tu, 0.0f, 1.0f);  // SDL refuses coordinates outside the texture
-    tv = std::clamp(tv, 0.0f, 1.0f);
+  auto vert = [&](float lx, float ly, float su, float sv) {
+    if (d.flipX) su = 1 - su;
+    if (d.flipY) sv = 1 - sv;
+    su = std::clamp(su, 0.0f, 1.0f);  // SDL refuses coordinates outside the texture
+    sv = std::clamp(sv, 0.0f, 1.0f);
     Vector2 p = m.ToScreen(d, {lx, ly, 0});
-    return SDL_Vertex{{p.x, p.y}, col, {tu, tv}};
+    return SDL_Vertex{{p.x, p.y}, col, {su, sv}};
   };
-  // (lx,ly) local, (tu,tv) texture with v from the top
+  // (lx,ly) local, (su,sv) texture with v from the top
   auto rect = [&](float ax, float ay, float bx, float by, float u0, float v0, float u1, float v1) {
     g.Quad(vert(ax, ay, u0, v0), vert(bx, ay, u1, v0), vert(bx, by, u1, v1), vert(ax, by, u0, v1));
   };
-  if (d.sliced && d.sliceBorder > 0 && infoPtr) {
-    const SpriteInfo& info = *infoPtr;
-    float bl = d.sliceBorder / (d.space == DrawSpace::Screen ? 1.0f : info.pixelsPerUnit);  // local units
-    bl = std::min({bl, d.size.x / 2, d.size.y / 2});
-    float tb = std::min(0.5f, d.sliceBorder / info.pixelSize.x), tbv = std::min(0.5f, d.sliceBorder / info.pixelSize.y);
-    float xs[4] = {x0, x0 + bl, x1 - bl, x1}, ys[4] = {y0, y0 + bl, y1 - bl, y1};
-    float us[4] = {0, tb, 1 - tb, 1}, vs[4] = {1, 1 - tbv, tbv, 0};
+  if (shape == Shape::Slices) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) rect(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
-  } else if (d.fill == FillMethod::Horizontal || d.fill == FillMethod::Vertical) {
-    float f = std::clamp(d.fillAmount, 0.0f, 1.0f);
-    if (d.fill == FillMethod::Horizontal) {
-      if (d.fillOrigin == 0) rect(x0, y0, x0 + d.size.x * f, y1, 0, 1, f, 0);
-      else rect(x1 - d.size.x * f, y0, x1, y1, 1 - f, 1, 1, 0);
-    } else {
-      if (d.fillOrigin == 0) rect(x0, y0, x1, y0 + d.size.y * f, 0, 1, 1, 1 - f);
-      else rect(x0, y1 - d.size.y * f, x1, y1, 0, f, 1, 0);
-    }
-  } else if (d.fill == FillMethod::Radial90 || d.fill == FillMethod::Radial180 || d.fill == FillMethod::Radial360) {
-    float f = std::clamp(d.fillAmount, 0.0f, 1.0f);
-    float sweep = d.fill == FillMethod::Radial360 ? 360.0f : d.fill == FillMethod::Radial180 ? 180.0f : 90.0f;
-    Vector2 centre{(x0 + x1) / 2, (y0 + y1) / 2};
-    float start = 90.0f;  // degrees, counter-clockwise from +x
-    if (d.fill == FillMethod::Radial360) {
-      const float starts[4] = {-90, 0, 90, 180};  // bottom, right, top, left
-      start = starts[std::clamp(d.fillOrigin, 0, 3)];
-    } else if (d.fill == FillMethod::Radial180) {
-      const Vector2 centres[4] = {{centre.x, y0}, {x0, centre.y}, {centre.x, y1}, {x1, centre.y}};
-      const float starts[4] = {180, 90, 0, -90};
-      int o = std::clamp(d.fillOrigin, 0, 3);
-      centre = centres[o];
-      start = starts[o];
-      if (!d.fillClockwise) start += 180;
-    } else {
-      const Vector2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
-      const float starts[4] = {90, 0, -90, 180};
-      int o = std::clamp(d.fillOrigin, 0, 3);
-      centre = corners[o];
-      start = starts[o];
-      if (!d.fillClockwise) start -= 90;
-    }
-    float dir = d.fillClockwise ? -1.0f : 1.0f;
-    if (d.fill != FillMethod::Radial360 && !d.fillClockwise) dir = 1.0f;
-    float total = sweep * f;
-    int steps = std::max(2, static_cast<int>(std::ceil(total / 6.0f)));
-    float reach = Len({d.size.x, d.size.y}) * 2;
-    auto clipToRect = [&](float ang) {
-      float a = ang * kPi / 180.0f;
-      Vector2 dvec{std::cos(a), std::sin(a)};
-      float t = reach;
-      if (dvec.x > 1e-6f) t = std::min(t, (x1 - centre.x) / dvec.x);
-      if (dvec.x < -1e-6f) t = std::min(t, (x0 - centre.x) / dvec.x);
-      if (dvec.y > 1e-6f) t = std::min(t, (y1 - centre.y) / dvec.y);
-      if (dvec.y < -1e-6f) t = std::min(t, (y0 - centre.y) / dvec.y);
-      return centre + dvec * std::max(t, 0.0f);
-    };
-    auto tex = [&](Vector2 p) {
-      return vert(p.x, p.y, (p.x - x0) / d.size.x, 1 - (p.y - y0) / d.size.y);
-    };
-    SDL_Vertex cv = tex(centre);
-    for (int s = 0; s < steps && total > 0; ++s) {
-      Vector2 a = clipToRect(start + dir * total * static_cast<float>(s) / static_cast<float>(steps));
-      Vector2 b = clipToRect(start + dir * total * static_cast<float>(s + 1) / static_cast<float>(steps));
-      int base = static_cast<int>(g.v.size());
-      g.v.push_back(cv);
-      g.v.push_back(tex(a));
-      g.v.push_back(tex(b));
-      for (int k = 0; k < 3; ++k) g.idx.push_back(base + k);
-    }
+  } else if (shape == Shape::Polygon) {
+    for (const auto& p : poly) g.v.push_back(vert(p.x, p.y, tu(p.x), tv(p.y)));
+    for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k)
+      for (int i : {0, k, k + 1}) g.idx.push_back(i);
   } else {
     rect(x0, y0, x1, y1, 0, 1, 1, 0);
   }
@@ -406,46 +367,60 @@ void SdlRenderer::DrawMesh(const DrawItem& d, const Mapper& m) {
 }
 
 void SdlRenderer::DrawText(const DrawItem& d, const Mapper& m) {
-  if (d.text.empty() || d.color.a <= 0.0f) return;
-  const float x0 = -d.pivot.x * d.size.x, y0 = -d.pivot.y * d.size.y, x1 = x0 + d.size.x, y1 = y0 + d.size.y;
-  Vector2 tl = m.ToScreen(d, {x0, y1, 0}), br = m.ToScreen(d, {x1, y0, 0});
-  float scale = Len(m.ToScreen(d, {1, 0, 0}) - m.ToScreen(d, {0, 0, 0}));
-  float px = d.fontSize * scale * (d.space == DrawSpace::World ? 0.1f : 1.0f);
-  float boxW = std::fabs(br.x - tl.x), boxH = std::fabs(br.y - tl.y);
-  float left = std::min(tl.x, br.x), top = std::min(tl.y, br.y);
-  const TextBlock* b = text_.Get(d.text, px, d.color, d.wrap ? static_cast<int>(boxW) : 0, d.align, d.richText, d.wrap);
-  if (!b || !b->texture) return;
-  ++stats_.texts;
-  int a = static_cast<int>(d.align);
-  int h = a % 3, v = a / 3;  // h: left/centre/right, v: upper/middle/lower
-  float bw = static_cast<float>(b->width), bh = static_cast<float>(b->height);
-  float x = h == 0 ? left : h == 1 ? left + (boxW - bw) / 2 : left + boxW - bw;
-  float y = v == 0 ? top : v == 1 ? top + (boxH - bh) / 2 : top + boxH - bh;
-  x = std::round(x);
-  y = std::round(y);
-  SDL_SetTextureAlphaMod(b->texture, ToSdl(d.color).a);
-  SDL_FRect dst{x, y, bw, bh};
-  SDL_RenderCopyF(r_, b->texture, nullptr, &dst);
-  for (const auto& s : b->sprites) {
-    std::string key = "icons/" + s.sprite;
-    const SpriteInfo& info = Sprites::Get(key);
-    SDL_FRect sd{x + static_cast<float>(s.rect.x), y + static_cast<float>(s.rect.y), static_cast<float>(s.rect.w),
-                 static_cast<float>(s.rect.h)};
-    if (!info.found) continue;
-    sd.w = sd.h * info.pixelSize.x / info.pixelSize.y;
-    if (CachedTexture* t = Texture(key, sd.h / info.pixelSize.y)) {
-      SDL_SetTextureColorMod(t->tex, 255, 255, 255);
-      SDL_SetTextureAlphaMod(t->tex, ToSdl(d.color).a);
-      SDL_RenderCopyF(r_, t->tex, nullptr, &sd);
+  if (d.textRuns.empty() || d.color.a <= 0.0f) return;
+  float scale = Len(m.ToScreen(d, {1, 0, 0}) - m.ToScreen(d, {0, 0, 0}));  // pixels per local unit
+  if (DrawRuns(d.textRuns, [&](Vector2 p) { return m.ToScreen(d, {p.x, p.y, 0}); }, scale) > 0) ++stats_.texts;
+}
+
+int SdlRenderer::DrawRuns(const std::vector<DrawTextRun>& runs, const std::function<Vector2(Vector2)>& toScreen,
+                          float pixelsPerLocal) {
+  int drawn = 0;
+  for (const auto& r : runs) {
+    if (r.color.a <= 0.0f) continue;
+    SDL_Color col = ToSdl(r.color);
+    if (!r.sprite.empty()) {
+      // The sprite at the run's height, keeping its aspect, from the run's left.
+      const SpriteInfo& info = Sprites::Get(r.sprite);
+      if (!info.found) continue;
+      Vector2 a = toScreen({r.box.x, r.box.yMax()}), b = toScreen({r.box.xMax(), r.box.y});
+      float h = std::fabs(b.y - a.y);
+      SDL_FRect sd{std::min(a.x, b.x), std::min(a.y, b.y), h * info.pixelSize.x / info.pixelSize.y, h};
+      if (CachedTexture* t = h > 0 ? Texture(r.sprite, h / info.pixelSize.y) : nullptr) {
+        SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(t->tex, col.a);
+        SDL_RenderCopyF(r_, t->tex, nullptr, &sd);
+        ++drawn;
+      }
+      continue;
     }
+    if (r.text.find_first_not_of(" \t") == std::string::npos) continue;  // no ink
+    int px = static_cast<int>(std::lround(r.size * pixelsPerLocal));
+    const RunTexture* t = text_.Run(r.text, px, r.bold, r.italic, r.color);
+    if (!t) continue;
+    // whole pixels keep the glyphs sharp
+    Vector2 o = toScreen({r.box.x, r.baseline});
+    SDL_FRect dst{std::round(o.x), std::round(o.y) - static_cast<float>(t->ascent), static_cast<float>(t->width),
+                  static_cast<float>(t->height)};
+    SDL_SetTextureAlphaMod(t->texture, col.a);
+    SDL_RenderCopyF(r_, t->texture, nullptr, &dst);
+    ++drawn;
   }
+  return drawn;
 }
 
 void SdlRenderer::DrawItemAny(const DrawItem& d, const Mapper& m) {
-  switch (d.kind) {
-    case DrawKind::Sprite: DrawSprite(d, m); break;
-    case DrawKind::Mesh: DrawMesh(d, m); break;
-    case DrawKind::Text: DrawText(d, m); break;
+  // A hand-made item (not from BuildDrawList) is resolved by the engine here.
+  std::optional<DrawItem> own;
+  const DrawItem* item = &d;
+  if (!d.resolved && (d.kind == DrawKind::Text || d.fill != FillMethod::None)) {
+    own.emplace(d);
+    ResolveDrawItem(*own);
+    item = &*own;
+  }
+  switch (item->kind) {
+    case DrawKind::Sprite: DrawSprite(*item, m); break;
+    case DrawKind::Mesh: DrawMesh(*item, m); break;
+    case DrawKind::Text: DrawText(*item, m); break;
   }
 }
 

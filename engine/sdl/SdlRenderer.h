@@ -1,11 +1,14 @@
 #pragma once
 // Draws a DrawList with an SDL_Renderer: world sprites and meshes through the
 // camera, sprite masks (composited in software), then UI items in canvas
-// order (images with fills and nine-slicing, text, clip rectangles). SVG
-// sprites are rasterised at the size they are drawn (bucketed) and cached; a
-// missing sprite draws a labelled magenta box.
+// order (images with nine-slicing or the engine's fill polygons, the
+// engine's text runs, clip rectangles). SVG sprites are rasterised at the
+// size they are drawn (bucketed) and cached; a missing sprite draws a
+// labelled magenta box. Items not resolved yet (ResolveDrawItem) are
+// resolved by the engine first.
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +54,8 @@ class SdlRenderer {
   void DrawMesh(const DrawItem& d, const Mapper& m);
   void DrawText(const DrawItem& d, const Mapper& m);
   void DrawPlaceholder(const DrawItem& d, const Mapper& m, const Vector2 corners[4]);
+  // Draws laid-out runs whose local points map to screen pixels by `toScreen`; the number drawn.
+  int DrawRuns(const std::vector<DrawTextRun>& runs, const std::function<Vector2(Vector2)>& toScreen, float pixelsPerLocal);
   void DrawMaskedRun(const DrawList& list, const std::vector<const DrawItem*>& run, const Mapper& m);
   // A texture of `key` about `scale` x its natural size (null when missing).
   CachedTexture* Texture(const std::string& key, float scale);

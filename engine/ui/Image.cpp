@@ -57,10 +57,12 @@ void Image::AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx
     item.fillAmount = fillAmount_;
     item.fillOrigin = fillOrigin_;
     item.fillClockwise = fillClockwise_;
+    item.fillPolygon = CoveredPolygon();
   } else if (type_ == Type::Sliced) {
     item.sliced = true;
     item.sliceBorder = sliceBorder_;
   }
+  item.resolved = true;
   out.push_back(std::move(item));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiMetrics.h"
 
 namespace engine::ui {
@@ -52,6 +53,22 @@ void Text::AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx)
   item.align = alignment_;
   item.richText = richText_;
   item.wrap = wrap_;
+  // Laid out again only when something it depends on changed; fades only
+  // change the alpha.
+  Color opaque = item.color;
+  opaque.a = 1;
+  LayoutCache& c = layout_;
+  if (c.revision != UiMetrics::revision() || c.text != text_ || c.fontSize != fontSize_ || !(c.size == item.size) ||
+      !(c.pivot == item.pivot) || !(c.color == opaque) || c.align != alignment_ || c.richText != richText_ ||
+      c.wrap != wrap_) {
+    DrawItem key = item;
+    key.color = opaque;
+    c = LayoutCache{text_, fontSize_, item.size, item.pivot, opaque, alignment_, richText_, wrap_, UiMetrics::revision(),
+                    LayoutTextItem(key).runs};
+  }
+  item.textRuns = c.runs;
+  for (auto& r : item.textRuns) r.color.a *= item.color.a;
+  item.resolved = true;
   out.push_back(std::move(item));
 }
 

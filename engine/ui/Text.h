@@ -1,7 +1,9 @@
 #pragma once
 // A label inside its rect transform: text (rich-text markup when richText,
 // see RichText.h), font size in canvas pixels, colour, alignment, wrapping.
+// Its draw item carries the runs as laid out by TextLayout.h.
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
@@ -33,6 +35,18 @@ class Text : public Graphic, public ILayoutElement {
 
  private:
   void SetDirty();
+  // The last layout (at full alpha) and what it was made from.
+  struct LayoutCache {
+    std::string text;
+    float fontSize = 0;
+    Vector2 size, pivot;
+    Color color;
+    TextAlign align = TextAlign::UpperLeft;
+    bool richText = false, wrap = false;
+    uint64_t revision = 0;
+    std::vector<DrawTextRun> runs;
+  };
+  mutable LayoutCache layout_;
   std::string text_;
   float fontSize_ = 36;
   TextAlign alignment_ = TextAlign::MiddleCenter;

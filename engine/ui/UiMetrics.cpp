@@ -1,9 +1,6 @@
 #include "engine/ui/UiMetrics.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine::ui {
 
@@ -11,86 +8,36 @@ namespace {
 struct MetricsState {
   UiMetrics::TextMeasurer text;
   UiMetrics::SpriteSizer sprite;
+  FontMetrics fonts = UiMetrics::EstimateFontMetrics();
 };
 MetricsState& State() {
   static MetricsState s;
   return s;
 }
-
-struct Glyph {
-  float width;
-  bool space;
-  bool newline;
-};
-
-void AddText(std::vector<Glyph>& out, const std::string& s, float size) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if ((c & 0xC0) == 0x80) continue;  // UTF-8 continuation byte
-    out.push_back({c == '\n' ? 0.0f : 0.5f * size, c == ' ', c == '\n'});
-  }
+uint64_t& Revision() {
+  static uint64_t r = 1;
+  return r;
 }
 }  // namespace
 
+const FontMetrics& UiMetrics::EstimateFontMetrics() {
+  static const FontMetrics m{
+      [](const std::string& s, float size, bool, bool) {
+        int n = 0;
+        for (char ch : s) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;  // code points
+        return 0.5f * size * static_cast<float>(n);
+      },
+      [](float size) { return LineMetrics{0.8f * size, size, 1.2f * size}; }};
+  return m;
+}
+
 Vector2 UiMetrics::EstimateText(const TextMeasureRequest& r) {
-  std::vector<Glyph> glyphs;
-  if (r.richText) {
-    for (const auto& run : ParseRichText(r.text, Color::white(), r.fontSize)) {
-      if (run.isSprite()) glyphs.push_back({run.size, false, false});
-      else AddText(glyphs, run.text, run.size);
-    }
-  } else {
-    AddText(glyphs, r.text, r.fontSize);
-  }
-  if (glyphs.empty()) return {0, 0};
-  const bool wrap = r.wrapWidth > 0;
-  float widest = 0, line = 0;
-  int lines = 1;
-  size_t i = 0;
-  while (i < glyphs.size()) {
-    if (glyphs[i].newline) {
-      widest = std::max(widest, line);
-      line = 0;
-      ++lines;
-      ++i;
-      continue;
-    }
-    // A word (or a single space) as one unit.
-    size_t j = i;
-    float w = 0;
-    if (glyphs[i].space) {
-      w = glyphs[i].width;
-      j = i + 1;
-    } else {
-      while (j < glyphs.size() && !glyphs[j].space && !glyphs[j].newline) w += glyphs[j++].width;
-    }
-    if (wrap && line > 0 && line + w > r.wrapWidth && !glyphs[i].space) {
-      widest = std::max(widest, line);
-      line = 0;
-      ++lines;
-    }
-    if (wrap && w > r.wrapWidth && !glyphs[i].space) {
-      // A word longer than the line breaks between characters.
-      for (size_t k = i; k < j; ++k) {
-        if (line > 0 && line + glyphs[k].width > r.wrapWidth) {
-          widest = std::max(widest, line);
-          line = 0;
-          ++lines;
-        }
-        line += glyphs[k].width;
-      }
-    } else if (!(wrap && line == 0 && glyphs[i].space && lines > 1)) {
-      line += w;
-    }
-    i = j;
-  }
-  widest = std::max(widest, line);
-  return {widest, static_cast<float>(lines) * 1.2f * r.fontSize};
+  return LayoutText({r.text, r.fontSize, r.richText, r.wrapWidth}, EstimateFontMetrics()).size;
 }
 
 Vector2 UiMetrics::MeasureText(const TextMeasureRequest& request) {
   if (State().text) return State().text(request);
-  return EstimateText(request);
+  return LayoutText({request.text, request.fontSize, request.richText, request.wrapWidth}).size;
 }
 
 std::optional<Vector2> UiMetrics::SpriteSize(const std::string& sprite) {
@@ -98,8 +45,28 @@ std::optional<Vector2> UiMetrics::SpriteSize(const std::string& sprite) {
   return std::nullopt;
 }
 
-void UiMetrics::SetTextMeasurer(TextMeasurer fn) { State().text = std::move(fn); }
-void UiMetrics::SetSpriteSizer(SpriteSizer fn) { State().sprite = std::move(fn); }
-void UiMetrics::Reset() { State() = MetricsState{}; }
+void UiMetrics::SetFontMetrics(FontMetrics metrics) {
+  State().fonts = std::move(metrics);
+  ++Revision();
+}
+
+const FontMetrics& UiMetrics::Fonts() { return State().fonts; }
+
+void UiMetrics::SetTextMeasurer(TextMeasurer fn) {
+  State().text = std::move(fn);
+  ++Revision();
+}
+
+void UiMetrics::SetSpriteSizer(SpriteSizer fn) {
+  State().sprite = std::move(fn);
+  ++Revision();
+}
+
+void UiMetrics::Reset() {
+  State() = MetricsState{};
+  ++Revision();
+}
+
+uint64_t UiMetrics::revision() { return Revision(); }
 
 }  // namespace engine::ui

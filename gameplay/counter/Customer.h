@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/SharedEnums.h"
+#include "gameplay/GameplayEnums.h"
 #include "engine/Object.h"
 #include "engine/SkeletonAnimation.h"
 #include "gameplay/OrderModel.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "core/SharedEnums.h"
+#include "gameplay/GameplayEnums.h"
 #include "core/Singleton.h"
 #include "engine/Math.h"
 #include "engine/SpriteRenderer.h"

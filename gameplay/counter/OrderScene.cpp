@@ -11,6 +11,7 @@
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/counter/EmojiController.h"
+#include "gameplay/hud/GameplayPopups.h"
 #include "gameplay/hud/UiGameplay.h"
 
 namespace {
@@ -135,7 +136,7 @@ void OrderScene::ChangeSceneDone(bool active) {
   if (UiGameplay* hud = UiGameplay::Current()) hud->OnChangeSceneDone(active);
   GameplayManager* gm = GameplayManager::Instance();
   if (active) {
-    UiGameplay::HidePopupPreviewOrder();
+    Popups::HidePopupPreviewOrder();
     OnSceneActive();
     if (gm) gm->canCountTimer = false;
   } else {

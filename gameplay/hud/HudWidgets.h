@@ -1,7 +1,6 @@
 #pragma once
 // The heads-up display's widgets as its root sees them; each kitchen's own
 // widgets (the burger day bar and booster items) derive from these.
-#include "core/SharedEnums.h"
 #include "engine/Object.h"
 
 // The day's progress bar.
@@ -11,10 +10,10 @@ class HudTimeBar : public engine::Component {
   virtual void Hide() { gameObject()->SetActive(false); }
 };
 
-// The status item of one booster.
+// The status item of one booster (the kitchen's booster number).
 class BoosterStatusItem : public engine::Component {
  public:
-  EBooster boosterType = EBooster::FastCooking;
+  int boosterType = 0;
   virtual void Show() { gameObject()->SetActive(true); }
   virtual void Hide() { gameObject()->SetActive(false); }
 };

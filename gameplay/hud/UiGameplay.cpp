@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/hud/GameplayPopups.h"
+#include "gameplay/speech/PopupBoxChat.h"
 
 namespace {
 
@@ -27,18 +29,17 @@ class GameplayUiLink : public IGameplayUi {
   explicit GameplayUiLink(UiGameplay* hud) : hud_(hud) {}
 
   void ShowBoxChat(const Convensation& convensation, std::function<void()> onClose) override {
-    UIManager* m = UIManager::Instance();
-    if (m && m->GetUIAs<IPopupBoxChat>("Popup Box Chat")) return m->ShowBoxChat(convensation, std::move(onClose));
+    if (Has<IPopupBoxChat>(Quelt::PopupBoxChat::kTemplateName))
+      return Popups::ShowBoxChat(convensation, std::move(onClose));
     if (onClose) onClose();
   }
   void ShowPopupProfit(std::shared_ptr<OrderCompletionData> data, std::function<void()> onClose) override {
-    UIManager* m = UIManager::Instance();
-    if (m && data && m->GetUIAs<IPopupOrderProfit>("Popup Order Profit"))
-      return m->ShowPopupProfit(*data, std::move(onClose));
+    if (data && Has<IPopupOrderProfit>(IPopupOrderProfit::kTemplateName))
+      return Popups::ShowPopupProfit(*data, std::move(onClose));
     if (onClose) onClose();
   }
   void ShowPopupEndDaySummary(std::shared_ptr<OrderCompletionData> dayData) override {
-    if (UIManager* m = UIManager::Instance(); m && dayData) m->ShowPopupEndDaySummary(*dayData);
+    if (dayData) Popups::ShowPopupEndDaySummary(*dayData);
   }
   void ShowCommonObjectFly(ECommonResource type, int amount, engine::Vector2 fromWorld) override {
     UIManager* m = UIManager::Instance();
@@ -55,20 +56,23 @@ class GameplayUiLink : public IGameplayUi {
   }
   void ShowPopupWarning(std::function<void()> actionClose, const std::string& txtDesc, const std::string& txtTitle,
                         const std::string& txtBtnOk) override {
-    UIManager* m = UIManager::Instance();
-    if (m && m->GetUIAs<IPopupConfirmAction>("Popup Confirm Action"))
-      return m->ShowPopupWarning(std::move(actionClose), txtDesc, txtTitle, EButtonColor::Yellow, txtBtnOk);
+    if (Has<IPopupConfirmAction>(IPopupConfirmAction::kTemplateName))
+      return Popups::ShowPopupWarning(std::move(actionClose), txtDesc, txtTitle, EButtonColor::Yellow, txtBtnOk);
     if (actionClose) actionClose();
   }
-  void ShowPopupAdsBooster(EBooster booster) override {
-    if (UIManager* m = UIManager::Instance()) m->ShowPopupAdsBooster(booster);
-  }
-  void ShowBoosterStatus(EBooster booster) override {
+  void ShowBoosterStatus(int booster) override {
     if (!hud_) return;
     if (BoosterStatusItem* item = hud_->GetBoosterStatus(booster)) item->Show();
   }
 
  private:
+  // The scene has the popup (it is then created, hidden, for the show).
+  template <typename I>
+  static bool Has(const char* name) {
+    UIManager* m = UIManager::Instance();
+    return m && m->Open<I>(name);
+  }
+
   // A screen-space point of the display where icons start, over a world point.
   engine::GameObject* Marker(engine::Vector2 world) {
     if (!hud_) return nullptr;
@@ -89,15 +93,6 @@ class GameplayUiLink : public IGameplayUi {
 
 UiGameplay* UiGameplay::Current() { return CurrentRef().Get(); }
 
-void UiGameplay::ShowPopupPreviewOrder() {
-  if (UIManager* m = UIManager::Instance()) m->ShowPopupPreviewOrder();
-}
-
-void UiGameplay::HidePopupPreviewOrder() {
-  // Only a preview that was ever opened can need hiding.
-  if (UIManager* m = UIManager::Instance(); m && m->dicUsedUI.count("Popup Preview Order")) m->HidePopupPreviewOrder();
-}
-
 void UiGameplay::Start() {
   if (bottomZone) bottomZoneStartY = bottomZone->anchoredPosition().y;
   for (const auto& item : lstBoosterStatus)
@@ -117,7 +112,7 @@ void UiGameplay::OnDestroy() {
   link_.reset();
 }
 
-BoosterStatusItem* UiGameplay::GetBoosterStatus(EBooster boosterType) const {
+BoosterStatusItem* UiGameplay::GetBoosterStatus(int boosterType) const {
   auto it = dicBoosterStatus.find(boosterType);
   return it == dicBoosterStatus.end() ? nullptr : it->second.Get();
 }
@@ -130,8 +125,9 @@ void UiGameplay::OnChangeSceneDone(bool sceneOrderActive) {
   show(btnHack, sceneOrderActive && DeveloperMode());
   if (emojiBar) emojiBar->SetActive(!sceneOrderActive);
   if (fameBar) fameBar->SetActive(sceneOrderActive);
-  if (BoosterStatusItem* tips = GetBoosterStatus(EBooster::ExtraTips)) {
-    if (sceneOrderActive && GameplayHooks::Kitchen().IsBoosterOn(EBooster::ExtraTips))
+  std::optional<int> tipsBooster = GameplayHooks::Kitchen().TipsBooster();
+  if (BoosterStatusItem* tips = tipsBooster ? GetBoosterStatus(*tipsBooster) : nullptr) {
+    if (sceneOrderActive && GameplayHooks::Kitchen().IsBoosterOn(*tipsBooster))
       tips->Show();
     else
       tips->Hide();
@@ -170,13 +166,11 @@ void UiGameplay::ToggleCanvasGroup() {
 void UiGameplay::OnClickSetting() {
   ToggleCanvasGroup();
   if (canvasGroup && canvasGroup->alpha() <= 0.0f) return;
-  UIManager* m = UIManager::Instance();
-  if (!m) return;
   GameplayManager* kitchen = GameplayManager::Instance();
   if (kitchen && kitchen->DayId >= 2)
-    m->ShowPopupPauseGame();
+    Popups::ShowPopupPauseGame();
   else
-    m->ShowPopupSetting();
+    Popups::ShowPopupSetting();
 }
 
-void UiGameplay::OnClickPreview() { ShowPopupPreviewOrder(); }
+void UiGameplay::OnClickPreview() { Popups::ShowPopupPreviewOrder(); }

@@ -40,7 +40,8 @@ class UiGameplay : public engine::Component, public IGameplayScreen {
   void OnClickSetting();
   void OnClickPreview();
   void ToggleCanvasGroup();
-  BoosterStatusItem* GetBoosterStatus(EBooster boosterType) const;
+  // The first status item of the booster (by number), or none.
+  BoosterStatusItem* GetBoosterStatus(int boosterType) const;
   void CompleteOrder() {}
 
   float BottomZoneStartY() const { return bottomZoneStartY; }
@@ -50,16 +51,13 @@ class UiGameplay : public engine::Component, public IGameplayScreen {
 
   // The display of the running kitchen, or none.
   static UiGameplay* Current();
-  // The order preview popup, through the popup manager when there is one.
-  static void ShowPopupPreviewOrder();
-  static void HidePopupPreviewOrder();
 
  protected:
   void Start() override;
   void OnDestroy() override;
 
  private:
-  std::map<EBooster, engine::Ref<BoosterStatusItem>> dicBoosterStatus;
+  std::map<int, engine::Ref<BoosterStatusItem>> dicBoosterStatus;
   float bottomZoneStartY = 0.0f;
   std::shared_ptr<IGameplayUi> link_;
 };

@@ -11,6 +11,7 @@
 #include "gameplay/GameplayManager.h"
 #include "gameplay/counter/GameplaySound.h"
 #include "gameplay/counter/OrderScene.h"
+#include "gameplay/hud/GameplayPopups.h"
 #include "gameplay/hud/UiGameplay.h"
 #include "gameplay/touch/TouchController.h"
 #include "gameplay/tutorial/TutorialFocusMask.h"
@@ -275,7 +276,7 @@ void CookingScene::StartSceneDone() {
   if (OrderScene* counter = Counter()) counter->ChangeSceneDone(false);
   changingScene = false;
   waitPreviewOrderClosed = true;
-  UiGameplay::ShowPopupPreviewOrder();
+  Popups::ShowPopupPreviewOrder();
 }
 
 void CookingScene::EndScene() {

@@ -3,8 +3,19 @@
 #include "core/Helper.h"
 #include "core/Utf8.h"
 #include "core/sound/AudioManager.h"
+#include "core/ui/UIManager.h"
 #include "engine/Enum.h"
 #include "gameplay/GameplayManager.h"
+
+void Popups::ShowBoxChat(const Convensation& orderText, UiAction actionClose) {
+  UIManager* m = UIManager::Instance();
+  if (auto* p = m ? m->Open<IPopupBoxChat>(Quelt::PopupBoxChat::kTemplateName) : nullptr)
+    p->ShowBoxChat(orderText, std::move(actionClose));
+}
+
+void Popups::HideBoxChat() {
+  if (UIManager* m = UIManager::Instance()) m->HideUI(Quelt::PopupBoxChat::kTemplateName);
+}
 
 namespace Quelt {
 

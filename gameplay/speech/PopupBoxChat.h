@@ -18,6 +18,20 @@
 #include "gameplay/OrderModel.h"
 #include "gameplay/speech/PizzaButton.h"
 
+// "Popup Box Chat" as its openers see it.
+class IPopupBoxChat {
+ public:
+  virtual ~IPopupBoxChat() = default;
+  virtual void ShowBoxChat(const Convensation& orderText, UiAction actionClose) = 0;
+};
+
+namespace Popups {
+// The speech box with these lines; actionClose runs once when it closes.
+void ShowBoxChat(const Convensation& orderText, UiAction actionClose);
+// Hides the speech box, only when it is active.
+void HideBoxChat();
+}  // namespace Popups
+
 namespace Quelt {
 
 class PopupBoxChat : public UIBase, public IPopupBoxChat {

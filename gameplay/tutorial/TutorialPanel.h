@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SharedEnums.h"
+#include "gameplay/GameplayEnums.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

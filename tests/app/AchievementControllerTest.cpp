@@ -34,7 +34,7 @@ DataAchievement Ladders() {
   data.dicAchievementbyQuestType[EQuestAction::SessionLogin] = {Tier("SessionLogin", 0, 0), Tier("SessionLogin", 1, 3)};
   data.dicAchievementbyQuestType[EQuestAction::MaxOrderProfit] = {Tier("MaxOrderProfit", 0, 0),
                                                                   Tier("MaxOrderProfit", 1, 100)};
-  data.dicAchievementbyIngredient[EBurgerIngredient::Cheese] = {Tier("Cheese", 0, 5), Tier("Cheese", 1, 20)};
+  data.dicAchievementbyIngredient["Cheese"] = {Tier("Cheese", 0, 5), Tier("Cheese", 1, 20)};
   return data;
 }
 
@@ -249,18 +249,30 @@ TEST_F(Quests, IngredientLadderStartsAtItsFirstTierWithoutDailyReportOrAnalytics
   const QuestItem* shown = Shown(EAchievementType::Cooking, "Cheese");
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->questConfig.rewardId, 0);
-  EXPECT_EQ(Ach().GetRewardedId(EBurgerIngredient::Cheese), -1);
-  Ach().UpdateProgress(EBurgerIngredient::Cheese, 5, false);
-  EXPECT_EQ(Ach().GetProgress(EBurgerIngredient::Cheese), 5);
+  EXPECT_EQ(Ach().GetRewardedId("Cheese"), -1);
+  Ach().UpdateProgress("Cheese", 5, false);
+  EXPECT_EQ(Ach().GetProgress("Cheese"), 5);
   EXPECT_EQ(Shown(EAchievementType::Cooking, "Cheese")->rewardState, ERewardState::CanClaim);
   EXPECT_TRUE(Ach().GetNoti(EAchievementType::Cooking));
   EXPECT_TRUE(analytics->events.empty());
   EXPECT_EQ(DailyCounter("Cheese"), 0);
   Ach().ClaimAchievementReward(*Shown(EAchievementType::Cooking, "Cheese"));
-  EXPECT_EQ(Ach().GetRewardedId(EBurgerIngredient::Cheese), 0);
+  EXPECT_EQ(Ach().GetRewardedId("Cheese"), 0);
   EXPECT_EQ(Shown(EAchievementType::Cooking, "Cheese")->questConfig.rewardId, 1);
   EXPECT_TRUE(Ach().GetListQuest(EAchievementType::Story).empty());
   EXPECT_TRUE(Ach().GetListQuest(EAchievementType::Event).empty());
+}
+
+TEST_F(Quests, ANameTheKitchenDidNotRegisterCountsNothing) {
+  StartUp();
+  Update();
+  const std::string before = Stored("achievement");
+  engine::LogCapture cap;
+  Ach().UpdateProgress("Marshmallow", 3, false);
+  Update();
+  EXPECT_TRUE(cap.Contains("Achievement: no ingredient Marshmallow"));
+  EXPECT_EQ(Ach().GetProgress("Marshmallow"), 0);
+  EXPECT_EQ(Stored("achievement"), before) << "no counter under an unknown name";
 }
 
 TEST_F(Quests, ReplaceWritesTheValueOnBothCountersAndEveryReportIsLogged) {
@@ -284,7 +296,7 @@ TEST_F(Quests, CountersSurviveARestartAndEveryNameIsPresent) {
   StartUp();
   Tick();
   Ach().UpdateProgress(EQuestAction::OrderCompleted, 4, false);
-  Ach().UpdateProgress(EBurgerIngredient::Tomato, 2, false);
+  Ach().UpdateProgress("Tomato", 2, false);
   Update();
   const std::string saved = Stored("achievement");
   EXPECT_EQ(saved.find(R"({"dicAchivementProgress":{"Login":1,"OrderCompleted":4,"DayCompleted":0,)"), 0u) << saved;
@@ -292,7 +304,7 @@ TEST_F(Quests, CountersSurviveARestartAndEveryNameIsPresent) {
 
   RestartRun();
   EXPECT_EQ(Ach().GetProgress(EQuestAction::OrderCompleted), 4);
-  EXPECT_EQ(Ach().GetProgress(EBurgerIngredient::Tomato), 2);
+  EXPECT_EQ(Ach().GetProgress("Tomato"), 2);
   EXPECT_EQ(DailyCounter("OrderCompleted"), 4);
   EXPECT_EQ(Daily().GetQuestItems().size(), 3u) << "today's quests are kept";
 }

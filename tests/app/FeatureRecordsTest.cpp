@@ -13,6 +13,7 @@
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "tests/support/ControllerTestSupport.h"
+#include "burger/BurgerEnums.h"
 
 namespace {
 

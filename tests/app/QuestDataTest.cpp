@@ -11,6 +11,7 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "burger/BurgerEnums.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST(QuestData, LadderTierAtIndexOrLastTier) {
   DataAchievement data;
   data.dicAchievementbyQuestType[EQuestAction::OrderCompleted] = {Tier("OrderCompleted", 0, 0), Tier("OrderCompleted", 1, 10),
                                                                   Tier("OrderCompleted", 2, 50)};
-  data.dicAchievementbyIngredient[EBurgerIngredient::Cheese] = {Tier("Cheese", 0, 10)};
+  data.dicAchievementbyIngredient["Cheese"] = {Tier("Cheese", 0, 10)};
   struct Case {
     int index;
     int expectedId;
@@ -59,7 +60,7 @@ TEST(QuestData, LadderTierAtIndexOrLastTier) {
     ASSERT_NE(tier, nullptr);
     EXPECT_EQ(tier->rewardId, c.expectedId) << "index " << c.index;
   }
-  EXPECT_EQ(data.GetQuestConfig(EBurgerIngredient::Cheese, 5)->rewardId, 0);
+  EXPECT_EQ(data.GetQuestConfig("Cheese", 5)->rewardId, 0);
   EXPECT_EQ(data.GetQuestConfig(EQuestAction::Login, 0), nullptr);
   EXPECT_EQ(data.GetTotalAchievementCount(), 4);
 }
@@ -82,8 +83,12 @@ TEST(QuestData, ValidationNamesTheBadTier) {
     EXPECT_NE(problem->find(c.expected), std::string::npos) << *problem;
   }
   DataAchievement empty;
-  empty.dicAchievementbyIngredient[EBurgerIngredient::Tomato] = {};
+  empty.dicAchievementbyIngredient["Tomato"] = {};
   EXPECT_TRUE(DataAchievement::Validate(empty));
+  DataAchievement unknown;
+  unknown.dicAchievementbyIngredient["Marshmallow"] = {Tier("Marshmallow", 0, 10)};
+  EXPECT_EQ(DataAchievement::Validate(unknown), "dicAchievementbyIngredient.Marshmallow: not an ingredient")
+      << "ingredient ladders are keyed by the names the kitchen registers";
 
   DataDailyQuest daily;
   daily.dicQuestConfig[EQuestAction::Login] = {Tier("Login", 0, 0)};
@@ -137,7 +142,7 @@ TEST(QuestData, DescriptionsAndTypes) {
   EXPECT_EQ(unknown.GetQuestType(), EQuestAction::Login);
   EXPECT_EQ(Tier("WatchAds", 0, 3).GetQuestType(), EQuestAction::WatchAds);
   EXPECT_FALSE(Tier("WatchAds", 0, 3).Ingredient());
-  EXPECT_EQ(Tier("Tomato", 0, 3).Ingredient(), EBurgerIngredient::Tomato);
+  EXPECT_EQ(Tier("Tomato", 0, 3).Ingredient(), "Tomato");
   EXPECT_EQ(FormatQuestText("Serve {0} {1}, {0} left", "5", "burgers"), "Serve 5 burgers, 5 left");
 }
 

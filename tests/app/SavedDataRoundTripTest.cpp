@@ -22,6 +22,7 @@
 #include "engine/WallClock.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/engine/TestFiles.h"
+#include "burger/BurgerEnums.h"
 
 using namespace engine;
 

@@ -21,6 +21,7 @@
 #include "platform/Services.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/ControllerTestSupport.h"
+#include "burger/BurgerEnums.h"
 
 using platform::LocalStore;
 

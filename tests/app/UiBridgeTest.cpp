@@ -6,6 +6,7 @@
 #include "app/startup/ConfigAsset.h"
 #include "app/wallet/GameResource.h"
 #include "app/wallet/PackageResource.h"
+#include "app/wallet/RewardPopup.h"
 #include "app/startup/SceneHooks.h"
 #include "app/startup/UiBridge.h"
 #include "core/ui/DataSprites.h"

@@ -16,6 +16,7 @@
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
 #include "tests/app/AppTestSupport.h"
+#include "burger/BurgerEnums.h"
 
 using namespace engine;
 

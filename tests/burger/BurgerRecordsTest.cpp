@@ -44,8 +44,8 @@ std::vector<RecordCase> Cases() {
        Loader<BurgerIngredientController>(),
        R"({"lstUnlockedIngredient":["BurgerBun","BurgerBunBottom","BurgerBunTop","Cheese","BeefPatty"],)"
        R"("lstUnlockRecipe":[],"dicAdsUnlocked":{},"promoteDelay":0})",
-       R"({"lstUnlockedIngredient":["Tomato","BeefPatty"],"dicAdsUnlocked":{"Lettuce":5},"recipes":3})",
-       R"({"lstUnlockedIngredient":["Tomato","BeefPatty","BurgerBun","BurgerBunBottom","BurgerBunTop","Cheese"],)"
+       R"({"lstUnlockedIngredient":["Truffle","BeefPatty"],"dicAdsUnlocked":{"Lettuce":5},"recipes":3})",
+       R"({"lstUnlockedIngredient":["Truffle","BeefPatty","BurgerBun","BurgerBunBottom","BurgerBunTop","Cheese"],)"
        R"("lstUnlockRecipe":[],"dicAdsUnlocked":{"Lettuce":5},"promoteDelay":0})",
        [] {},
        [] {
@@ -58,7 +58,7 @@ std::vector<RecordCase> Cases() {
        [] {
          auto& d = IController<BurgerIngredientController>::Instance().cachedData;
          EXPECT_EQ(d.lstIngredient.front(), EBurgerIngredient::BeefPatty) << "stored unlocks first, in asset order";
-         EXPECT_FALSE(d.IsIngredientUnlocked(EBurgerIngredient::Tomato)) << "a name without a row is kept, not unlocked";
+         EXPECT_EQ(d.lstIngredient.size(), 5u) << "a name without a row is kept, not unlocked";
        }},
       {"BoosterController", "burger_booster_data", "ON_BURGER_BOOSTER_UPDATE", Loader<BoosterController>(),
        R"({"dicBoosterActive":{},"lstBoosterOn":[],"nextPromotion":0})",

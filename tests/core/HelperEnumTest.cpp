@@ -1,4 +1,4 @@
-// Helper: enumerations, lists, copies and the fixed mappings.
+// Helper: enumerations, lists, copies and the core's fixed mapping.
 #include <gtest/gtest.h>
 
 #include "core/Helper.h"
@@ -86,7 +86,7 @@ TEST(HelperList, TryRemoveAndTryGetValue) {
 struct Saved {
   int level = 1;
   std::vector<std::string> names;
-  std::map<EBooster, int> boosters;
+  std::map<EIngredient, int> boosters;
   int cache = 0;  // not part of the JSON form
   JSON_RECORD(Saved, level, names, boosters)
 };
@@ -95,48 +95,14 @@ TEST(HelperList, SerializedCoppyIsDeepAndKeepsOnlyTheJsonForm) {
   Saved a;
   a.level = 7;
   a.names = {"x"};
-  a.boosters[EBooster::ExtraTips] = 2;
+  a.boosters[EIngredient::Cheese] = 2;
   a.cache = 99;
   Saved b = Helper::SerializedCoppy(a);
   a.names.push_back("y");
   EXPECT_EQ(b.level, 7);
   EXPECT_EQ(b.names, (std::vector<std::string>{"x"}));
-  EXPECT_EQ(b.boosters.at(EBooster::ExtraTips), 2);
+  EXPECT_EQ(b.boosters.at(EIngredient::Cheese), 2);
   EXPECT_EQ(b.cache, 0);
-}
-
-TEST(HelperMapping, FeedbackOfEmotion) {
-  EXPECT_EQ(Helper::GetFeedBack(EEmotion::Happy), EFeedback::Great);
-  EXPECT_EQ(Helper::GetFeedBack(EEmotion::Average), EFeedback::Good);
-  for (auto e : {EEmotion::Angry, EEmotion::Disapoint, EEmotion::NoMoney})
-    EXPECT_EQ(Helper::GetFeedBack(e), EFeedback::Bad);
-}
-
-TEST(HelperMapping, BoosterSourcesAndPlacements) {
-  struct Case {
-    EBooster booster;
-    EResourceFrom from;
-    EAdsRewardPlacement placement;
-  };
-  for (auto c : {Case{EBooster::FastCooking, EResourceFrom::BuyBoosterCooking, EAdsRewardPlacement::BoosterFasterCooking},
-                 Case{EBooster::ChillCustomer, EResourceFrom::BuyBoosterCustomer, EAdsRewardPlacement::BoosterCustomer},
-                 Case{EBooster::ExtraTips, EResourceFrom::BuyBoosterTips, EAdsRewardPlacement::BoosterTips},
-                 Case{static_cast<EBooster>(9), EResourceFrom::Achievement, EAdsRewardPlacement::None}}) {
-    EXPECT_EQ(Helper::GetResourceFrom(c.booster), c.from);
-    EXPECT_EQ(Helper::GetAdsRewardPlacement(c.booster), c.placement);
-  }
-  EXPECT_EQ(static_cast<int>(EResourceFrom::BuyBoosterCooking), 22);
-  EXPECT_EQ(static_cast<int>(EAdsRewardPlacement::BoosterTips), 9);
-}
-
-TEST(HelperMapping, ToppingHalves) {
-  EXPECT_TRUE(Helper::ValidToppingPos({0, 3}, EHalfHalfSide::Left));
-  EXPECT_TRUE(Helper::ValidToppingPos({0, 3}, EHalfHalfSide::Right));
-  EXPECT_TRUE(Helper::ValidToppingPos({0.1f, 0}, EHalfHalfSide::Right));
-  EXPECT_FALSE(Helper::ValidToppingPos({0.1f, 0}, EHalfHalfSide::Left));
-  EXPECT_TRUE(Helper::ValidToppingPos({-0.1f, 0}, EHalfHalfSide::Left));
-  EXPECT_FALSE(Helper::ValidToppingPos({-0.1f, 0}, EHalfHalfSide::Right));
-  EXPECT_FALSE(Helper::ValidToppingPos({0, 0}, static_cast<EHalfHalfSide>(2)));
 }
 
 TEST(HelperMapping, DiscountPercent) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"1234567890123456789012345678", 50, "2469135780246913578024691356"}));
 
 TEST(HelperText, SpriteAssetTag) {
-  EXPECT_EQ(Helper::GetSpriteAssetText(EBooster::ExtraTips), "<sprite name=\"ExtraTips\">");
+  EXPECT_EQ(Helper::GetSpriteAssetText(ECommonResource::Gem), "<sprite name=\"Gem\">");
   EXPECT_EQ(Helper::GetSpriteAssetText("Ads"), "<sprite name=\"Ads\">");
   EXPECT_EQ(Helper::GetSpriteAssetText(std::string("Coin")), "<sprite name=\"Coin\">");
   EXPECT_EQ(Helper::GetSpriteAssetText(5), "<sprite name=\"5\">");

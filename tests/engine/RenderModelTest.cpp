@@ -16,6 +16,7 @@
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
+#include "engine/ui/FillGeometry.h"
 
 using namespace engine;
 
@@ -202,6 +203,34 @@ TEST_F(RenderModel, RadialFillFromMaterialProperty) {
   DrawList l = BuildDrawList();
   EXPECT_EQ(l.world[0].fill, FillMethod::Radial360);
   EXPECT_FLOAT_EQ(l.world[0].fillAmount, 0.25f);
+}
+
+TEST_F(RenderModel, BuildDrawListResolvesFillsAndTexts) {
+  auto* sr = Sprite("ring", 2, 0);
+  sr->material().SetFloat("_Fill", 0.25f);
+  int id = AddDrawContributor([](DrawList& l) {
+    DrawItem d;
+    d.kind = DrawKind::Text;
+    d.space = DrawSpace::World;
+    d.text = "<b>+5</b>";
+    d.fontSize = 6;
+    d.size = {3, 1};
+    l.world.push_back(d);
+  });
+  DrawList l = BuildDrawList();
+  RemoveDrawContributor(id);
+  ASSERT_EQ(l.world.size(), 2u);
+  const DrawItem& ring = l.world[0];
+  EXPECT_TRUE(ring.resolved);
+  // From the top, clockwise: the upper right quarter of the sprite's quad.
+  Rect local{-ring.pivot.x * ring.size.x, -ring.pivot.y * ring.size.y, ring.size.x, ring.size.y};
+  EXPECT_EQ(ring.fillPolygon, ui::FillPolygon(local, FillMethod::Radial360, 0.25f, 2, true));
+  EXPECT_NEAR(ui::PolygonArea(ring.fillPolygon), local.width * local.height / 4, 1e-4f);
+  const DrawItem& label = l.world[1];
+  EXPECT_TRUE(label.resolved);
+  ASSERT_EQ(label.textRuns.size(), 1u);
+  EXPECT_EQ(label.textRuns[0].text, "+5");
+  EXPECT_TRUE(label.textRuns[0].bold);
 }
 
 TEST_F(RenderModel, SortingGroupSortsItsSubtreeAsOne) {

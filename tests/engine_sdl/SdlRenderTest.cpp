@@ -17,6 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Sprites.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/TextLayout.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -232,18 +233,19 @@ TEST_F(SdlDraw, TextInLatinAndCjkInk) {
 }
 
 TEST_F(SdlDraw, TextWrapsInsideItsBox) {
-  const TextBlock* one = renderer->text().Get("cheese and tomato", 20, Color::black(), 0, TextAlign::UpperLeft, true, false);
-  const TextBlock* wrapped = renderer->text().Get("cheese and tomato", 20, Color::black(), 80, TextAlign::UpperLeft, true, true);
-  ASSERT_TRUE(one && wrapped);
-  EXPECT_GT(wrapped->height, one->height);
-  EXPECT_LE(wrapped->width, 80);
-  const TextBlock* cjk = renderer->text().Get("一二三四五六七八九十", 20, Color::black(), 60, TextAlign::UpperLeft, true, true);
-  ASSERT_TRUE(cjk);
-  EXPECT_LE(cjk->width, 60);  // CJK breaks between characters
-  const TextBlock* icon = renderer->text().Get("<sprite name=\"Coin\"> 5", 20, Color::black(), 0, TextAlign::UpperLeft, true, false);
-  ASSERT_TRUE(icon);
-  ASSERT_EQ(icon->sprites.size(), 1u);
-  EXPECT_EQ(icon->sprites[0].sprite, "Coin");
+  // The engine's layout measured with the front end's fonts.
+  ui::FontMetrics fonts = renderer->text().Metrics();
+  auto layout = [&](const char* text, float wrap) { return ui::LayoutText({text, 20, true, wrap}, fonts); };
+  ui::TextLayout one = layout("cheese and tomato", 0), wrapped = layout("cheese and tomato", 80);
+  EXPECT_GT(wrapped.size.y, one.size.y);
+  EXPECT_LE(wrapped.size.x, 80);
+  ui::TextLayout cjk = layout("一二三四五六七八九十", 60);
+  EXPECT_LE(cjk.size.x, 60);  // CJK breaks between characters
+  EXPECT_GT(cjk.lines, 1);
+  ui::TextLayout icon = layout("<sprite name=\"Coin\"> 5", 0);
+  ASSERT_EQ(icon.runs.size(), 2u);
+  EXPECT_EQ(icon.runs[0].sprite, "icons/Coin");
+  EXPECT_EQ(icon.runs[1].text, " 5");
 }
 
 TEST_F(SdlDraw, ClipRectCutsUiItems) {

@@ -45,8 +45,7 @@ class FlyRecorder : public IGameplayUi {
                         const std::string&) override {
     if (close) close();
   }
-  void ShowPopupAdsBooster(EBooster) override {}
-  void ShowBoosterStatus(EBooster) override {}
+  void ShowBoosterStatus(int) override {}
 };
 
 class CounterTest : public ::testing::Test {

@@ -16,13 +16,19 @@ namespace {
 using countertest::CounterTest;
 using engine::GameObject;
 
+// The running kitchen's boosters, by number.
+constexpr int kFastCooking = 0;
+constexpr int kExtraTips = 2;
+
 class TipsOn : public IKitchenServices {
  public:
   bool tipsOn = false;
-  bool IsBoosterActive(EBooster) const override { return false; }
-  bool IsBoosterOn(EBooster b) const override { return b == EBooster::ExtraTips && tipsOn; }
-  void SetBoosterOn(EBooster) override {}
-  std::string GetBoosterEffectIcon(EBooster) const override { return ""; }
+  bool IsBoosterActive(int) const override { return false; }
+  bool IsBoosterOn(int b) const override { return b == kExtraTips && tipsOn; }
+  void SetBoosterOn(int) override {}
+  std::string GetBoosterEffectIcon(int) const override { return ""; }
+  void ShowPopupAdsBooster(int) override {}
+  std::optional<int> TipsBooster() const override { return kExtraTips; }
   void OnTutorialAction(GameObject*) override {}
 };
 
@@ -66,10 +72,10 @@ class GameplayHud : public CounterTest {
     hud = BuildGameplayHud(canvas, nullptr);
     GameObject* tips = engine::ui::CreateUiObject("Tips", hud->gameObject());
     auto* item = tips->AddComponent<BoosterStatusItem>();
-    item->boosterType = EBooster::ExtraTips;
+    item->boosterType = kExtraTips;
     GameObject* again = engine::ui::CreateUiObject("Tips Again", hud->gameObject());
     auto* second = again->AddComponent<BoosterStatusItem>();
-    second->boosterType = EBooster::ExtraTips;
+    second->boosterType = kExtraTips;
     hud->lstBoosterStatus = {engine::Ref<BoosterStatusItem>(item), engine::Ref<BoosterStatusItem>(second)};
     Step();
   }
@@ -93,8 +99,8 @@ TEST_F(GameplayHud, RegistersAsTheGameplayDisplay) {
   ASSERT_TRUE(ui->uIGameplay);
   EXPECT_EQ(ui->uIGameplay->CoinBarTarget(), hud->coinBar.Get());
   EXPECT_EQ(ui->uIGameplay->FameBarTarget(), hud->fameBar.Get());
-  EXPECT_EQ(hud->GetBoosterStatus(EBooster::ExtraTips), hud->lstBoosterStatus[0].Get());  // the first of a type
-  EXPECT_EQ(hud->GetBoosterStatus(EBooster::FastCooking), nullptr);
+  EXPECT_EQ(hud->GetBoosterStatus(kExtraTips), hud->lstBoosterStatus[0].Get());  // the first of a type
+  EXPECT_EQ(hud->GetBoosterStatus(kFastCooking), nullptr);
 }
 
 TEST_F(GameplayHud, WidgetsFollowTheSceneInFront) {
@@ -181,7 +187,7 @@ TEST_F(GameplayHud, AnswersTheKitchenLoopWhileItLives) {
   bool closed = false;
   GameplayHooks::Ui().ShowPopupProfit(std::make_shared<OrderCompletionData>(), [&] { closed = true; });
   EXPECT_TRUE(closed);  // no profit popup in this scene: the loop goes on
-  GameplayHooks::Ui().ShowBoosterStatus(EBooster::ExtraTips);
+  GameplayHooks::Ui().ShowBoosterStatus(kExtraTips);
   EXPECT_TRUE(On(hud->lstBoosterStatus[0]));
   bool spoken = false;
   Convensation c;

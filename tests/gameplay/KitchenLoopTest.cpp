@@ -431,14 +431,14 @@ TEST_F(KitchenLoop, ChillBoosterFliesIntoThePatienceBar) {
 
 TEST_F(KitchenLoop, BoosterOffer) {
   BootDay(1, {});
-  kitchen->ShowPopupAdsBooster(EBooster::ExtraTips);
-  kitchen->ShowPopupAdsBooster(EBooster::ExtraTips);
-  EXPECT_EQ(services->on, (std::vector<EBooster>{EBooster::ExtraTips}));
-  EXPECT_EQ(ui->boosterStatus, (std::vector<EBooster>{EBooster::ExtraTips}));
-  EXPECT_EQ(ui->boosterOffers.size(), 2u);
+  kitchen->ShowPopupAdsBooster(B(Booster::ExtraTips));
+  kitchen->ShowPopupAdsBooster(B(Booster::ExtraTips));
+  EXPECT_EQ(services->on, (std::vector<int>{B(Booster::ExtraTips)}));
+  EXPECT_EQ(ui->boosterStatus, (std::vector<int>{B(Booster::ExtraTips)}));
+  EXPECT_EQ(services->offers, (std::vector<int>{B(Booster::ExtraTips), B(Booster::ExtraTips)}));
   services->chillActive = true;
-  kitchen->ShowPopupAdsBooster(EBooster::ChillCustomer);
-  EXPECT_EQ(ui->boosterOffers.size(), 2u) << "nothing while the booster runs";
+  kitchen->ShowPopupAdsBooster(B(Booster::ChillCustomer));
+  EXPECT_EQ(services->offers.size(), 2u) << "nothing while the booster runs";
 }
 
 TEST_F(KitchenLoop, BoosterListenerGoesWithTheKitchen) {

@@ -50,7 +50,7 @@ void RecordingGame::ShowInterAds(const std::string& placement, std::function<voi
   if (actionClose) actionClose();
 }
 
-bool FakeKitchenServices::IsBoosterOn(EBooster b) const { return std::find(on.begin(), on.end(), b) != on.end(); }
+bool FakeKitchenServices::IsBoosterOn(int b) const { return std::find(on.begin(), on.end(), b) != on.end(); }
 
 void RecordingScene::PlaySfx(ESfx sfx) { sounds.push_back({sfx, engine::Time::frameCount()}); }
 

@@ -128,7 +128,7 @@ class RecordingUi : public IGameplayUi {
   std::function<void()> pendingWarningClose;
   std::vector<std::pair<ECommonResource, int>> flies;
   std::vector<std::string> emojiBarFlies;
-  std::vector<EBooster> boosterOffers, boosterStatus;
+  std::vector<int> boosterStatus;
 
   void ShowBoxChat(const Convensation& c, std::function<void()> onClose) override;
   void ShowPopupProfit(std::shared_ptr<OrderCompletionData> data, std::function<void()> onClose) override;
@@ -144,8 +144,7 @@ class RecordingUi : public IGameplayUi {
     warnings.push_back({desc, title, ok});
     pendingWarningClose = std::move(actionClose);
   }
-  void ShowPopupAdsBooster(EBooster b) override { boosterOffers.push_back(b); }
-  void ShowBoosterStatus(EBooster b) override { boosterStatus.push_back(b); }
+  void ShowBoosterStatus(int b) override { boosterStatus.push_back(b); }
   void CloseWarning() {
     auto close = std::move(pendingWarningClose);
     pendingWarningClose = nullptr;
@@ -203,15 +202,22 @@ class RecordingGame : public IGameLink {
   }
 };
 
+// A kitchen's own boosters, as the loop knows them: by number.
+enum class Booster : int { FastCooking = 0, ChillCustomer = 1, ExtraTips = 2 };
+constexpr int B(Booster b) { return static_cast<int>(b); }
+
 class FakeKitchenServices : public IKitchenServices {
  public:
   bool chillActive = false;
-  std::vector<EBooster> on;
+  std::vector<int> on, offers;
   std::vector<engine::GameObject*> tutorialActions;
-  bool IsBoosterActive(EBooster b) const override { return b == EBooster::ChillCustomer && chillActive; }
-  bool IsBoosterOn(EBooster b) const override;
-  void SetBoosterOn(EBooster b) override { on.push_back(b); }
-  std::string GetBoosterEffectIcon(EBooster) const override { return "chill_icon"; }
+  bool IsBoosterActive(int b) const override { return b == B(Booster::ChillCustomer) && chillActive; }
+  bool IsBoosterOn(int b) const override;
+  void SetBoosterOn(int b) override { on.push_back(b); }
+  std::string GetBoosterEffectIcon(int) const override { return "chill_icon"; }
+  void ShowPopupAdsBooster(int b) override { offers.push_back(b); }
+  std::optional<int> CalmBooster() const override { return B(Booster::ChillCustomer); }
+  std::optional<int> TipsBooster() const override { return B(Booster::ExtraTips); }
   void OnTutorialAction(engine::GameObject* target) override { tutorialActions.push_back(target); }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "gameplay/CustomerData.h"
+#include "gameplay/GameplayEnums.h"
 #include "gameplay/OrderModel.h"
 #include "gameplay/OrderScoring.h"
 
@@ -83,6 +84,13 @@ TEST(GameplayOrderModel, ScriptedSpeechButtons) {
   EXPECT_EQ(three.lstTxtOrder[2].responseAcept, EConvensationResponse::Okay);
   EXPECT_TRUE(CookingOrder::BuildScripted({}).lstTxtOrder.empty());
   EXPECT_TRUE(three.lstTxtOrder[1].textMesh.empty());
+}
+
+TEST(GameplayOrderModel, FeedbackOfEmotion) {
+  EXPECT_EQ(Helper::GetFeedBack(EEmotion::Happy), EFeedback::Great);
+  EXPECT_EQ(Helper::GetFeedBack(EEmotion::Average), EFeedback::Good);
+  for (auto e : {EEmotion::Angry, EEmotion::Disapoint, EEmotion::NoMoney})
+    EXPECT_EQ(Helper::GetFeedBack(e), EFeedback::Bad);
 }
 
 TEST(GameplayOrderModel, AverageEmotion) {

@@ -3,7 +3,7 @@
 #include "core/screen/SafeArea.h"
 #include "core/ui/PopupContracts.h"
 #include "engine/Log.h"
-#include "tests/core/ui/PopupTestSupport.h"
+#include "tests/support/PopupTestSupport.h"
 
 using namespace popuptest;
 
@@ -181,33 +181,48 @@ TEST_F(PopupShow, DeveloperObjectFollowsDeveloperMode) {
   EXPECT_TRUE(hack->activeSelf());
 }
 
-// ---- the popup table ---------------------------------------------------------
+// ---- opening by name ----------------------------------------------------------
 
-class ShopPopup : public UIBase, public IPopupShop, public IPopupShopIap {
+// A popup of a higher layer: its own show contract, a class implementing it,
+// and a template registered under its name, none of them known to the core.
+class IPopupFoo {
+ public:
+  virtual ~IPopupFoo() = default;
+  virtual void Show(int page) = 0;
+};
+
+class FooPopup : public UIBase, public IPopupFoo, public IPopupShopIap {
  public:
   using UIBase::Show;
-  EShopContent shown = EShopContent::Menu;
+  int shown = -1;
   int coinPages = 0;
-  void Show(EShopContent content) override {
-    shown = content;
+  void Show(int page) override {
+    shown = page;
     UIBase::Show();
   }
   void ShowShopCoin() override { ++coinPages; }
   void ShowShopGem() override {}
 };
 
-TEST_F(PopupShow, TableOperationsReachThePopupByItsExactTemplateName) {
-  for (const char* name : {"Popup Shop", "Popup Shop Iap"})
+TEST_F(PopupShow, APopupOfAHigherLayerOpensByItsExactTemplateName) {
+  for (const char* name : {"Popup Foo", "Popup Shop Iap"})
     rt.RegisterTemplate(UIManager::TemplatePath(name), [](engine::GameObject* parent) {
-      engine::GameObject* root = engine::ui::CreateUiObject("Shop", parent);
-      root->AddComponent<ShopPopup>();
+      engine::GameObject* root = engine::ui::CreateUiObject("Foo", parent);
+      root->AddComponent<FooPopup>();
       return root;
     });
-  manager->ShowPopupShop(EShopContent::Decoration);
-  auto* shop = dynamic_cast<ShopPopup*>(manager->GetUI("Popup Shop"));
-  ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->shown, EShopContent::Decoration);
-  EXPECT_TRUE(shop->IsOpen());
+  IPopupFoo* foo = manager->Open<IPopupFoo>("Popup Foo");
+  ASSERT_NE(foo, nullptr);
+  auto* popup = dynamic_cast<FooPopup*>(manager->GetUI("Popup Foo"));
+  EXPECT_EQ(static_cast<IPopupFoo*>(popup), foo) << "the scene's one clone";
+  EXPECT_FALSE(popup->gameObject()->activeSelf()) << "opening hands the popup over, the caller shows it";
+  foo->Show(3);
+  EXPECT_EQ(popup->shown, 3);
+  EXPECT_TRUE(popup->IsOpen());
+  {
+    engine::LogCapture log;
+    EXPECT_EQ(manager->Open<IPopupFoo>("popup foo"), nullptr) << "letter case counts";
+  }
 
   IPopupShopIap* iap = manager->ShowPopupShopIAP();
   ASSERT_NE(iap, nullptr);
@@ -217,50 +232,32 @@ TEST_F(PopupShow, TableOperationsReachThePopupByItsExactTemplateName) {
 
 TEST_F(PopupShow, MissingOrMismatchedPopupsLogOnceAndOpenNothing) {
   engine::LogCapture log;
-  manager->ShowPopupQuest();
-  manager->ShowPopupQuest();
+  manager->ShowUI("Popup Quest");
+  manager->ShowUI("Popup Quest");
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
   EXPECT_TRUE(log.Contains("01 Prefabs/UI/Popup Quest"));
 
   RegisterPopup("Popup Lucky Wheel");  // a plain popup without the spin show
-  manager->ShowPopupLuckyWheel(true);
-  manager->ShowPopupLuckyWheel(false);
+  EXPECT_EQ(manager->Open<IPopupFoo>("Popup Lucky Wheel"), nullptr);
+  EXPECT_EQ(manager->Open<IPopupFoo>("Popup Lucky Wheel"), nullptr);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
   EXPECT_FALSE(manager->GetUI("Popup Lucky Wheel")->gameObject()->activeSelf());
   EXPECT_TRUE(manager->OpenPopups().empty());
 }
 
-TEST_F(PopupShow, HideOperationsOnlyHideAnActivePopup) {
+TEST_F(PopupShow, HidingByNameOnlyHidesAnActivePopup) {
   RegisterPopup("Popup Baner");
   RegisterPopup("Popup Preview Order");
-  manager->HideBaner();
+  manager->HideUI("Popup Baner");
   auto* baner = dynamic_cast<CountingPopup*>(manager->GetUI("Popup Baner"));
   StepSeconds(0.3f);
   EXPECT_EQ(baner->afterHideCalls, 0);
   EXPECT_FALSE(baner->blockPanel->activeSelf());
 
-  manager->ShowPopupPreviewOrder();
-  manager->HidePopupPreviewOrder();
+  manager->ShowUI("Popup Preview Order");
+  manager->HideUI("Popup Preview Order");
   StepSeconds(0.1f);
   EXPECT_FALSE(manager->GetUI("Popup Preview Order")->gameObject()->activeSelf());
-}
-
-TEST_F(PopupShow, BoosterOfferOpensOnlyInGameplay) {
-  class Booster : public UIBase, public IPopupAdsBooster {
-   public:
-    using UIBase::Show;
-    void Show(EBooster) override { UIBase::Show(); }
-  };
-  rt.RegisterTemplate(UIManager::TemplatePath("Popup Ads Booster Burger"), [](engine::GameObject* parent) {
-    engine::GameObject* root = engine::ui::CreateUiObject("Booster", parent);
-    root->AddComponent<Booster>();
-    return root;
-  });
-  manager->ShowPopupAdsBooster(EBooster::ExtraTips);
-  EXPECT_TRUE(manager->OpenPopups().empty());
-  gameState->gameplay = true;
-  manager->ShowPopupAdsBooster(EBooster::ExtraTips);
-  EXPECT_EQ(manager->OpenPopups().size(), 1u);
 }
 
 TEST_F(PopupShow, PopupsGoUnderTheSafeAreaThatStartedAndNothingOpensWithoutOne) {

@@ -14,7 +14,7 @@
 #include "engine/Texture.h"
 #include "engine/ui/Text.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/core/ui/PopupTestSupport.h"
+#include "tests/support/PopupTestSupport.h"
 
 using namespace popuptest;
 using engine::ui::Button;

@@ -146,6 +146,23 @@ TEST_F(Drawing, TextAndImageKinds) {
   EXPECT_EQ(Find(list, "Panel")->sliceBorder, 24);
 }
 
+TEST_F(Drawing, FilledImagesCarryTheirCoveredPolygon) {
+  Canvas* canvas = MakeCanvas();
+  Image* timer = MakeImage("Timer", canvas->gameObject(), {0, 0}, {200, 100});
+  timer->SetType(Image::Type::Filled);
+  timer->SetFillMethod(FillMethod::Radial180);
+  timer->SetFillAmount(0.6f);
+  MakeImage("Plain", canvas->gameObject(), {0, 0}, {10, 10});
+  DrawList list = Build();
+  const DrawItem* t = Find(list, "Timer");
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->resolved);
+  EXPECT_EQ(t->fillPolygon, timer->CoveredPolygon());
+  EXPECT_TRUE(Find(list, "Plain")->fillPolygon.empty());
+  timer->SetFillAmount(0);
+  EXPECT_TRUE(Find(Build(), "Timer")->fillPolygon.empty());
+}
+
 TEST_F(Drawing, PreserveAspectFitsTheSpriteAndCentresIt) {
   UiMetrics::SetSpriteSizer([](const std::string& s) -> std::optional<Vector2> {
     if (s == "square") return Vector2{50, 50};

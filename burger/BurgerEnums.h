@@ -1,0 +1,70 @@
+#pragma once
+// The burger kitchen's vocabulary shared by its parts: the ingredients and the
+// boosters. Saved data, translation keys and analytics use the member names.
+// The layers below know them only by number and name, as the burger layer
+// registers them (RegisterBurgerLayer).
+
+// The burger ingredients.
+enum class EBurgerIngredient : int {
+  None = -1,
+  BurgerBun = 0,
+  BurgerBunTop = 1,
+  BurgerBunBottom = 2,
+  BeefPatty = 3,
+  Shrimp = 4,
+  PulledPork = 5,
+  MiniSausage = 6,
+  BaconStrip = 7,
+  Mushroom = 8,
+  Pineapple = 9,
+  Jalapeno = 10,
+  FriedEgg = 11,
+  FrenchFries = 12,
+  FriedChicken = 13,
+  FishPatty = 14,
+  OnionRings = 15,
+  MozzarellaSticks = 16,
+  HashBrown = 17,
+  Cheese = 18,
+  Lettuce = 19,
+  Tomato = 20,
+  Onion = 21,
+  Pickles = 22,
+  Cucumber = 23,
+  Avocado = 24,
+  Olive = 25,
+  Coleslaw = 26,
+  RedCabbage = 27,
+  Coca = 28,
+  Soda = 29,
+  OrangeSoda = 30,
+  Ketchup = 31,
+  Mayonnaise = 32,
+  Mustard = 33,
+  BBQSauce = 34,
+  CheeseSauce = 35,
+  HotSauce = 36,
+  BlackPepperSauce = 37,
+  TruffleMayo = 38,
+  PorkRibs = 39,
+  CalamariRings = 40,
+  PopcornShrimps = 41,
+  MooseCheese = 42,
+  RoyalTomato = 43,
+  HornedCucumber = 44,
+  ImperialFries = 45,
+  CrimsonChicken = 46,
+  BurrataSticks = 47,
+  BlackBurgerBun = 48,
+  BlackBurgerBunTop = 49,
+  BlackBurgerBunBottom = 50,
+  GoldBeefPatty = 51,
+  EnokiBaconStrip = 52,
+};
+
+// The burger kitchen's boosters.
+enum class EBooster : int {
+  FastCooking = 0,
+  ChillCustomer = 1,
+  ExtraTips = 2,
+};

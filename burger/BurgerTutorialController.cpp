@@ -1,0 +1,154 @@
+#include "burger/BurgerTutorialController.h"
+
+#include "app/AppHooks.h"
+#include "app/data/LocalData.h"
+#include "app/quests/AchievementController.h"
+#include "core/DebugCustom.h"
+#include "core/Helper.h"
+#include "engine/Enum.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "gameplay/tutorial/TutCircle.h"
+
+namespace Quelt::BurgerMode {
+
+namespace {
+
+BurgerTutorialController*& InstanceSlot() {
+  static BurgerTutorialController* instance = nullptr;
+  return instance;
+}
+
+class Steps : public ITutorialSteps {
+ public:
+  explicit Steps(BurgerTutorialController* c) : controller_(c) {}
+  bool GetTutComplete(int step) const override {
+    return controller_ && controller_->GetTutComplete(static_cast<EBurgerTutorial>(step));
+  }
+  void SetTutComplete(int step) override {
+    if (controller_) controller_->SetTutComplete(static_cast<EBurgerTutorial>(step));
+  }
+
+ private:
+  engine::Ref<BurgerTutorialController> controller_;
+};
+
+}  // namespace
+
+BurgerTutorialController* BurgerTutorialController::_Instance() { return InstanceSlot(); }
+
+void BurgerTutorialController::OnAwake() {
+  TutorialController::OnAwake();
+  InstanceSlot() = this;
+}
+
+void BurgerTutorialController::Start() {
+  TutorialController::Start();
+  steps_ = std::make_shared<Steps>(this);
+  TutCircle::SetSteps(steps_);
+}
+
+void BurgerTutorialController::OnDestroy() {
+  if (steps_) TutCircle::SetSteps(nullptr);
+  steps_.reset();
+  if (InstanceSlot() == this) InstanceSlot() = nullptr;
+  TutorialController::OnDestroy();
+}
+
+int BurgerTutorialController::DayCompleted() {
+  return IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted);
+}
+
+bool BurgerTutorialController::GetTutComplete(EBurgerTutorial tut) const {
+  if (DayCompleted() > 1) return true;
+  const bool* done = cachedData.dicTut.TryGet(engine::EnumToString(tut));
+  return done && *done;
+}
+
+void BurgerTutorialController::SetTutComplete(EBurgerTutorial tut) {
+  const std::string name = engine::EnumToString(tut);
+  DebugCustom::Log("SetTutComplete: " + name);
+  if (!GetTutComplete(tut)) {
+    const int timePlay = IController<AchievementController>::Instance().GetProgress(EQuestAction::TotalTimePlay);
+    AppHooks::Analytics().LogEventByParameters("quelt_complete_tut",
+                                               {{"tut_name", name}, {"time_play", static_cast<int32_t>(timePlay)}});
+  }
+  cachedData.dicTut[name] = true;
+  SaveData();
+}
+
+bool BurgerTutorialController::HandShown() const { return tutHand && tutHand->gameObject()->activeSelf(); }
+
+void BurgerTutorialController::SetHandShown(bool shown) {
+  if (tutHand) tutHand->gameObject()->SetActive(shown);
+}
+
+void BurgerTutorialController::ActiveTutHand(EBurgerTutorial tutorial, ETutHandAction action, engine::Vector2 startPos,
+                                             engine::Vector2 endPos, ESortingLayer sortingLayer) {
+  targetSupportAction = {};
+  currentHandTut = tutorial;
+  SetHandShown(true);
+  if (tutHand) tutHand->SetTut(action, sortingLayer, startPos, endPos);
+}
+
+void BurgerTutorialController::HideTutHand(EBurgerTutorial tutorial) {
+  SetTutComplete(tutorial);
+  if (IsActiveTutHand(tutorial)) SetHandShown(false);
+}
+
+bool BurgerTutorialController::IsActiveTutHand(EBurgerTutorial tutorial) const {
+  return HandShown() && currentHandTut == tutorial;
+}
+
+void BurgerTutorialController::ShowActionSupport(engine::GameObject* actionTarget, ETutHandAction action,
+                                                 engine::Vector2 startPos, engine::Vector2 endPos,
+                                                 ESortingLayer sortingLayer) {
+  if (HandShown()) return;
+  SetHandShown(true);
+  if (tutHand) tutHand->SetTut(action, sortingLayer, startPos, endPos);
+  targetSupportAction = engine::Ref<engine::GameObject>(actionTarget);
+}
+
+bool BurgerTutorialController::IsShowingActionSupport() const { return HandShown(); }
+
+void BurgerTutorialController::OnAction(engine::GameObject* actionTarget) {
+  if (!actionTarget || targetSupportAction.Get() != actionTarget) return;
+  SetHandShown(false);
+  targetSupportAction = {};
+}
+
+bool BurgerTutorialController::ActiveBooster() const { return DayCompleted() > 1; }
+
+std::string BurgerTutorialController::GetTutLocalize(EBurgerTutorial tut) const {
+  return Helper::GetI2Translation("burger_tut_" + engine::EnumToString(tut));
+}
+
+void BurgerTutorialController::InitFirstTime() {
+  TutorialController::InitFirstTime();
+  const std::string text = LocalData::GetLocalData(keyData);
+  cachedData = BurgerTutorialCachedData{};
+  if (!text.empty()) {
+    std::string error;
+    if (auto parsed = engine::TryFromJsonText<BurgerTutorialCachedData>(text, &error)) {
+      cachedData = std::move(*parsed);
+    } else {
+      const std::string aside = keyData + ".corrupt";
+      LocalData::SaveLocalData(aside, text);
+      engine::Log::Error("Saved record \"" + keyData + "\" could not be read (" + error + "); it is kept as \"" +
+                         aside + "\" and a fresh record is used");
+    }
+  }
+  SetHandShown(false);
+  SaveData();
+}
+
+void BurgerTutorialController::SaveData() {
+  TutorialController::SaveData();
+  LocalData::SaveLocalData(keyData, engine::ToJsonText(cachedData));
+}
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerTutorialCachedData, dicTut)
+
+}  // namespace Quelt::BurgerMode
