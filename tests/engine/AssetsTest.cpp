@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Json.h"
-#include "tests/engine/TestFiles.h"
+#include "tests/support/engine/TestFiles.h"
 
 namespace {
 
