@@ -5,13 +5,14 @@
 
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
+#include "engine/JsonFwd.h"
 #include "meta/DailyLoginCachedData.h"
 
 // The day rewards (asset "DataDailyLogin"): entry i is the reward of day i + 1.
 struct DataDailyLogin {
   static constexpr const char* kAssetName = "DataDailyLogin";
   std::vector<std::string> lstRewards;
-  JSON_RECORD(DataDailyLogin, lstRewards)
+  JSON_RECORD_DECL(DataDailyLogin)
 };
 
 class DailyLoginController : public BaseLocalController<DailyLoginCachedData>, public IController<DailyLoginController> {
