@@ -53,6 +53,12 @@ class Localization {
   std::optional<std::string> GetTranslation(std::string_view key) const;
   std::optional<std::string> GetTranslation(std::string_view key, std::string_view language) const;
   size_t TermCount() const { return terms_.size(); }
+  // Every key, in order.
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, texts] : terms_) keys.push_back(key);
+    return keys;
+  }
 
   // Listeners run in the order they were added; the id removes one.
   int AddLanguageChangeListener(Listener listener);

@@ -5,6 +5,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Http.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Services.h"
@@ -97,3 +98,8 @@ void BackendSettings::Check() {
   CheckTimeout("totalTimeoutMs", totalTimeoutMs, defaults.totalTimeoutMs);
   CheckTimeout("maxReplyBytes", maxReplyBytes, defaults.maxReplyBytes);
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BackendSettings, host, hostLocal, hostTele, botUrl, invoicePhotoUrl, connectTimeoutMs,
+                   totalTimeoutMs, maxReplyBytes)

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 
 struct BackendSettings {
@@ -24,8 +24,7 @@ struct BackendSettings {
   int totalTimeoutMs = 30000;
   int maxReplyBytes = 16 * 1024 * 1024;  // a larger reply is a failed request
 
-  JSON_RECORD(BackendSettings, host, hostLocal, hostTele, botUrl, invoicePhotoUrl, connectTimeoutMs,
-              totalTimeoutMs, maxReplyBytes)
+  JSON_RECORD_DECL(BackendSettings)
 
   // The settings in use: loaded on first use from the current runtime's assets
   // (logged and left at empty addresses when the asset cannot be read).

@@ -22,8 +22,19 @@
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
 #include "game/GameComposition.h"
+#include "platform/Services.h"
 
 namespace {
+
+// The store page and other addresses open in the desktop's browser.
+class SdlBrowser : public platform::IBrowser {
+ public:
+  bool OpenURL(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    engine::Log::Warning(std::string("Could not open the address: ") + SDL_GetError());
+    return false;
+  }
+};
 
 // Saves, assets and scenes of one runtime.
 void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
@@ -82,13 +93,15 @@ int RunScreenshot(const engine::LaunchOptions& opts) {
   ao.width = opts.width;
   ao.height = opts.height;
   ao.offscreen = true;
+  // The runtime first: the front end installs its fonts, screen and audio in
+  // the runtime's services.
+  engine::HeadlessOptions ho;
+  if (opts.seed) ho.seed = *opts.seed;
+  engine::HeadlessRunner runner(ho);
   if (!app.Init(ao)) {
     engine::Log::Error(app.error());
     return 1;
   }
-  engine::HeadlessOptions ho;
-  if (opts.seed) ho.seed = *opts.seed;
-  engine::HeadlessRunner runner(ho);
   Setup(runner.runtime(), opts);
   runner.Boot(FirstScene(opts, runner.runtime()));
   long long frames = opts.frames.value_or(1);
@@ -107,14 +120,17 @@ int RunWindow(const engine::LaunchOptions& opts) {
   engine::sdl::AppOptions ao;
   ao.width = opts.width;
   ao.height = opts.height;
+  engine::RuntimeOptions ro;
+  if (opts.seed) ro.seed = *opts.seed;
+  engine::Runtime rt(ro);
+  // After the runtime: the front end installs its fonts, screen and audio in
+  // the runtime's services.
   if (!app.Init(ao)) {
     engine::Log::Error(app.error() + " (use --headless to run without a window)");
     return 1;
   }
-  engine::RuntimeOptions ro;
-  if (opts.seed) ro.seed = *opts.seed;
-  engine::Runtime rt(ro);
   Setup(rt, opts);
+  platform::Services::SetBrowser(std::make_shared<SdlBrowser>());
   rt.LoadSceneNow(FirstScene(opts, rt));
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -8,6 +8,7 @@
 #include "core/ui/CommonButton.h"
 #include "core/ui/UIFlyingObject.h"
 #include "core/ui/UIManager.h"
+#include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
@@ -66,6 +67,14 @@ TEST(E2EWiring, AButtonClickPlaysItsSoundAndARewardFliesItsIconsAfterTheRealStar
   game.runner.RunSeconds(0.35f);
   EXPECT_EQ(game.runner.runtime().FindObjectsOfType<UIFlyingObject>().size(), 3u) << log.All();
   EXPECT_FALSE(log.Contains("no pooler")) << log.All();
+}
+
+TEST(E2EWiring, TheRealStartUpAimsAtSixtyFramesAndUnloadsAfterTheLoadingScene) {
+  engine::LogCapture log;
+  RealGame game;
+  ASSERT_TRUE(game.RunUntilGameplay()) << log.All();
+  EXPECT_EQ(engine::Application::TargetFrameRate(), 60) << "the window loop paces itself to it";
+  EXPECT_GE(engine::Application::UnloadRequests(), 1) << "the loading scene's load asks the front end to unload";
 }
 
 TEST(E2EWiring, TheKitchenLoopReachesTheRealGameManager) {
