@@ -21,6 +21,7 @@
 #include "burger/DataBurgerIngredient.h"
 #include "burger/DataBurgerUpgrade.h"
 #include "burger/kitchen/BurgerKitchenBuilder.h"
+#include "burger/popups/BurgerPopupClasses.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "gameplay/CustomerData.h"
@@ -84,6 +85,7 @@ void RegisterBurgerVocabulary() {
 
 void RegisterBurgerLayer(engine::Runtime& rt) {
   Quelt::BurgerMode::RegisterBurgerKitchenTemplates(rt);
+  RegisterBurgerPopupTemplates(rt);
   RegisterBurgerVocabulary();
   RegisterBurgerControllers();
   DataSystem::RegisterAsset<DataBurgerIngredient>();
