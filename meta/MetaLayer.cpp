@@ -1,12 +1,14 @@
 #include "meta/MetaLayer.h"
 
 #include "app/data/ControllerRegistry.h"
+#include "app/startup/DataSystem.h"
 #include "meta/DailyLoginController.h"
 #include "meta/FriendInviteControllerLocal.h"
 #include "meta/LeaderboardController.h"
 #include "meta/LuckyWheelControllerLocal.h"
 #include "meta/MailBoxController.h"
 #include "meta/PartnerRefferalLocal.h"
+#include "meta/live/LiveTemplates.h"
 
 void RegisterMetaControllers() {
   ControllerRegistry::Register<LuckyWheelControllerLocal>();
@@ -17,4 +19,16 @@ void RegisterMetaControllers() {
   ControllerRegistry::Register<MailBoxController>();
 }
 
-void RegisterMetaLayer(engine::Runtime&) { RegisterMetaControllers(); }
+void RegisterMetaAssets() {
+  DataSystem::RegisterAsset<DataDailyLogin>();
+  DataSystem::RegisterAsset<DataLuckyWheel>();
+  DataSystem::RegisterAsset<DataLeaderboard>();
+  DataSystem::RegisterAsset<DataInviteFriend>();
+  DataSystem::RegisterAsset<DataPartnerReferal>();
+}
+
+void RegisterMetaLayer(engine::Runtime& rt) {
+  RegisterMetaControllers();
+  RegisterMetaAssets();
+  LiveTemplates::Register(rt);
+}
