@@ -58,6 +58,11 @@ class LuckyWheelControllerLocal : public BaseLocalController<LuckyWheelCacheData
   static int PickSlot(const std::vector<float>& weights, float r);
   // A weighted pick with the engine's random source.
   static int PickSlot(const std::vector<float>& weights);
+  // Where the wheel's position `current` ends after a spin onto slot `target`
+  // of `slots`: one turn, `rollOffset` more, and the way to the target.
+  static int RollEndIndex(int current, int slots, int rollOffset, int target) {
+    return current + slots + slots * rollOffset + target - current % slots;
+  }
 
  private:
   void CountSpin();
