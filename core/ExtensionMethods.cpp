@@ -1,6 +1,6 @@
 #include "core/ExtensionMethods.h"
 
-#include "core/ui/ImageLoader.h"
+#include "engine/PictureDecode.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 
@@ -214,7 +214,7 @@ void LoadTextureFromWeb(const std::string& url, std::function<void(std::shared_p
       return;
     }
     std::string why;
-    auto texture = DecodePicture(r.body, PictureLimits{}, &why);
+    auto texture = engine::DecodePicture(r.body, engine::PictureLimits{}, &why);
     if (!texture) engine::Log::Info(why + ", URL:" + url);
     if (done) done(std::move(texture));
   });

@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "tests/app/BackendTestFixture.h"
 #include "tests/app/LaunchDataSupport.h"
-#include "tests/engine/TestFiles.h"
+#include "tests/support/engine/TestFiles.h"
 
 using testsupport::Envelope;
 using testsupport::LocalBackend;

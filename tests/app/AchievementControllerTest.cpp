@@ -16,7 +16,7 @@
 #include "engine/Events.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "platform/Services.h"
-#include "tests/support/ControllerTestSupport.h"
-#include "tests/support/UiTap.h"
+#include "tests/support/app/ControllerTestSupport.h"
+#include "tests/support/engine/UiTap.h"
 
 using platform::AdFormat;
 

@@ -10,7 +10,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "tests/engine/TestFiles.h"
+#include "tests/support/engine/TestFiles.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/backend/LaunchFields.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "tests/support/LocalBackend.h"
+#include "tests/support/core/LocalBackend.h"
 
 class BackendTest : public ::testing::Test {
  protected:

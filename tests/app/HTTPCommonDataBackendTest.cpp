@@ -107,6 +107,7 @@ TEST_F(SharedDataBackend, ServerControllerRecordRoundTripsThroughTheBackend) {
   ASSERT_TRUE(RunOwnerless(board.IEInit()));  // a later load reads what was saved
   EXPECT_EQ(board.cachedData.score, 40);
   EXPECT_EQ(board.cachedData.season, "first");
+  ASSERT_TRUE(Settle());  // the save that follows a load lands before the clear is sent
 
   ASSERT_TRUE(RunOwnerless(board.IEClearData()));
   EXPECT_EQ(backend.Stored("leaderboard_data"), "");

@@ -20,8 +20,8 @@
 #include "engine/Runtime.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/WallClock.h"
-#include "tests/app/AppTestSupport.h"
-#include "tests/engine/TestFiles.h"
+#include "tests/support/app/AppTestSupport.h"
+#include "tests/support/engine/TestFiles.h"
 #include "burger/BurgerEnums.h"
 
 using namespace engine;

@@ -19,8 +19,8 @@
 #include "app/wallet/ShopItem.h"
 #include "engine/Log.h"
 #include "platform/Services.h"
-#include "tests/app/AppTestSupport.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 #include "burger/BurgerEnums.h"
 
 using platform::LocalStore;

@@ -12,7 +12,7 @@
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
 #include "engine/WallClock.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 using namespace engine;
 

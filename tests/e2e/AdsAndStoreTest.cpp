@@ -22,7 +22,7 @@
 #include "engine/PrefStore.h"
 #include "game/GameComposition.h"
 #include "platform/Services.h"
-#include "tests/support/UiTap.h"
+#include "tests/support/engine/UiTap.h"
 
 namespace {
 

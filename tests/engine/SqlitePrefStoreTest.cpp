@@ -17,7 +17,7 @@
 
 #include "engine/Log.h"
 #include "engine/WallClock.h"
-#include "tests/engine/TestFiles.h"
+#include "tests/support/engine/TestFiles.h"
 
 namespace {
 

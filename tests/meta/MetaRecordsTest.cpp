@@ -15,7 +15,7 @@
 #include "meta/MailBoxController.h"
 #include "meta/MetaLayer.h"
 #include "meta/PartnerRefferalLocal.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace {
 

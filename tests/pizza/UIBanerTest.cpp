@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiMetrics.h"
 #include "pizza/UIBaner.h"
-#include "tests/support/UiTap.h"
+#include "tests/support/engine/UiTap.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "platform/Ads.h"
-#include "tests/support/UiTap.h"
+#include "tests/support/engine/UiTap.h"
 
 using platform::AdFormat;
 using platform::LocalAdService;

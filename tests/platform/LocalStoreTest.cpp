@@ -14,7 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "platform/Store.h"
-#include "tests/support/UiTap.h"
+#include "tests/support/engine/UiTap.h"
 
 using platform::LocalStore;
 using platform::PurchaseFailureReason;

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/WallClock.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/engine/LocalHttpServer.h"
 #include "tools/voice/VoiceCli.h"
 #include "tools/voice/VoiceStandIn.h"
 #include "tools/voice/VoiceWordLists.h"

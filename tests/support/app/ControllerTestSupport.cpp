@@ -1,4 +1,4 @@
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 #include <algorithm>
 
