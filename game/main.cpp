@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "engine/Assets.h"
 #include "engine/DataDir.h"
@@ -13,6 +15,8 @@
 #include "engine/Log.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlClipboard.h"
+#include "platform/Services.h"
 #include "app/startup/GameScenes.h"
 #include "game/dev/burger/BurgerSpritesScene.h"
 #include "game/dev/PopupTestScene.h"
@@ -21,6 +25,13 @@
 #include "game/GameComposition.h"
 
 namespace {
+
+// The device clipboard of a game in a window.
+class SdlClipboard : public platform::IClipboard {
+ public:
+  bool SetText(const std::string& text) override { return engine::sdl::SetClipboardText(text); }
+  std::string GetText() const override { return engine::sdl::GetClipboardText(); }
+};
 
 // Saves, assets and scenes of one runtime.
 void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
@@ -97,6 +108,7 @@ int RunWindow(const engine::LaunchOptions& opts) {
   if (opts.seed) ro.seed = *opts.seed;
   engine::Runtime rt(ro);
   Setup(rt, opts);
+  platform::Services::SetClipboard(std::make_shared<SdlClipboard>());
   rt.LoadSceneNow(FirstScene(opts, rt));
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

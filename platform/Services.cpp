@@ -28,6 +28,10 @@ std::shared_ptr<IConnectivity>& ConnectivitySlot() {
   static std::shared_ptr<IConnectivity> c;
   return c;
 }
+std::shared_ptr<IClipboard>& ClipboardSlot() {
+  static std::shared_ptr<IClipboard> c;
+  return c;
+}
 }  // namespace
 
 IAnalyticsService& Services::Analytics() { return AnalyticsSlot().Get(); }
@@ -46,6 +50,7 @@ void Services::Reset() {
   AttributionSlot().hook.reset();
   StoreSlot().hook.reset();
   ConnectivitySlot().reset();
+  ClipboardSlot().reset();
 }
 
 IConnectivity& Services::Connectivity() {
@@ -55,5 +60,13 @@ IConnectivity& Services::Connectivity() {
 }
 
 void Services::SetConnectivity(std::shared_ptr<IConnectivity> c) { ConnectivitySlot() = std::move(c); }
+
+IClipboard& Services::Clipboard() {
+  auto& c = ClipboardSlot();
+  if (!c) c = std::make_shared<LocalClipboard>();
+  return *c;
+}
+
+void Services::SetClipboard(std::shared_ptr<IClipboard> c) { ClipboardSlot() = std::move(c); }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
+#include "platform/Clipboard.h"
 #include "platform/Connectivity.h"
 #include "platform/Store.h"
 
@@ -27,6 +28,9 @@ class Services {
   // Online by default.
   static IConnectivity& Connectivity();
   static void SetConnectivity(std::shared_ptr<IConnectivity> c);
+  // In memory by default.
+  static IClipboard& Clipboard();
+  static void SetClipboard(std::shared_ptr<IClipboard> c);
   // Drops every installed service (back to the defaults).
   static void Reset();
 };

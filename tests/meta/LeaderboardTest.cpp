@@ -19,8 +19,8 @@
 #include "engine/WallClock.h"
 #include "meta/LeaderboardController.h"
 #include "meta/MailBoxController.h"
-#include "tests/support/ControllerTestSupport.h"
-#include "tests/support/LocalBackend.h"
+#include "tests/support/app/ControllerTestSupport.h"
+#include "tests/support/core/LocalBackend.h"
 
 namespace {
 

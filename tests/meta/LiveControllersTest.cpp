@@ -24,7 +24,7 @@
 #include "meta/LuckyWheelControllerLocal.h"
 #include "meta/MailBoxController.h"
 #include "meta/PartnerRefferalLocal.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace {
 

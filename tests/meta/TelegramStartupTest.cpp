@@ -23,9 +23,9 @@
 #include "meta/MailBoxController.h"
 #include "meta/MetaLayer.h"
 #include "meta/PartnerRefferalLocal.h"
-#include "tests/app/LaunchDataSupport.h"
-#include "tests/support/ControllerTestSupport.h"
-#include "tests/support/LocalBackend.h"
+#include "tests/support/app/LaunchDataSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
+#include "tests/support/core/LocalBackend.h"
 
 namespace {
 
