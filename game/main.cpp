@@ -22,6 +22,7 @@
 #include "game/dev/PopupTestScene.h"
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
+#include "game/dev/meta/LiveFeaturesScene.h"
 #include "game/GameComposition.h"
 
 namespace {
@@ -47,6 +48,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
   RegisterBurgerSpritesScene(rt);
+  RegisterLiveFeaturesScenes(rt);
 }
 
 std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {

@@ -24,6 +24,10 @@ Slot<IStoreService, LocalStore>& StoreSlot() {
   static Slot<IStoreService, LocalStore> s;
   return s;
 }
+Slot<IBrowser, LocalBrowser>& BrowserSlot() {
+  static Slot<IBrowser, LocalBrowser> s;
+  return s;
+}
 std::shared_ptr<IConnectivity>& ConnectivitySlot() {
   static std::shared_ptr<IConnectivity> c;
   return c;
@@ -44,11 +48,15 @@ IStoreService& Services::Store() { return StoreSlot().Get(); }
 std::shared_ptr<IStoreService> Services::StoreShared() { return StoreSlot().Shared(); }
 void Services::SetStore(std::shared_ptr<IStoreService> s) { StoreSlot().hook = std::move(s); }
 
+IBrowser& Services::Browser() { return BrowserSlot().Get(); }
+void Services::SetBrowser(std::shared_ptr<IBrowser> b) { BrowserSlot().hook = std::move(b); }
+
 void Services::Reset() {
   AnalyticsSlot().hook.reset();
   AdsSlot().hook.reset();
   AttributionSlot().hook.reset();
   StoreSlot().hook.reset();
+  BrowserSlot().hook.reset();
   ConnectivitySlot().reset();
   ClipboardSlot().reset();
 }

@@ -7,6 +7,7 @@
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
+#include "platform/Browser.h"
 #include "platform/Clipboard.h"
 #include "platform/Connectivity.h"
 #include "platform/Store.h"
@@ -28,6 +29,9 @@ class Services {
   // Online by default.
   static IConnectivity& Connectivity();
   static void SetConnectivity(std::shared_ptr<IConnectivity> c);
+  // The platform browser (default: LocalBrowser).
+  static IBrowser& Browser();
+  static void SetBrowser(std::shared_ptr<IBrowser> b);
   // In memory by default.
   static IClipboard& Clipboard();
   static void SetClipboard(std::shared_ptr<IClipboard> c);
