@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/player/TimerSystem.h"
+#include "app/services/AdsButton.h"
 #include "app/startup/ConfigAsset.h"
 #include "app/wallet/GameResource.h"
 #include "app/wallet/PackageResource.h"
@@ -241,6 +242,8 @@ void PopupLuckyWheel::RefreshButtons() {
   const bool free = c.FreeSpin();
   SetActive(btnFree, free);
   SetActive(btnAds, !free);
+  if (auto* b = btnAds.Get())
+    if (auto* a = b->gameObject()->GetComponent<AdsButton>()) a->UpdateVisual();
   if (auto* b = btnFree.Get()) b->SetInteractable(!spinning_);
   if (auto* t = txtCountDown.Get()) {
     t->gameObject()->SetActive(!free);

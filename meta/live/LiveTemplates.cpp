@@ -202,6 +202,7 @@ GameObject* BuildLuckyWheel(GameObject* parent) {
   adsButton->adsPlacement = EAdsRewardPlacement::FreeSpin;
   adsButton->btnOn = "ui/button_blue";
   adsButton->btnOff = "ui/button_grey";
+  adsButton->UpdateVisual();
   p->btnAds = Ref<Button>(ads);
   p->txtCountDown = Ref<Text>(Label("TxtCountDown", panel, {0, -370}, {860, 70}, 38, ""));
   // Quick at first, slowing into the last slots.
