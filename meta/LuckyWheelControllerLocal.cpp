@@ -50,7 +50,7 @@ void LuckyWheelControllerLocal::CountSpin() {
   ++cachedData.todaySpin;
   ++cachedData.totalSpin;
   OnValueChange();
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "spin_wheel", {{"total_spin", cachedData.totalSpin}, {"today_spin", cachedData.todaySpin}});
 }
 

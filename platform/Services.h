@@ -1,7 +1,8 @@
 #pragma once
-// The outside services the game talks to, reached through one registry. The
-// game's composition code installs the local implementations; tests install
-// their own. Each getter gives a working default (in memory, no files).
+// The outside services the game talks to, kept in the current runtime's
+// service registry (engine/Services.h). The game's composition code installs
+// the local implementations; tests install their own. Each getter gives a
+// working default (in memory, no files), made on first use.
 #include <memory>
 
 #include "platform/Ads.h"
@@ -32,11 +33,9 @@ class Services {
   // The platform browser (default: LocalBrowser).
   static IBrowser& Browser();
   static void SetBrowser(std::shared_ptr<IBrowser> b);
-  // In memory by default.
+  // The device clipboard (default: LocalClipboard, in memory).
   static IClipboard& Clipboard();
   static void SetClipboard(std::shared_ptr<IClipboard> c);
-  // Drops every installed service (back to the defaults).
-  static void Reset();
 };
 
 }  // namespace platform

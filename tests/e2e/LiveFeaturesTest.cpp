@@ -48,7 +48,6 @@ struct LiveGame {
         60 * 30);
   }
   ~LiveGame() {
-    platform::Services::Reset();
     std::filesystem::remove_all(dir);
   }
   std::filesystem::path dir;

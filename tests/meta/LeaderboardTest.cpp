@@ -51,19 +51,19 @@ class Leaderboard : public ControllerTest {
  protected:
   Leaderboard() {
     ConfigAsset<DataLeaderboard>::Set(Bands());
+    SetSeason(4, kStartUtc - kDay, kStartUtc + 6 * kDay, 7, 300);
+    backend.SetData(kHistory, Json{{"3", 7}});
+    MakeManagers();
+  }
+
+  // The backend settings and the client, in the current run.
+  void MakeManagers() {
     BackendSettings settings = BackendSettings::Current();
     settings.host = backend.BaseUrl();
     settings.hostTele = backend.BaseUrl();
     settings.connectTimeoutMs = 2000;
     settings.totalTimeoutMs = 5000;
     BackendSettings::SetCurrent(settings);
-    SetSeason(4, kStartUtc - kDay, kStartUtc + 6 * kDay, 7, 300);
-    backend.SetData(kHistory, Json{{"3", 7}});
-    MakeManagers();
-  }
-  ~Leaderboard() override { BackendSettings::Reset(); }
-
-  void MakeManagers() {
     engine::GameObject* managers = engine::GameObject::Create("Managers");
     http = managers->AddComponent<HTTPManager>();
     managers->AddComponent<AccountManager>();
@@ -92,6 +92,7 @@ class Leaderboard : public ControllerTest {
   }
   void RestartRun() {
     Restart();
+    ConfigAsset<DataLeaderboard>::Set(Bands());
     MakeManagers();
   }
   bool Settle() {

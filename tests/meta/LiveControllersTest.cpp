@@ -67,7 +67,7 @@ struct FakeAds {
 
 class Live : public ControllerTest {
  protected:
-  Live() { AppHooks::SetRewardPopup(popups); }
+  Live() { AppServices::SetRewardPopup(popups); }
   void StartUp() {
     Load<TimerSystem>();
     Load<PlayerResourceLocal>();
@@ -427,14 +427,14 @@ TEST_F(Invites, TheReferralLinkCarriesTheCodeTwice) {
   WithProfile(0, "r3f-77");
   auto& c = Start();
   EXPECT_EQ(c.RefLink(), "https://t.me/TestKitchenBot/Playgame?startApp=r3f-77&startapp=r3f-77");
-  BackendSettings::Reset();
 }
 
 // ---------------------------------------------------------------- partner referrals
 
 class Partners : public Live {
  protected:
-  Partners() {
+  Partners() { SetPartners(); }
+  static void SetPartners() {
     DataPartnerReferal data;
     data.lstConfigs = {{"https://t.me/A", "https://cdn.example/a.png", "A", 20, 5},
                        {"https://t.me/B", "https://cdn.example/b.png", "B", 15, 5},
@@ -460,6 +460,7 @@ TEST_F(Partners, APartnerTappedTwicePaysOnceAndMovesToTheEnd) {
   Update();
   EXPECT_EQ(Stored("partner_referal"), R"({"lstPartnerClaimed":["https://t.me/A"]})");
   Restart();
+  SetPartners();
   StartUp();
   Load<PartnerRefferalLocal>().OnClickPartner("https://t.me/A");
   EXPECT_EQ(Gems(), 0) << "claims last across runs";

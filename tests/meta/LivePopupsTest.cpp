@@ -86,7 +86,7 @@ class LivePopups : public PopupFixture {
       return root;
     });
     ImageLoaders::Set(pictures);
-    AppHooks::SetRewardPopup(std::make_shared<ShowReward>());
+    AppServices::SetRewardPopup(std::make_shared<ShowReward>());
     manager->SetInitialized(true);
     for (auto load : {+[] { return IController<TimerSystem>::Instance().IEInit(); },
                       +[] { return IController<PlayerResourceLocal>::Instance().IEInit(); },
@@ -96,8 +96,6 @@ class LivePopups : public PopupFixture {
   }
   ~LivePopups() override {
     engine::Clock::Set(nullptr);
-    AppHooks::Reset();
-    platform::Services::Reset();
     ResetConfigAssets();
   }
   template <typename T>
@@ -256,7 +254,6 @@ TEST_F(LivePopups, TheInviteCopyPutsTheReferralLinkOnTheClipboard) {
   clipboard->SetText("");
   p->OnClickInvite();
   EXPECT_EQ(clipboard->GetText(), "https://t.me/TestKitchenBot/Playgame?startApp=abc&startapp=abc");
-  BackendSettings::Reset();
 }
 
 TEST_F(LivePopups, APartnerTapPaysOpensItsHttpsAddressAndLocksTheRow) {

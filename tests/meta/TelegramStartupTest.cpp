@@ -56,8 +56,7 @@ class TelegramStartup : public ControllerTest {
   }
   ~TelegramStartup() override {
     ControllerRegistry::Clear();
-    BackendSettings::Reset();
-  }
+    }
   bool RunOnAccount(engine::Routine r) {
     engine::RoutineHandle h = account->StartRoutine(std::move(r));
     return testsupport::StepUntil(rt(), [&] { return !h.IsRunning(); });
