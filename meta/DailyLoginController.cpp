@@ -1,6 +1,7 @@
 #include "meta/DailyLoginController.h"
 
 #include "app/startup/ConfigAsset.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 int DailyLoginController::DayCount() const {
@@ -66,3 +67,7 @@ void DailyLoginController::OnNextDay() {
   if (cachedData.validRewardId == cachedData.rewardedId) ++cachedData.validRewardId;
   OnValueChange();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataDailyLogin, lstRewards)

@@ -18,7 +18,7 @@
 struct DataDailyLogin {
   static constexpr const char* kAssetName = "DataDailyLogin";
   std::vector<std::string> lstRewards;
-  JSON_RECORD(DataDailyLogin, lstRewards)
+  JSON_RECORD_DECL(DataDailyLogin)
 };
 
 class IDailyLoginController {

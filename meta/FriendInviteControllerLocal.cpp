@@ -5,6 +5,7 @@
 #include "app/startup/ConfigAsset.h"
 #include "app/startup/GameManager.h"
 #include "app/wallet/PackageResource.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 std::optional<std::string> DataInviteFriend::Validate(const DataInviteFriend& d) {
@@ -111,3 +112,7 @@ void FriendInviteControllerLocal::OnNextWeek() {
   if (!hasProfile_) currentInvited = 0;
   OnValueChange();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataInviteFriend, dicRewards)

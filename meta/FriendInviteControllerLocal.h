@@ -22,7 +22,7 @@
 struct DataInviteFriend {
   static constexpr const char* kAssetName = "DataInviteFriend";
   engine::OrderedMap<int32_t, std::string> dicRewards;
-  JSON_RECORD(DataInviteFriend, dicRewards)
+  JSON_RECORD_DECL(DataInviteFriend)
 
   static std::optional<std::string> Validate(const DataInviteFriend& d);
 };

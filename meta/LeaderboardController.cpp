@@ -6,6 +6,7 @@
 #include "app/startup/ConfigAsset.h"
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "meta/MailBoxController.h"
 
@@ -199,3 +200,8 @@ void LeaderboardController::OnTick() {
   const DateTime now = DateTime::UtcNow();
   if (nextFetch < now || seasonEnd < now) FetchLeaderboard();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(LeaderboardRewardConfig, rank, rewards)
+JSON_RECORD_DEFINE(DataLeaderboard, dicRewards)

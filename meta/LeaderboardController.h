@@ -32,7 +32,7 @@ struct LeaderboardRewardConfig {
   // Every parsed reward, same kind and type merged.
   PackageResource GetRewards() const;
 
-  JSON_RECORD(LeaderboardRewardConfig, rank, rewards)
+  JSON_RECORD_DECL(LeaderboardRewardConfig)
 };
 
 // The rank bands (asset "DataLeaderboard"): the first rank of a band -> its
@@ -40,7 +40,7 @@ struct LeaderboardRewardConfig {
 struct DataLeaderboard {
   static constexpr const char* kAssetName = "DataLeaderboard";
   engine::OrderedMap<int32_t, LeaderboardRewardConfig> dicRewards;
-  JSON_RECORD(DataLeaderboard, dicRewards)
+  JSON_RECORD_DECL(DataLeaderboard)
 
   static std::optional<std::string> Validate(const DataLeaderboard& d);
   // The last band, in map order, whose first rank is at most `rank`.

@@ -8,6 +8,7 @@
 #include "app/wallet/GameResource.h"
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -75,3 +76,7 @@ int LuckyWheelControllerLocal::PickSlot(const std::vector<float>& weights) {
   for (float w : weights) total += w;
   return PickSlot(weights, engine::Random::Value() * total);
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataLuckyWheel, dicRewards)

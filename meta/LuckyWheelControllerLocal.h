@@ -19,7 +19,7 @@
 struct DataLuckyWheel {
   static constexpr const char* kAssetName = "DataLuckyWheel";
   engine::OrderedMap<std::string, float> dicRewards;
-  JSON_RECORD(DataLuckyWheel, dicRewards)
+  JSON_RECORD_DECL(DataLuckyWheel)
 
   static std::optional<std::string> Validate(const DataLuckyWheel& d);
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 class PackageResource;
 
@@ -20,7 +20,7 @@ struct MailItem {
   // The listed rewards, parsed (for display only).
   PackageResource GetRewards() const;
 
-  JSON_RECORD(MailItem, id, timeReceived, title, desc, isRead, lstRewards)
+  JSON_RECORD_DECL(MailItem)
 };
 
 struct MailBoxCachedData : IControllerCachedData {
@@ -29,5 +29,5 @@ struct MailBoxCachedData : IControllerCachedData {
   void InitFirstTime() override {}
   void OnNewData() override {}
 
-  JSON_RECORD(MailBoxCachedData, lstMails)
+  JSON_RECORD_DECL(MailBoxCachedData)
 };

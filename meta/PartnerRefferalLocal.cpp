@@ -4,6 +4,7 @@
 
 #include "app/startup/ConfigAsset.h"
 #include "core/Helper.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 PackageResource PartnerReferalConfig::GetRewards() const {
@@ -43,3 +44,8 @@ std::vector<PartnerReferalConfig> PartnerRefferalLocal::OrderedConfigs() const {
   std::stable_partition(out.begin(), out.end(), [this](const PartnerReferalConfig& c) { return !GetPartnerClaimed(c.url); });
   return out;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(PartnerReferalConfig, url, iconUrl, title, gemReward, activePointReward)
+JSON_RECORD_DEFINE(DataPartnerReferal, lstConfigs, configString, configKey)

@@ -21,7 +21,7 @@ struct PartnerReferalConfig {
   // One Gem entry of gemReward.
   PackageResource GetRewards() const;
 
-  JSON_RECORD(PartnerReferalConfig, url, iconUrl, title, gemReward, activePointReward)
+  JSON_RECORD_DECL(PartnerReferalConfig)
 };
 
 // The partner list (asset "DataPartnerReferal"), which may also come as
@@ -36,7 +36,7 @@ struct DataPartnerReferal {
   // JSON list of partners logs "Cannot Parse Config" and keeps the old list.
   void ParseConfig(const std::string& text);
 
-  JSON_RECORD(DataPartnerReferal, lstConfigs, configString, configKey)
+  JSON_RECORD_DECL(DataPartnerReferal)
 };
 
 class IPartnerReferalController {
