@@ -332,6 +332,7 @@ void LeaderboardRankPanel::OnEnable() {
 void LeaderboardRankPanel::OnDisable() { listener_ = {}; }
 
 void LeaderboardRankPanel::Refresh() {
+  if (!itemParent) return;  // still being built
   auto& c = IController<LeaderboardController>::Instance();
   const auto& info = c.GetLeaderboard();
   size_t shown = 0;
@@ -367,6 +368,7 @@ void LeaderboardRewardPanel::OnEnable() {
 void LeaderboardRewardPanel::OnDisable() { listener_ = {}; }
 
 void LeaderboardRewardPanel::Refresh() {
+  if (!itemParent) return;  // still being built
   size_t shown = 0;
   for (const auto& [key, band] : ConfigAsset<DataLeaderboard>::Get().dicRewards)
     if (auto* row = RowAt(lstItems, shown++, itemPrefab, itemParent.Get())) row->InitItem(band);
@@ -391,8 +393,14 @@ void PopupLeaderboard::OnClickReward() { SelectContent(ELeaderboardContent::Rewa
 void PopupLeaderboard::SelectContent(ELeaderboardContent content) {
   currentContent = content;
   const bool rank = content == ELeaderboardContent::RankPanel;
-  if (auto* p = rankPanel.Get()) p->gameObject()->SetActive(rank);
-  if (auto* p = rewardPanel.Get()) p->gameObject()->SetActive(!rank);
+  if (auto* p = rankPanel.Get()) {
+    p->gameObject()->SetActive(rank);
+    if (rank) p->Refresh();
+  }
+  if (auto* p = rewardPanel.Get()) {
+    p->gameObject()->SetActive(!rank);
+    if (!rank) p->Refresh();
+  }
   if (auto* b = btnRank.Get()) b->SetActive(rank);
   if (auto* b = btnReward.Get()) b->SetActive(!rank);
 }

@@ -118,14 +118,15 @@ GameObject* ScrollList(GameObject* parent, Vector2 pos, Vector2 size, float spac
   return content->gameObject();
 }
 
-// A row of reward cells laid out left to right.
+// A row of reward cells (the core's cells, 170 across) laid out left to right.
 GameObject* CellStrip(GameObject* parent, Vector2 pos, Vector2 size) {
   RectTransform* strip = UiStyle::MakeRect("Rewards", parent, pos, size);
-  auto* layout = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
-  layout->SetSpacing(12);
-  layout->SetChildAlignment(engine::TextAlign::MiddleRight);
-  layout->SetChildControlSize(false, false);
-  layout->SetChildForceExpand(false, false);
+  auto* grid = strip->gameObject()->AddComponent<GridLayoutGroup>();
+  grid->SetCellSize({170, 170});
+  grid->SetSpacing({14, 14});
+  grid->SetChildAlignment(engine::TextAlign::MiddleRight);
+  grid->SetConstraint(GridLayoutGroup::Constraint::FixedRowCount);
+  grid->SetConstraintCount(1);
   return strip->gameObject();
 }
 
@@ -224,9 +225,9 @@ GameObject* BuildMailRow(GameObject* parent) {
                                  engine::TextAlign::MiddleLeft));
   row->notiObj = Ref<GameObject>(UiStyle::MakeImage("Noti", root, {-395, 80}, {44, 44}, UiStyle::kNoti)->gameObject());
   row->itemPrefabs = UiResourceItem::kTemplatePath;
-  GameObject* strip = CellStrip(root, {130, -55}, {580, 110});
-  strip->transform().SetLocalScale({0.62f, 0.62f, 1});
-  Rect(strip)->SetSizeDelta({580 / 0.62f, 110 / 0.62f});
+  GameObject* strip = CellStrip(root, {170, -48}, {500, 120});
+  strip->transform().SetLocalScale({0.7f, 0.7f, 1});
+  Rect(strip)->SetSizeDelta({500 / 0.7f, 120 / 0.7f});
   row->itemParent = Ref<GameObject>(strip);
   return root;
 }
@@ -251,7 +252,7 @@ GameObject* BuildUserRow(GameObject* parent) {
   row->avatar = Ref<Image>(avatar);
   row->txtName = Ref<Text>(Label("TxtName", root, {20, 0}, {360, 80}, 38, "", UiStyle::White(),
                                  engine::TextAlign::MiddleLeft));
-  row->txtScore = Ref<Text>(Label("TxtScore", root, {300, 0}, {240, 80}, 34, "", UiStyle::Cream(),
+  row->txtScore = Ref<Text>(Label("TxtScore", root, {270, 0}, {260, 80}, 34, "", UiStyle::Cream(),
                                   engine::TextAlign::MiddleRight));
   return root;
 }
@@ -300,7 +301,7 @@ GameObject* BuildLeaderboard(GameObject* parent) {
   rankPanel->itemParent = Ref<GameObject>(ScrollList(rank->gameObject(), {0, 80}, {880, 880}, 12));
   GameObject* me = engine::Runtime::Current().Instantiate(LeaderboardRankPanel::kItemTemplate, rank->gameObject());
   Rect(me)->SetAnchoredPosition({0, -455});
-  UiStyle::MakeImage("Frame", me, {0, 0}, {880, 150}, "meta/wheel_frame")->SetType(Image::Type::Sliced);
+  if (auto* bg = me->GetComponent<Image>()) bg->SetColor(engine::Color::FromHex("#C9803F"));
   rankPanel->currentUser = Ref<LeaderboardUserUIItem>(me->GetComponent<LeaderboardUserUIItem>());
   p->rankPanel = Ref<LeaderboardRankPanel>(rankPanel);
 
@@ -309,6 +310,7 @@ GameObject* BuildLeaderboard(GameObject* parent) {
   rewardPanel->itemParent = Ref<GameObject>(ScrollList(reward->gameObject(), {0, 80}, {880, 880}, 12));
   GameObject* mine = engine::Runtime::Current().Instantiate(LeaderboardRewardPanel::kItemTemplate, reward->gameObject());
   Rect(mine)->SetAnchoredPosition({0, -445});
+  if (auto* bg = mine->GetComponent<Image>()) bg->SetColor(engine::Color::FromHex("#C9803F"));
   rewardPanel->currentItem = Ref<LeaderboardRewardUIItem>(mine->GetComponent<LeaderboardRewardUIItem>());
   p->rewardPanel = Ref<LeaderboardRewardPanel>(rewardPanel);
   reward->gameObject()->SetActive(false);
@@ -322,7 +324,7 @@ GameObject* BuildInviteRow(GameObject* parent) {
   auto* row = root->AddComponent<FriendInviteUIItem>();
   row->fillBG = Ref<GameObject>(UiStyle::MakeImage("FillBG", root, {-350, 85}, {26, 110}, UiStyle::kFillBg)->gameObject());
   row->fillObj = Ref<GameObject>(UiStyle::MakeImage("Fill", root, {-350, 85}, {18, 110}, UiStyle::kFill)->gameObject());
-  Image* badge = UiStyle::MakeImage("Badge", root, {-350, 0}, {110, 110}, "meta/wheel_center");
+  Image* badge = UiStyle::MakeImage("Badge", root, {-350, 0}, {110, 110}, "meta/badge");
   row->txtId = Ref<Text>(Label("TxtId", badge->gameObject(), {0, 0}, {100, 80}, 46, "", UiStyle::White()));
   row->uiResourceItem = Ref<UiResourceItem>(Cell(root, {-150, 0}, 0.78f));
   Ref<FriendInviteUIItem> self(row);
@@ -361,7 +363,7 @@ GameObject* BuildPartnerRow(GameObject* parent) {
   Image* icon = UiStyle::MakeImage("Icon", root, {-340, 0}, {130, 130}, PopupPartnerReferal::kPlaceholderIcon);
   icon->SetPreserveAspect(true);
   row->icon = Ref<Image>(icon);
-  row->txtTitle = Ref<Text>(Label("TxtTitle", root, {-110, 0}, {300, 90}, 40, "", UiStyle::White(),
+  row->txtTitle = Ref<Text>(Label("TxtTitle", root, {-125, 0}, {270, 110}, 34, "", UiStyle::White(),
                                   engine::TextAlign::MiddleLeft));
   row->gemItem = Ref<UiResourceItem>(Cell(root, {110, 0}, 0.72f));
   Ref<PartnerReferalUIItem> self(row);

@@ -195,6 +195,7 @@ TEST_F(LivePopups, TheMailboxListsNewestFirstAndReadsEverything) {
   auto& box = Load<MailBoxController>();
   PackageResource pack;
   pack.AddResource(GameResource::GetResource("CommonResource|Gem|30"));
+  pack.AddResource(GameResource::GetResource("CommonResource|Coin|500"));
   box.AddMail(MailBoxController::MakeMail("Ranking 7 Season 3", "", pack));
   clock->AdvanceSeconds(60);
   box.AddMail(MailBoxController::MakeMail("Ranking 2 Season 4", "", pack));
@@ -206,7 +207,11 @@ TEST_F(LivePopups, TheMailboxListsNewestFirstAndReadsEverything) {
   EXPECT_TRUE(Active(p->lstItems[0]->notiObj.Get())) << "shown as unread, then read";
   EXPECT_FALSE(box.NotiMail());
   EXPECT_FALSE(Active(p->emptyObj.Get()));
-  ASSERT_EQ(p->lstItems[0]->lstItems.size(), 1u);
+  rt.Step();
+  ASSERT_EQ(p->lstItems[0]->lstItems.size(), 2u);
+  const float x0 = engine::ui::RectTransform::Of(p->lstItems[0]->lstItems[0]->gameObject())->anchoredPosition().x;
+  const float x1 = engine::ui::RectTransform::Of(p->lstItems[0]->lstItems[1]->gameObject())->anchoredPosition().x;
+  EXPECT_GT(x1 - x0, 150.0f) << "the reward cells sit side by side";
   EXPECT_EQ(p->lstItems[0]->lstItems[0]->visualResource->GetTextValue(), "30");
 }
 
@@ -315,6 +320,8 @@ TEST_F(LivePopups, TheLeaderboardShowsTheSeasonTheRankingAndTheBands) {
   ASSERT_TRUE(Active(rank->gameObject()));
   EXPECT_FALSE(Active(p->rewardPanel->gameObject()));
   ASSERT_EQ(rank->lstItems.size(), 2u);
+  rt.Step();
+  for (auto& r : rank->lstItems) EXPECT_EQ(r->gameObject()->parent(), rank->itemParent.Get());
   EXPECT_EQ(TextOf(rank->lstItems[1]->txtRank), "#2");
   EXPECT_EQ(TextOf(rank->lstItems[1]->txtScore), "Score: 600");
   EXPECT_EQ(TextOf(rank->currentUser->txtScore), "Score: 300") << "the stored season score";
