@@ -30,6 +30,10 @@ bool PartnerRefferalLocal::GetPartnerClaimed(const std::string& url) const {
 }
 
 void PartnerRefferalLocal::OnClickPartner(const std::string& url) {
+  if (!firstTimeInited) {
+    engine::Log::Warning("Partner rewards are not started in this run; nothing is paid");
+    return;
+  }
   if (GetPartnerClaimed(url)) return;
   const auto& configs = ConfigAsset<DataPartnerReferal>::Get().lstConfigs;
   auto it = std::find_if(configs.begin(), configs.end(), [&](const PartnerReferalConfig& c) { return c.url == url; });

@@ -42,7 +42,9 @@ struct DataPartnerReferal {
 class IPartnerReferalController {
  public:
   virtual ~IPartnerReferalController() = default;
-  // Pays the partner of that link once; a claimed or unknown link does nothing.
+  // Pays the partner of that link once; a claimed or unknown link does nothing,
+  // and so does any link before the claims were loaded (a start-up that does
+  // not start the partners could not keep the claim).
   virtual void OnClickPartner(const std::string& url) = 0;
   virtual bool GetPartnerClaimed(const std::string& url) const = 0;
 };

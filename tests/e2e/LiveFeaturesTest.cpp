@@ -268,6 +268,15 @@ TEST_F(E2ELiveHome, TheDailyLoginAndTheWheelOpenFromTheHomeButtonsAndPay) {
   EXPECT_EQ(pictures->asked.size(), partners->lstItems.size()) << "each partner's icon was asked for";
   for (auto& row : partners->lstItems)
     EXPECT_EQ(row->icon->sprite(), PopupPartnerReferal::kPlaceholderIcon) << "a failed download keeps the placeholder";
+  // A partner tap pays nothing here: the partner claims were never loaded,
+  // so the claim could not be kept.
+  Tap(HomeButton("BtnPartner"));
+  runner.RunSeconds(0.6f);
+  ASSERT_TRUE(partners->IsOpen());
+  const int gems = wallet.GetCommonResource(ECommonResource::Gem);
+  Tap(partners->lstItems[0]->btn->gameObject());
+  EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Gem), gems);
+  EXPECT_FALSE(IsOpen(IPopupShowReward::kTemplateName));
   EXPECT_FALSE(HomeButton("BtnLeaderboard")->activeSelf()) << "no ranking without the leaderboard";
 }
 

@@ -467,6 +467,15 @@ TEST_F(Partners, APartnerTappedTwicePaysOnceAndMovesToTheEnd) {
   EXPECT_EQ(Wallet(ECommonResource::Gem), 20);
 }
 
+TEST_F(Partners, NothingIsPaidBeforeTheClaimsWereLoaded) {
+  StartUp();
+  engine::LogCapture log;
+  IController<PartnerRefferalLocal>::Instance().OnClickPartner("https://t.me/A");
+  EXPECT_EQ(Gems(), 0) << "the claim could not be kept, so every run would pay it";
+  EXPECT_FALSE(IController<PartnerRefferalLocal>::Instance().GetPartnerClaimed("https://t.me/A"));
+  EXPECT_TRUE(log.Contains("not started"));
+}
+
 TEST(PartnerConfig, ATextThatIsNotAPartnerListKeepsTheOldList) {
   DataPartnerReferal data;
   data.lstConfigs = {{"https://t.me/A", "", "A", 20, 0}};
