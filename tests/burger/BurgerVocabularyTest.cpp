@@ -3,6 +3,7 @@
 // texts, the achievement counters and the shipped ladders.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/quests/AchievementController.h"
@@ -19,7 +20,7 @@ TEST(BurgerVocabulary, TheWalletReadsWritesAndShowsTheBurgerBoosters) {
   RegisterBurgerVocabulary();
   for (EBooster b : Helper::GetListEnum<EBooster>()) {
     const std::string line = "BoosterResource|" + engine::EnumToString(b) + "|1";
-    auto* r = dynamic_cast<BoosterResource*>(GameResource::GetResource(line).get());
+    auto r = std::dynamic_pointer_cast<BoosterResource>(GameResource::GetResource(line));
     ASSERT_NE(r, nullptr) << line;
     EXPECT_EQ(r->resourceType, static_cast<int>(b)) << line;
   }
