@@ -6,6 +6,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "gameplay/tutorial/TutCircle.h"
@@ -149,5 +150,9 @@ void BurgerTutorialController::SaveData() {
   TutorialController::SaveData();
   LocalData::SaveLocalData(keyData, engine::ToJsonText(cachedData));
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerTutorialCachedData, dicTut)
 
 }  // namespace Quelt::BurgerMode

@@ -5,6 +5,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Http.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Services.h"
@@ -95,3 +96,8 @@ void BackendSettings::Check() {
   CheckTimeout("connectTimeoutMs", connectTimeoutMs, defaults.connectTimeoutMs);
   CheckTimeout("totalTimeoutMs", totalTimeoutMs, defaults.totalTimeoutMs);
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BackendSettings, host, hostLocal, hostTele, botUrl, invoicePhotoUrl, connectTimeoutMs,
+                   totalTimeoutMs)

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 
 struct BackendSettings {
@@ -22,8 +22,7 @@ struct BackendSettings {
   int connectTimeoutMs = 10000;
   int totalTimeoutMs = 30000;
 
-  JSON_RECORD(BackendSettings, host, hostLocal, hostTele, botUrl, invoicePhotoUrl, connectTimeoutMs,
-              totalTimeoutMs)
+  JSON_RECORD_DECL(BackendSettings)
 
   // The settings in use: loaded on first use from the current runtime's assets
   // (logged and left at empty addresses when the asset cannot be read).

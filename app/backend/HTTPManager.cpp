@@ -10,6 +10,7 @@
 #include "app/backend/LaunchFields.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Services.h"

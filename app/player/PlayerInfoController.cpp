@@ -7,6 +7,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 int TryCount(const engine::OrderedMap<int, int>& map, int key) {
@@ -80,3 +81,8 @@ void PlayerInfoController::SetFirstAction(EFirstAction action) {
   AppServices::Analytics().LogEventByParameters("first_action", parameters);
   SaveData();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(PlayerInfoCachedData, languageCode, dicLevelTry, dicOrderTry, lstFirstAction, showRating,
+                   winStreak, freeIngredientPromote)

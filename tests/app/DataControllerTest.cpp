@@ -15,6 +15,7 @@
 #include "app/data/IController.h"
 #include "core/Helper.h"
 #include "engine/Events.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"

@@ -18,6 +18,7 @@
 #include "app/services/IAPManager.h"
 #include "app/wallet/PlayerResourceLocal.h"
 #include "engine/Headless.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "game/GameComposition.h"
