@@ -73,9 +73,14 @@ std::vector<IngredientPreview> PopupPreviewOrder::GetLstPreview(const BurgerDish
 }
 
 void PopupPreviewOrder::Show() {
-  UIBase::Show();
   Quelt::BurgerMode::GameplayBurger* kitchen = Quelt::BurgerMode::GameplayBurger::_Instance();
   order = kitchen ? kitchen->currentOrder.get() : nullptr;
+  if (!order) {
+    // Nothing to preview (no burger order, or another kitchen): counts as closed at once.
+    if (Quelt::CookingScene* scene = Quelt::CookingScene::Current()) scene->OnPreviewOrderClose();
+    return;
+  }
+  UIBase::Show();
   const size_t dishes = order ? order->lstDishes.size() : 0;
   size_t maxRows = 0;
   for (size_t i = 0; i < lstToggleButtons.size(); ++i) {

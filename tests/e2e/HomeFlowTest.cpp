@@ -106,6 +106,15 @@ class E2EHomeFlow : public ::testing::Test {
       TapWorld(bell->GetInteractionCenter());
       ASSERT_EQ(Kitchen()->CurrentState(), EGameplayState::Delivering);
       ASSERT_TRUE(StepUntil([&] { return Kitchen()->todayCustomerServed == n + 1; }, 20.0f));
+      // The order result; its button lets the next customer in.
+      UIBase* profit = nullptr;
+      ASSERT_TRUE(StepUntil([&] {
+        profit = Popup<UIBase>("Popup Order Profit");
+        return profit && profit->IsOpen();
+      }, 10.0f));
+      runner.RunSeconds(0.6f);
+      TapUi(profit->gameObject()->Find("Panel/BtnNext"));
+      ASSERT_TRUE(StepUntil([&] { return !profit->gameObject()->activeSelf(); }, 2.0f));
     }
   }
 
