@@ -19,6 +19,7 @@
 #include "burger/DataBurgerDayConfig.h"
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
+#include "burger/DataBurgerKitchen.h"
 #include "burger/DataBurgerUpgrade.h"
 #include "burger/kitchen/BurgerKitchenBuilder.h"
 #include "core/Helper.h"
@@ -115,6 +116,7 @@ void RegisterBurgerLayer(engine::Runtime& rt) {
   DataSystem::RegisterAsset<DataBooster>();
   DataSystem::RegisterAsset<DataBurgerDayConfig>();
   DataSystem::RegisterAsset<DataBurgerConvensation>();
+  DataSystem::RegisterAsset<DataBurgerKitchen>();
   DataSystem::RegisterLoader("BurgerCustomers", [] {
     const std::string error = ConfigAsset<DataCustomer>::Load();
     if (!error.empty()) return error;
