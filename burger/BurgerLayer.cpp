@@ -21,7 +21,9 @@
 #include "burger/DataBurgerIngredient.h"
 #include "burger/DataBurgerKitchen.h"
 #include "burger/DataBurgerUpgrade.h"
+#include "burger/kitchen/BurgerDecor.h"
 #include "burger/kitchen/BurgerKitchenBuilder.h"
+#include "burger/kitchen/BurgerScene.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "gameplay/CustomerData.h"
@@ -108,6 +110,10 @@ void RegisterBurgerVocabulary() {
 
 void RegisterBurgerLayer(engine::Runtime& rt) {
   Quelt::BurgerMode::RegisterBurgerKitchenTemplates(rt);
+  Quelt::BurgerMode::RegisterBurgerScene(rt);
+  Quelt::BurgerMode::RegisterBurgerDecorationLook();
+  // The scene flow waits for the burger kitchen's start-up.
+  RegisterKitchenStartup();
   RegisterBurgerVocabulary();
   RegisterBurgerControllers();
   DataSystem::RegisterAsset<DataBurgerIngredient>();

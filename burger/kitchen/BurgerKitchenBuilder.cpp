@@ -19,6 +19,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/Runtime.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 
 namespace Quelt::BurgerMode {
@@ -50,10 +51,28 @@ engine::SpriteRenderer* Picture(GameObject* go, const std::string& sprite, int o
   return sr;
 }
 
+// The controller drives the renderers the object holds now (authored, so
+// they get their order at once); a picture added later is authored by hand.
 SortingOrderController* Sorting(GameObject* go, ESortingLayer layer = ESortingLayer::CookingSceneObject) {
   auto* s = go->AddComponent<SortingOrderController>();
   s->sortingLayer = layer;
+  if (auto* sr = go->GetComponent<engine::SpriteRenderer>()) s->spriteRenderer = engine::Ref<engine::SpriteRenderer>(sr);
+  if (auto* mr = go->GetComponent<engine::MeshRenderer>()) s->meshRenderer = engine::Ref<engine::MeshRenderer>(mr);
+  if (auto* g = go->GetComponent<engine::SortingGroup>()) s->sortingGroup = engine::Ref<engine::SortingGroup>(g);
   return s;
+}
+
+// A skeleton drawn as one unit at its controller's order.
+engine::SkeletonAnimation* GroupedSkeleton(GameObject* go, const std::string& data) {
+  auto* skel = go->AddComponent<engine::SkeletonAnimation>(data);
+  skel->SetSortingLayerID(kObjectLayer);
+  go->AddComponent<engine::SortingGroup>()->SetSortingLayerID(kObjectLayer);
+  return skel;
+}
+
+engine::SpriteRenderer* Drive(SortingOrderController* s, engine::SpriteRenderer* sr) {
+  s->spriteRenderer = engine::Ref<engine::SpriteRenderer>(sr);
+  return sr;
 }
 
 SortingOrderController* Follower(GameObject* go, SortingOrderOverride* target, int offset) {
@@ -101,22 +120,22 @@ GameObject* BuildCookingLayer(GameObject* parent) {
   layer->mainLayer = engine::Ref<BurgerIngredientLayer>(MeshLayer("Main", visual, sorting, 1));
   layer->subLayer = engine::Ref<BurgerIngredientLayer>(MeshLayer("Sub", visual, sorting, 2));
 
-  GameObject* clockGo = Child("Clock", root, {0.0f, 0.75f});
+  GameObject* clockGo = InactiveChild("Clock", root, {0.0f, 0.75f});
   auto* clock = clockGo->AddComponent<BurgerCookingClock>();
-  clock->fillBack = engine::Ref<engine::SpriteRenderer>(Picture(Child("Back", clockGo), clock->fillUncooked, 20));
-  engine::SpriteRenderer* top = Picture(Child("Fill", clockGo), clock->fillCooked, 21);
+  clock->fillBack =
+      engine::Ref<engine::SpriteRenderer>(FollowingPicture("Back", clockGo, clock->fillUncooked, sorting, 20));
+  engine::SpriteRenderer* top = FollowingPicture("Fill", clockGo, clock->fillCooked, sorting, 21);
   top->material().SetFloat("_Fill", 0.0f);
   clock->fillTop = engine::Ref<engine::SpriteRenderer>(top);
-  clock->tick = engine::Ref<engine::SpriteRenderer>(Picture(Child("Tick", clockGo), "burger/clock/tick", 22));
-  clock->fire = engine::Ref<engine::SpriteRenderer>(Picture(Child("Fire", clockGo, {0, 0.4f}), "burger/clock/fire", 23));
-  GameObject* speed = Child("SpeedUp", clockGo, {0.35f, -0.3f});
-  Picture(speed, "burger/clock/speed_up", 24);
-  clock->speedUpObject = engine::Ref<GameObject>(speed);
-  clockGo->SetActive(false);
+  clock->tick = engine::Ref<engine::SpriteRenderer>(FollowingPicture("Tick", clockGo, "burger/clock/tick", sorting, 22));
+  clock->fire =
+      engine::Ref<engine::SpriteRenderer>(FollowingPicture("Fire", clockGo, "burger/clock/fire", sorting, 23, {0, 0.4f}));
+  engine::SpriteRenderer* speed = FollowingPicture("SpeedUp", clockGo, "burger/clock/speed_up", sorting, 24, {0.35f, -0.3f});
+  clock->speedUpObject = engine::Ref<GameObject>(speed->gameObject());
   layer->clock = engine::Ref<BurgerCookingClock>(clock);
 
-  GameObject* smoke = Child("Smoke", root, {0, 0.6f});
-  Picture(smoke, "fx/smoke", 30);
+  engine::SpriteRenderer* smokePicture = FollowingPicture("Smoke", root, "fx/smoke", sorting, 30, {0, 0.6f});
+  GameObject* smoke = smokePicture->gameObject();
   smoke->SetActive(false);
   layer->smokeEffect = engine::Ref<GameObject>(smoke);
   root->SetActive(true);
@@ -125,8 +144,7 @@ GameObject* BuildCookingLayer(GameObject* parent) {
 
 GameObject* BuildDropAnim(GameObject* parent) {
   GameObject* root = GameObject::CreateInactive("BurgerDropAnim", parent);
-  auto* skel = root->AddComponent<engine::SkeletonAnimation>(BurgerMeshBaker::kSkeleton);
-  skel->SetSortingLayerID(kObjectLayer);
+  engine::SkeletonAnimation* skel = GroupedSkeleton(root, BurgerMeshBaker::kSkeleton);
   SortingOrderController* sorting = Sorting(root);
   auto* anim = root->AddComponent<BurgerDropAnim>();
   anim->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skel);
@@ -283,8 +301,7 @@ BurgerFrier* BuildFrier(GameObject* parent, const std::string& name, Vector2 fir
     auto* basket = basketGo->AddComponent<BurgerFrierAnim>();
     basket->sortingOrderController = engine::Ref<SortingOrderController>(Follower(basketGo, sorting, 3));
     GameObject* animGo = InactiveChild("Frying", basketGo);
-    auto* skel = animGo->AddComponent<engine::SkeletonAnimation>("burger/frier_basket");
-    skel->SetSortingLayerID(kObjectLayer);
+    engine::SkeletonAnimation* skel = GroupedSkeleton(animGo, "burger/frier_basket");
     skel->state().SetAnimation(0, "fry", true);
     Follower(animGo, basket->sortingOrderController.Get(), 4);
     basket->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skel);
@@ -312,7 +329,7 @@ BurgerIngredient* BuildIngredientSource(GameObject* parent, EBurgerIngredient in
   source->ingredientType = ingredient;
   source->parentContainer = engine::Ref<BurgerIngredientBoxContainer>(container);
   source->sortingOrderController = engine::Ref<SortingOrderController>(sorting);
-  source->mainSprite = engine::Ref<engine::SpriteRenderer>(Picture(sourceGo, "", 10));
+  source->mainSprite = engine::Ref<engine::SpriteRenderer>(Drive(sorting, Picture(sourceGo, "", 10)));
   source->eBurgerStates = {EGameplayState::Cooking};
   source->rangeCheckTouch = 0.62f;
   source->priority = 10;
@@ -368,8 +385,7 @@ BurgerSodaMachine* BuildSodaMachine(GameObject* parent, EBurgerIngredient drink,
   machine->priority = 30;
   machine->AddInteraction(EGameplayState::Cooking);
   GameObject* animGo = InactiveChild("Machine", go);
-  auto* skel = animGo->AddComponent<engine::SkeletonAnimation>("burger/soda_machine");
-  skel->SetSortingLayerID(kObjectLayer);
+  engine::SkeletonAnimation* skel = GroupedSkeleton(animGo, "burger/soda_machine");
   Follower(animGo, sorting, 0);
   animGo->SetActive(true);
   machine->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skel);
@@ -377,8 +393,11 @@ BurgerSodaMachine* BuildSodaMachine(GameObject* parent, EBurgerIngredient drink,
   GameObject* glassGo = InactiveChild("Full Glass", go, {0.0f, 0.1f});
   auto* full = glassGo->AddComponent<BurgerFilledGlassDrag>();
   full->sodaMachine = engine::Ref<BurgerSodaMachine>(machine);
-  full->sortingOrderController = engine::Ref<SortingOrderController>(Sorting(glassGo));
-  full->mainRenderer = engine::Ref<engine::SpriteRenderer>(Picture(glassGo, "", 10));
+  SortingOrderController* fullSorting = Sorting(glassGo);
+  fullSorting->followTarget = engine::Ref<SortingOrderOverride>(sorting);
+  fullSorting->followOffset = 5;
+  full->sortingOrderController = engine::Ref<SortingOrderController>(fullSorting);
+  full->mainRenderer = engine::Ref<engine::SpriteRenderer>(Drive(fullSorting, Picture(glassGo, "", 10)));
   full->eBurgerStates = {EGameplayState::Cooking};
   full->rangeCheckTouch = 0.8f;
   full->priority = 8;
@@ -391,12 +410,16 @@ BurgerSodaMachine* BuildSodaMachine(GameObject* parent, EBurgerIngredient drink,
 BurgerEmptyGlassDrag* BuildGlassStack(GameObject* parent, Vector2 localPos) {
   GameObject* go = GameObject::CreateInactive("Glass Stack", parent);
   go->transform().SetLocalPosition({localPos.x, localPos.y, 0.0f});
-  GameObject* stackPicture = Child("Stack", parent, localPos);
+  GameObject* stackPicture = InactiveChild("Stack", parent, localPos);
   Picture(stackPicture, "burger/kitchen/glass_stack");
+  Sorting(stackPicture);
+  stackPicture->SetActive(true);
   auto* stack = go->AddComponent<BurgerEmptyGlassDrag>();
   stack->glassStack = engine::Ref<GameObject>(stackPicture);
-  stack->sortingOrderController = engine::Ref<SortingOrderController>(Sorting(go));
-  stack->mainRenderer = engine::Ref<engine::SpriteRenderer>(Picture(go, "burger/kitchen/glass_empty", 10));
+  SortingOrderController* sorting = Sorting(go);
+  stack->sortingOrderController = engine::Ref<SortingOrderController>(sorting);
+  stack->mainRenderer =
+      engine::Ref<engine::SpriteRenderer>(Drive(sorting, Picture(go, "burger/kitchen/glass_empty", 10)));
   stack->eBurgerStates = {EGameplayState::Cooking};
   stack->rangeCheckTouch = 0.7f;
   stack->priority = 10;
@@ -406,12 +429,17 @@ BurgerEmptyGlassDrag* BuildGlassStack(GameObject* parent, Vector2 localPos) {
 }
 
 BurgerEmptyBoxDrag* BuildBoxStack(GameObject* parent, Vector2 localPos) {
-  Picture(Child("Box Stack Picture", parent, localPos), "burger/kitchen/box_stack");
+  GameObject* stackPicture = InactiveChild("Box Stack Picture", parent, localPos);
+  Picture(stackPicture, "burger/kitchen/box_stack");
+  Sorting(stackPicture);
+  stackPicture->SetActive(true);
   GameObject* go = GameObject::CreateInactive("Box Stack", parent);
   go->transform().SetLocalPosition({localPos.x, localPos.y, 0.0f});
   auto* stack = go->AddComponent<BurgerEmptyBoxDrag>();
-  stack->sortingOrderController = engine::Ref<SortingOrderController>(Sorting(go));
-  stack->mainRenderer = engine::Ref<engine::SpriteRenderer>(Picture(go, "burger/kitchen/box_closed", 10));
+  SortingOrderController* sorting = Sorting(go);
+  stack->sortingOrderController = engine::Ref<SortingOrderController>(sorting);
+  stack->mainRenderer =
+      engine::Ref<engine::SpriteRenderer>(Drive(sorting, Picture(go, "burger/kitchen/box_closed", 10)));
   stack->eBurgerStates = {EGameplayState::Cooking};
   stack->rangeCheckTouch = 0.9f;
   stack->priority = 10;
@@ -438,7 +466,7 @@ BurgerFinishTray* BuildFinishTray(GameObject* parent, Vector2 localPos) {
   auto* tray = go->AddComponent<BurgerFinishTray>();
   SortingOrderController* sorting = Sorting(go);
   tray->sortingOrderController = engine::Ref<SortingOrderController>(sorting);
-  tray->mainRenderer = engine::Ref<engine::SpriteRenderer>(Picture(go, tray->cookingTray));
+  tray->mainRenderer = engine::Ref<engine::SpriteRenderer>(Drive(sorting, Picture(go, tray->cookingTray)));
   engine::SpriteRenderer* shadow = FollowingPicture("Shadow", go, tray->cookingTray, sorting, -1, {0.12f, -0.16f});
   shadow->SetColor({0.0f, 0.0f, 0.0f, 0.22f});
   tray->shadowRenderer = engine::Ref<engine::SpriteRenderer>(shadow);
@@ -543,7 +571,7 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   kitchen->burgerFilledGlassPrefab = Prefab<BurgerFilledGlass>(BurgerFilledGlass::kTemplatePath);
 
   const float t = kTableSpacing;
-  auto* cooking = BuildTable<BurgerCookingTable>(scene, EBurgerTable::Cooking, {0, 0}, {0, 0}, {2.35f, -0.9f});
+  auto* cooking = BuildTable<BurgerCookingTable>(scene, EBurgerTable::Cooking, {0, 0}, {0, 0}, {2.35f, -1.1f});
   auto* sorting = BuildTable<BurgerSortingTable>(scene, EBurgerTable::Sorting, {t, 0}, {t, 0}, {2.4f, -2.6f});
   auto* serving = BuildTable<BurgerDeleveryTable>(scene, EBurgerTable::Serving, {t, 0}, {2 * t, 0}, {0, 0});
   kitchen->burgerCookingTable = engine::Ref<BurgerTable>(cooking);
@@ -561,16 +589,16 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   kitchen->burgerFrier1 = engine::Ref<BurgerFrier>(BuildFrier(c, "frier1", {2.4f, 2.7f}, 1, 1.5f));
   kitchen->burgerFrier2 = engine::Ref<BurgerFrier>(BuildFrier(c, "frier2", {1.65f, 2.7f}, 2, 1.5f));
   kitchen->burgerFrier3 = engine::Ref<BurgerFrier>(BuildFrier(c, "frier3", {1.0f, 2.7f}, 3, 1.4f));
-  BurgerTrashBin* cookingBin = BuildTrashBin(c, {-3.7f, -0.9f});
+  BurgerTrashBin* cookingBin = BuildTrashBin(c, {-3.7f, -1.1f});
   cooking->trashBin = engine::Ref<BurgerTrashBin>(cookingBin);
 
   GameObject* small = InactiveChild("Small Track", c);
   std::vector<BurgerIngredientTrack*> smallRows;
-  BuildRows(small, "Small Track", rows.smallTrack, smallRows, -2.9f, 1.7f, 3);
+  BuildRows(small, "Small Track", rows.smallTrack, smallRows, -3.5f, 1.7f, 3);
   small->SetActive(true);
   cooking->smallTrack = engine::Ref<GameObject>(small);
 
-  GameObject* full = InactiveChild("Full Track", c, {0.0f, -3.75f});
+  GameObject* full = InactiveChild("Full Track", c, {0.0f, -4.35f});
   std::vector<BurgerIngredientTrack*> fullRows;
   BuildRows(full, "Full Track", rows.fullTrack, fullRows, 0.85f, 1.7f, 2);
   // Two rows always: a second one without sources sends the first to the lower place.

@@ -7,6 +7,9 @@
 #include "burger/kitchen/BurgerStack.h"
 #include "burger/kitchen/GameplayBurger.h"
 #include "core/pooling/ObjectPooler.h"
+#include "core/ui/UIManager.h"
+#include "engine/Runtime.h"
+#include "gameplay/hud/GameplayPopups.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -81,7 +84,16 @@ engine::Routine BurgerCookingScene::IEInit() {
 
 void BurgerCookingScene::StartSceneDone() {
   CookingScene::StartSceneDone();
+  // A scene without the order preview starts the order timer at once, as
+  // the preview's close would.
+  if (!engine::Runtime::Current().HasTemplate(UIManager::TemplatePath(Popups::kPreviewOrder))) OnPreviewOrderClose();
   SnapToTable(EBurgerTable::Cooking, 0.3f);
+}
+
+void BurgerCookingScene::EndScene() {
+  CookingScene::EndScene();
+  for (SceneSelectButton* button : {previousSelectedButton.Get(), nextSelectedButton.Get()})
+    if (button) button->gameObject()->SetActive(false);
 }
 
 void BurgerCookingScene::NextTable() {

@@ -76,6 +76,8 @@ class BurgerCookingScene : public CookingScene {
 
   engine::Routine IEInit() override;
   void StartSceneDone() override;
+  // The slide out; the table buttons go with the kitchen.
+  void EndScene() override;
   // The neighbouring table, then the NextScene and GlassToFill steps.
   void NextTable() override;
   // The neighbouring table, then the BackToCookingScene step.

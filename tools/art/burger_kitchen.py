@@ -106,15 +106,16 @@ def table_top():
 
 
 def back_wall():
-    """Kitchen wall tiles (tiled)."""
-    w, h = 400, 400
+    """Kitchen wall tiles (tiled, 2 x 2 units)."""
+    w, h = 200, 200
     c = Canvas()
-    c.rect(0, 0, w, h, 0, "#EFE7DC")
-    for i in range(4):
-        for j in range(4):
-            x, y = i * 100 + (50 if j % 2 else 0), j * 100
-            for dx in (0, -100) if (j % 2 and i == 3) else (0,):
-                rrect(c, x + dx + 4, y + 4, 92, 92, 10, "#F7F1E8", "#DCCFBF", 3)
+    c.rect(0, 0, w, h, 0, "#DCCFBF")
+    for j in range(4):
+        off = 50 if j % 2 else 0
+        for i in range(-1, 3):
+            x = i * 100 + off
+            c.rect(x + 3, j * 50 + 3, 94, 44, 8, "#F4EDE3")
+            c.rect(x + 10, j * 50 + 8, 40, 6, 3, "#FFFFFF", opacity=0.6)
     return box_svg(c, w, h)
 
 
@@ -312,19 +313,29 @@ def bell():
 # ---------------------------------------------------------------- clock and fx
 
 
-def ring(col, back=None):
-    w = h = 70
+def clock_face():
+    """The clock's face while the item is raw (0.7 units)."""
     c = Canvas()
-    if back:
-        c.circle(35, 35, 30, back)
-    c.circle(35, 35, 27, None, col, 10)
-    return box_svg(c, w, h)
+    c.circle(35, 35, 31, "#FFFFFF", INK, 4)
+    for k in range(4):
+        a = math.radians(90 * k)
+        c.line(35 + math.cos(a) * 22, 35 + math.sin(a) * 22, 35 + math.cos(a) * 27, 35 + math.sin(a) * 27, INK, 3)
+    return box_svg(c, 70, 70)
 
 
-def clock_tick():
+def clock_pie(col):
+    """The part of the face that fills (a radial fill of this picture)."""
     c = Canvas()
-    c.circle(35, 35, 28, GREEN, dark(GREEN), 3)
-    c.path(P(("M", 21, 36), ("L", 31, 46), ("L", 50, 25)), None, "#FFFFFF", 8)
+    c.circle(35, 35, 27, col)
+    return box_svg(c, 70, 70)
+
+
+def clock_hand():
+    """The hand, turned by the fill about the face's centre."""
+    c = Canvas()
+    c.path(P(("M", 35, 37), ("L", 35, 12)), None, INK, 7)
+    c.path(P(("M", 35, 37), ("L", 35, 12)), None, "#FFFFFF", 3)
+    c.circle(35, 35, 5, INK)
     return box_svg(c, 70, 70)
 
 
@@ -693,10 +704,10 @@ def main():
     write(k + "glass_stack", glass_stack(), written)
     write(k + "soda_machine", soda_machine(), written)
     write(k + "bell", bell(), written)
-    write("burger/clock/fill_uncooked", ring("#F5C542", back="#4A2C1A"), written)
-    write("burger/clock/fill_cooked", ring("#6DBE45"), written)
-    write("burger/clock/fill_burnt", ring("#E04B3A"), written)
-    write("burger/clock/tick", clock_tick(), written)
+    write("burger/clock/fill_uncooked", clock_face(), written)
+    write("burger/clock/fill_cooked", clock_pie("#6DBE45"), written)
+    write("burger/clock/fill_burnt", clock_pie("#E04B3A"), written)
+    write("burger/clock/tick", clock_hand(), written)
     write("burger/clock/fire", clock_fire(), written)
     write("burger/clock/speed_up", speed_up(), written)
     write("fx/smoke", smoke(), written)
