@@ -6,51 +6,33 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
-#include "gameplay/tutorial/TutCircle.h"
+#include "engine/Services.h"
 
 namespace Quelt::BurgerMode {
 
 namespace {
 
-BurgerTutorialController*& InstanceSlot() {
-  static BurgerTutorialController* instance = nullptr;
-  return instance;
-}
-
-class Steps : public ITutorialSteps {
- public:
-  explicit Steps(BurgerTutorialController* c) : controller_(c) {}
-  bool GetTutComplete(int step) const override {
-    return controller_ && controller_->GetTutComplete(static_cast<EBurgerTutorial>(step));
-  }
-  void SetTutComplete(int step) override {
-    if (controller_) controller_->SetTutComplete(static_cast<EBurgerTutorial>(step));
-  }
-
- private:
-  engine::Ref<BurgerTutorialController> controller_;
+// The controller that woke last, in the current runtime's services.
+struct CurrentController {
+  engine::Ref<BurgerTutorialController> controller;
 };
+engine::Ref<BurgerTutorialController>& CurrentSlot() {
+  return engine::Services::Current().Get<CurrentController>().controller;
+}
 
 }  // namespace
 
-BurgerTutorialController* BurgerTutorialController::_Instance() { return InstanceSlot(); }
+BurgerTutorialController* BurgerTutorialController::_Instance() { return CurrentSlot().Get(); }
 
 void BurgerTutorialController::OnAwake() {
   TutorialController::OnAwake();
-  InstanceSlot() = this;
-}
-
-void BurgerTutorialController::Start() {
-  TutorialController::Start();
-  steps_ = std::make_shared<Steps>(this);
-  TutCircle::SetSteps(steps_);
+  CurrentSlot() = engine::Ref<BurgerTutorialController>(this);
 }
 
 void BurgerTutorialController::OnDestroy() {
-  if (steps_) TutCircle::SetSteps(nullptr);
-  steps_.reset();
-  if (InstanceSlot() == this) InstanceSlot() = nullptr;
+  if (CurrentSlot().Get() == this) CurrentSlot().Reset();
   TutorialController::OnDestroy();
 }
 
@@ -69,7 +51,7 @@ void BurgerTutorialController::SetTutComplete(EBurgerTutorial tut) {
   DebugCustom::Log("SetTutComplete: " + name);
   if (!GetTutComplete(tut)) {
     const int timePlay = IController<AchievementController>::Instance().GetProgress(EQuestAction::TotalTimePlay);
-    AppHooks::Analytics().LogEventByParameters("quelt_complete_tut",
+    AppServices::Analytics().LogEventByParameters("quelt_complete_tut",
                                                {{"tut_name", name}, {"time_play", static_cast<int32_t>(timePlay)}});
   }
   cachedData.dicTut[name] = true;
@@ -145,5 +127,9 @@ void BurgerTutorialController::SaveData() {
   TutorialController::SaveData();
   LocalData::SaveLocalData(keyData, engine::ToJsonText(cachedData));
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerTutorialCachedData, dicTut)
 
 }  // namespace Quelt::BurgerMode

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace engine {
 
@@ -24,9 +25,15 @@ std::string_view TrimAscii(std::string_view s) {
 }
 }  // namespace
 
-bool Localization::LoadCsvText(std::string_view text, std::string* error) {
+bool Localization::LoadCsvText(std::string_view text, std::string* error, std::string_view source) {
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-  auto rows = csv::Read(text, ',');
+  auto lines = csv::ReadLines(text, ',');
+  const std::string where = std::string(source.empty() ? std::string_view("text") : source) + ":";
+  if (!lines.empty() && lines.front().unterminated)
+    Log::Error("Localization: " + where + "1: the header row has a quote that is not closed");
+  std::vector<csv::Row> rows;
+  rows.reserve(lines.size());
+  for (auto& l : lines) rows.push_back(std::move(l.fields));
   auto fail = [&](std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -47,8 +54,16 @@ bool Localization::LoadCsvText(std::string_view text, std::string* error) {
   std::map<std::string, std::vector<std::string>, std::less<>> terms;
   for (size_t r = 1; r < rows.size(); ++r) {
     auto& row = rows[r];
+    const std::string at = where + std::to_string(lines[r].line);
+    if (lines[r].unterminated) {
+      Log::Error("Localization: " + at + ": a quote is not closed; the row is skipped");
+      continue;
+    }
     if (row.empty() || TrimAscii(row[0]).empty()) continue;
     std::string key(TrimAscii(row[0]));
+    if (row.size() < languages.size() + 1)
+      Log::Error("Localization: " + at + ": key \"" + key + "\" has " + std::to_string(row.size()) + " of " +
+                 std::to_string(languages.size() + 1) + " columns; the missing texts are empty");
     std::vector<std::string> texts(languages.size());
     for (size_t c = 0; c < languages.size() && c + 1 < row.size(); ++c) texts[c] = std::move(row[c + 1]);
     if (terms.count(key)) Log::Warning("Localization: key \"" + key + "\" appears twice; the later row is kept");
@@ -76,7 +91,7 @@ bool Localization::LoadCsvFile(const std::string& path) {
   std::ostringstream buf;
   buf << in.rdbuf();
   std::string error;
-  if (!LoadCsvText(buf.str(), &error)) {
+  if (!LoadCsvText(buf.str(), &error, path)) {
     Log::Error("Localization: " + path + ": " + error);
     return false;
   }
@@ -122,13 +137,6 @@ void Localization::RemoveLanguageChangeListener(int id) {
   std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
 }
 
-namespace {
-std::shared_ptr<Localization>& Current() {
-  static std::shared_ptr<Localization> instance;
-  return instance;
-}
-}  // namespace
-
 bool Localization::LoadFromAssets(const Assets& assets) {
   auto text = assets.ReadText(kShippedCsv);
   if (!text) {
@@ -136,7 +144,7 @@ bool Localization::LoadFromAssets(const Assets& assets) {
     return false;
   }
   std::string error;
-  if (!LoadCsvText(text.Value(), &error)) {
+  if (!LoadCsvText(text.Value(), &error, kShippedCsv)) {
     Log::Error("Localization: " + std::string(kShippedCsv) + ": " + error);
     return false;
   }
@@ -144,23 +152,24 @@ bool Localization::LoadFromAssets(const Assets& assets) {
 }
 
 Localization& Localization::Get() {
-  auto& current = Current();
-  if (!current) {
-    current = std::make_shared<Localization>();
-    Runtime* rt = Runtime::CurrentOrNull();
-    if (rt) current->LoadFromAssets(rt->assets());
-    else current->LoadFromAssets(Assets());
-    current->remember_ = true;
-    if (rt)
-      if (auto saved = rt->prefs().Get(kRememberedLanguageKey); saved && current->HasLanguage(*saved))
-        current->current_ = *saved;
-  }
-  return *current;
+  Services& services = Services::Current();
+  if (Localization* found = services.Find<Localization>()) return *found;
+  auto made = std::make_shared<Localization>();
+  Runtime* rt = Runtime::CurrentOrNull();
+  if (rt) made->LoadFromAssets(rt->assets());
+  else made->LoadFromAssets(Assets());
+  made->remember_ = true;
+  if (rt)
+    if (auto saved = rt->prefs().Get(kRememberedLanguageKey); saved && made->HasLanguage(*saved))
+      made->current_ = *saved;
+  services.Set<Localization>(made);
+  return *made;
 }
 
 std::shared_ptr<Localization> Localization::Set(std::shared_ptr<Localization> instance) {
-  auto old = std::move(Current());
-  Current() = std::move(instance);
+  Services& services = Services::Current();
+  auto old = services.FindShared<Localization>();
+  services.Set<Localization>(std::move(instance));
   return old;
 }
 

@@ -5,7 +5,8 @@
 #include "gameplay/GameplayTemplates.h"
 
 void RegisterGameplayLayer(engine::Runtime& rt) {
-  RegisterGameplayAssets();
   RegisterGameplayTemplates(rt);
+  RegisterGameplayAssets();
   RegisterKitchenLoopState();
+  RegisterGameManagerLink();
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The outside services the game talks to, reached through one registry. The
-// game's composition code installs the local implementations; tests install
-// their own. Each getter gives a working default (in memory, no files).
+// The outside services the game talks to, kept in the current runtime's
+// service registry (engine/Services.h). The game's composition code installs
+// the local implementations; tests install their own. Each getter gives a
+// working default (in memory, no files), made on first use.
 #include <memory>
 
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
+#include "platform/Browser.h"
 #include "platform/Connectivity.h"
 #include "platform/Store.h"
 
@@ -27,8 +29,9 @@ class Services {
   // Online by default.
   static IConnectivity& Connectivity();
   static void SetConnectivity(std::shared_ptr<IConnectivity> c);
-  // Drops every installed service (back to the defaults).
-  static void Reset();
+  // The platform browser (default: LocalBrowser).
+  static IBrowser& Browser();
+  static void SetBrowser(std::shared_ptr<IBrowser> b);
 };
 
 }  // namespace platform

@@ -10,16 +10,15 @@
 #include "app/backend/LaunchFields.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/WallClock.h"
 
 namespace {
 
-HTTPManager::NetworkBlockHooks& BlockHooks() {
-  static HTTPManager::NetworkBlockHooks hooks;
-  return hooks;
-}
+HTTPManager::NetworkBlockHooks& BlockHooks() { return engine::Services::Current().Get<HTTPManager::NetworkBlockHooks>(); }
 
 void Call(const std::function<void()>& f) {
   if (f) f();
@@ -143,11 +142,6 @@ void HTTPManager::OnAwake() {
   frameHook_ = hookRuntime_->AddFrameHook([weak] {
     if (auto c = weak.lock()) c->Poll();
   });
-  if (!CommonDataBackend::Get()) {
-    auto backend = std::make_shared<HTTPCommonDataBackend>();
-    registeredBackend_ = backend.get();
-    CommonDataBackend::Set(std::move(backend));
-  }
 }
 
 void HTTPManager::OnDestroy() {
@@ -155,8 +149,6 @@ void HTTPManager::OnDestroy() {
     hookRuntime_->RemoveFrameHook(frameHook_);
   frameHook_ = 0;
   hookRuntime_ = nullptr;
-  if (registeredBackend_ && CommonDataBackend::Get() == registeredBackend_) CommonDataBackend::Set(nullptr);
-  registeredBackend_ = nullptr;
   Singleton<HTTPManager>::OnDestroy();
 }
 
@@ -188,6 +180,7 @@ engine::Routine HTTPManager::SendHTTPRequest(std::string url, EHTTPRequest reque
   request.body = std::move(jsonData);
   request.connectTimeoutMs = settings.connectTimeoutMs;
   request.totalTimeoutMs = settings.totalTimeoutMs;
+  request.maxReplyBytes = static_cast<size_t>(settings.maxReplyBytes);
   request.SetHeader("Content-Type", "application/json");
   if (customHeader)
     for (const auto& [name, value] : *customHeader) request.SetHeader(name, value);
@@ -483,6 +476,7 @@ engine::Routine HTTPManager::IELoadImage(std::string url, Callback<std::string> 
   engine::HttpRequest request = engine::HttpRequest::Get(std::move(url));
   request.connectTimeoutMs = settings.connectTimeoutMs;
   request.totalTimeoutMs = settings.totalTimeoutMs;
+  request.maxReplyBytes = static_cast<size_t>(settings.maxReplyBytes);
   auto exchange = std::make_shared<Exchange>();
   auto onDone = [exchange](const engine::HttpResponse& r) {
     exchange->response = r;

@@ -36,14 +36,14 @@ class SceneHelper : public Singleton<SceneHelper> {
   engine::Routine IELoadMap();
   void ChangeSceneLoading();
 
-  static int TargetFrameRate() { return targetFrameRate_; }
+  // The frame rate the helper sets when it wakes (engine::Application; 0 before).
+  static int TargetFrameRate();
 
  protected:
   void Awake() override;
 
  private:
   engine::Routine IELoadScene(std::string name, std::string label);
-  static inline int targetFrameRate_ = 0;
 };
 
 class LoadingPanel : public Singleton<LoadingPanel> {
@@ -101,6 +101,11 @@ class SplashScene : public engine::Component {
 class LoginPanel : public engine::Component {
  public:
   engine::ui::Text* txtAccount = nullptr;
+  engine::ui::Button* btnLogin = nullptr;
+  engine::ui::Button* btnLogout = nullptr;
+  engine::ui::Button* btnPlay = nullptr;
+  // The panel (account text, login, logout and play buttons), hidden, under `parent`.
+  static LoginPanel* Build(engine::GameObject* parent);
   bool LoginSuccess() const { return loginSuccess_; }
   void ShowLoginPanel();
   void InitUI();
@@ -108,6 +113,10 @@ class LoginPanel : public engine::Component {
   void OnClickLogin() {}
   void OnClickLogout() {}
   void OnClickPlay() { HideLoginPanel(); }
+
+ protected:
+  // Each button runs its click operation.
+  void Awake() override;
 
  private:
   bool loginSuccess_ = false;

@@ -1,7 +1,10 @@
 #include "gameplay/tutorial/TutorialController.h"
 
 #include "engine/Runtime.h"
+#include "gameplay/GameplayManager.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
 #include "gameplay/touch/TouchController.h"
+#include "engine/Services.h"
 
 namespace Quelt {
 
@@ -16,21 +19,33 @@ class TutorialFocusLink : public ITutorialFocus {
  private:
   engine::Ref<TutorialController> controller_;
 };
+struct CurrentController {
+  engine::Ref<TutorialController> controller;
+};
+engine::Ref<TutorialController>& CurrentRef() {
+  return engine::Services::Current().Get<CurrentController>().controller;
+}
 }  // namespace
+
+TutorialController* TutorialController::Current() { return CurrentRef().Get(); }
 
 void TutorialController::Start() {
   link_ = std::make_shared<TutorialFocusLink>(this);
-  GameplayHooks::SetTutorial(link_);
+  CurrentRef() = engine::Ref<TutorialController>(this);
 }
 
 void TutorialController::OnDestroy() {
-  if (link_ && &GameplayHooks::Tutorial() == link_.get()) GameplayHooks::SetTutorial(nullptr);
-  link_.reset();
+  if (CurrentRef().Get() == this) CurrentRef().Reset();
   Singleton<TutorialController>::OnDestroy();
 }
 
 TutorialFocusMask* TutorialController::FocusMask() {
-  if (!focusMask) focusMask = engine::Ref<TutorialFocusMask>(engine::FindObjectOfType<TutorialFocusMask>());
+  if (!focusMask) {
+    GameplayManager* gm = GameplayManager::Instance();
+    TutorialFocusMask* mask = gm && gm->tutorialFocusMask ? gm->tutorialFocusMask.Get()
+                                                          : engine::FindObjectOfType<TutorialFocusMask>();
+    focusMask = engine::Ref<TutorialFocusMask>(mask);
+  }
   return focusMask.Get();
 }
 

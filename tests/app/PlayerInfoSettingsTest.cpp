@@ -21,19 +21,8 @@ using namespace engine;
 
 namespace {
 
-// A fresh localization instance per test, restoring the process's afterwards.
-struct FreshLocalization {
-  FreshLocalization() : previous(Localization::Set(nullptr)) {}
-  ~FreshLocalization() { Localization::Set(previous); }
-  std::shared_ptr<Localization> previous;
-};
-
 struct AppRecords : ::testing::Test {
   AppRecords() { DeviceServices::SetCultureName(std::string("en-US")); }
-  ~AppRecords() override {
-    DeviceServices::SetCultureName(std::nullopt);
-    DeviceServices::SetVibrationSetting(nullptr);
-  }
   GameSettingController& Settings() {
     auto& c = IController<GameSettingController>::Instance();
     apptest::RunRoutine(rt, c.IEInit());
@@ -48,8 +37,7 @@ struct AppRecords : ::testing::Test {
     subs.push_back(Events::Listen(event, [this, event] { ++counts[event]; }));
     return 0;
   }
-  Runtime rt;
-  FreshLocalization localization;
+  Runtime rt;  // its own localization instance and culture
   apptest::FakeHooks hooks;
   std::vector<EventSubscription> subs;
   std::map<std::string, int> counts;
@@ -147,6 +135,10 @@ TEST_F(AppRecords, SetLanguageSwitchesKeepsAndIsRemembered) {
 }
 
 TEST_F(AppRecords, SetLanguageTheLocalizationLacksKeepsTheOldOneButStillEmits) {
+  // A table of two languages (the shipped one offers every language).
+  auto table = std::make_shared<engine::Localization>();
+  ASSERT_TRUE(table->LoadCsvText("Key,English,German\ntxt_ok,OK,OK\n"));
+  auto shipped = engine::Localization::Set(table);
   auto& info = Info();
   Count("EVENT_ON_PLAYER_INFO_CHANGE");
   LogCapture cap;
@@ -155,6 +147,7 @@ TEST_F(AppRecords, SetLanguageTheLocalizationLacksKeepsTheOldOneButStillEmits) {
   EXPECT_EQ(info.cachedData.languageCode, "English");
   EXPECT_EQ(counts["EVENT_ON_PLAYER_INFO_CHANGE"], 1);
   EXPECT_TRUE(cap.Contains("Thai")) << cap.All();
+  engine::Localization::Set(shipped);
 }
 
 // ---- days, orders, streak

@@ -185,6 +185,29 @@ TEST_F(GameplayOrderScene, NewCustomerReadsTheKitchensCurrentOrder) {
   EXPECT_EQ(scene->CurrentCustomer, ECustomer::Pig);
 }
 
+// A kitchen's own counter choosing its customers its own way.
+class ChickenCounter : public OrderScene {
+ public:
+  int calls = 0;
+  void NewCustomer() override {
+    ++calls;
+    CurrentCustomer = ECustomer::Chicken;
+  }
+};
+
+TEST_F(GameplayOrderScene, TheKitchenLoopAsksTheCountersOwnNewCustomerStep) {
+  GameObject* canvas = scene->gameObject()->parent();
+  engine::DestroyImmediate(scene->gameObject());
+  GameObject* rect = engine::ui::CreateUiObject("Chicken Counter", canvas);
+  auto* own = rect->AddComponent<ChickenCounter>();
+  Step();
+  kitchen_test::TestKitchen* k = MakeKitchen();
+  k->current = std::make_shared<kitchen_test::TestOrder>();
+  k->current->customer = ECustomer::Seal;
+  EXPECT_EQ(GameplayServices::Counter().NewCustomer(*k->current), ECustomer::Chicken);
+  EXPECT_EQ(own->calls, 1);
+}
+
 TEST_F(GameplayOrderScene, MaskShowsTheLeftShareOfTheScreenClamped) {
   struct Case {
     float scale, anchorX;
@@ -217,15 +240,16 @@ TEST_F(GameplayOrderScene, ChangingScenesMovesThePatienceTimer) {
 }
 
 TEST_F(GameplayOrderScene, TheKitchenLoopReachesTheCounterWhileItLives) {
-  kitchen_test::TestOrder order;
-  order.customer = ECustomer::Seal;
-  EXPECT_EQ(GameplayHooks::Counter().NewCustomer(order), ECustomer::Seal);
+  kitchen_test::TestKitchen* k = MakeKitchen();
+  k->current = std::make_shared<kitchen_test::TestOrder>();
+  k->current->customer = ECustomer::Seal;
+  EXPECT_EQ(GameplayServices::Counter().NewCustomer(*k->current), ECustomer::Seal);
   bool walkedIn = false;
-  GameplayHooks::Counter().ActiveCustomer([&] { walkedIn = true; });
+  GameplayServices::Counter().ActiveCustomer([&] { walkedIn = true; });
   EXPECT_TRUE(StepUntil([&] { return walkedIn; }, 120));
   engine::DestroyImmediate(scene->gameObject());
   bool done = false;
-  GameplayHooks::Counter().ActiveCustomer([&] { done = true; });  // the default answers at once
+  GameplayServices::Counter().ActiveCustomer([&] { done = true; });  // the default answers at once
   EXPECT_TRUE(done);
 }
 
@@ -234,7 +258,7 @@ TEST_F(GameplayOrderScene, TheKitchenLoopReachesTheCounterWhileItLives) {
 class GameplayMoneyMachine : public CounterTest {
  protected:
   void SetUp() override {
-    GameplayHooks::SetUi(ui);
+    GameplayServices::SetUi(ui);
     GameObject* go = GameObject::Create("Money Machine");
     machine = go->AddComponent<MoneyMachine>();
     GameObject* label = GameObject::Create("TxtMoney", go);
@@ -389,7 +413,6 @@ TEST(GameplayCustomerLooks, EveryCustomerHasItsPiecesAnimationsAndSprites) {
     }
   }
   EXPECT_EQ(bodySprites.size(), 10u);  // every customer looks different
-  ResetConfigAssets();
 }
 
 TEST(GameplayCustomerLooks, EveryEmojiSpriteExists) {
@@ -397,7 +420,6 @@ TEST(GameplayCustomerLooks, EveryEmojiSpriteExists) {
   GameObject::Create("DataSystem")->AddComponent<DataSystem>();
   for (EEmotion e : {EEmotion::Happy, EEmotion::Average, EEmotion::Angry, EEmotion::Disapoint, EEmotion::NoMoney})
     EXPECT_TRUE(engine::Sprites::Exists(GetDataCustomerEmotion().GetEmojiSprite(e))) << engine::EnumToString(e);
-  ResetConfigAssets();
 }
 
 TEST(GameplayCustomerLooks, ACustomerListWithOnlyRandomIsRejectedWhenItLoads) {

@@ -26,18 +26,12 @@
 namespace burger_kitchen_test {
 
 BurgerKitchenTest::BurgerKitchenTest() {
-  engine::Input::Reset();
   RegisterBurgerVocabulary();
-  GameplayHooks::SetUi(ui);
-  GameplayHooks::SetCounter(counter);
+  GameplayServices::SetUi(ui);
+  GameplayServices::SetCounter(counter);
 }
 
-BurgerKitchenTest::~BurgerKitchenTest() {
-  engine::Time::SetTimeScale(1.0f);
-  GameplayHooks::Reset();
-  CoreHooks::Reset();
-  engine::Input::Reset();
-}
+BurgerKitchenTest::~BurgerKitchenTest() { engine::Time::SetTimeScale(1.0f); }
 
 void BurgerKitchenTest::Boot(int completedDays, const std::function<void()>& beforeStart) {
   Load<TimerSystem>();

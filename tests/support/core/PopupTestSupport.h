@@ -126,12 +126,8 @@ inline DataSprites TestSprites() {
 }
 
 struct PopupFixture : ::testing::Test {
-  PopupFixture() {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
-    UiHooks::Reset();
-    CoreHooks::Reset();
+  // `frame`: real (and game) seconds per stepped frame.
+  explicit PopupFixture(float frame = 0.1f) : rt{engine::RuntimeOptions{frame}} {
     UiHooks::SetKitchen(kitchen);
     UiHooks::SetWallet(wallet);
     UiHooks::SetLoading(loading);
@@ -156,15 +152,6 @@ struct PopupFixture : ::testing::Test {
     home->gemBar = engine::ui::CreateUiObject("GemBar", canvas);
     engine::ui::RectTransform::Of(home->gemBar)->SetAnchoredPosition({300, 850});
     rt.Step();
-  }
-  ~PopupFixture() override {
-    UiHooks::Reset();
-    CoreHooks::Reset();
-    UiData::SetSource(nullptr);
-    ImageLoaders::Set(nullptr);
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
   }
 
   void RegisterHome() { manager->uIHome = ScreenRef<IHomeScreen>(home); }
@@ -193,9 +180,9 @@ struct PopupFixture : ::testing::Test {
     return popup;
   }
 
-  void StepSeconds(float seconds) { rt.StepFrames(static_cast<int>(seconds / 0.1f + 0.5f)); }
+  void StepSeconds(float seconds) { rt.StepFrames(static_cast<int>(seconds / rt.options().fixedDelta + 0.5f)); }
 
-  engine::Runtime rt{engine::RuntimeOptions{0.1f}};
+  engine::Runtime rt;
   std::shared_ptr<FakeKitchen> kitchen = std::make_shared<FakeKitchen>();
   std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
   std::shared_ptr<FakeLoading> loading = std::make_shared<FakeLoading>();
