@@ -12,7 +12,6 @@
 #include "burger/kitchen/BurgerKitchenBuilder.h"
 #include "burger/kitchen/BurgerMeshes.h"
 #include "burger/kitchen/GameplayBurger.h"
-#include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/Camera.h"
@@ -223,6 +222,7 @@ BurgerCookingScene* BuildKitchen(BurgerOrderScene* counter, GameplayBurger* kitc
   window->SetSprite("fx/circle");
   window->SetCustomRange(fly, 899, fly, 900);
   focus->window = engine::Ref<engine::SpriteMask>(window);
+  kitchen->tutorialFocusMask = engine::Ref<Quelt::TutorialFocusMask>(focus);
 
   GameObject* circleGo = GameObject::Create("Tut Circle", sceneGo);
   auto* ring = circleGo->AddComponent<engine::SkeletonAnimation>("tutorial/circle");
@@ -297,7 +297,8 @@ void BuildBurgerScene(engine::Scene&) {
 
   GameObject* managers = GameObject::Create("Burger Managers");
   managers->AddComponent<ResolutionManager>()->mainCam = engine::Ref<engine::Camera>(cam);
-  managers->AddComponent<ObjectPooler>();
+  // The pooler (and the sound manager) of "Loading Scene" serve: a second
+  // one would take this whole object with it as a surplus copy.
   managers->AddComponent<Quelt::TouchController>();
   BuildMeshBaker(managers, DataSystem::Get<DataBurgerKitchen>().bakingStages);
 
@@ -306,6 +307,8 @@ void BuildBurgerScene(engine::Scene&) {
   auto* kitchen = kitchenGo->AddComponent<GameplayBurger>();
   kitchen->burgerOrderScene = engine::Ref<BurgerOrderScene>(counter);
   BurgerCookingScene* scene = BuildKitchen(counter, kitchen);
+  kitchen->cookingScene = engine::Ref<Quelt::CookingScene>(scene);
+  kitchen->orderScene = engine::Ref<OrderScene>(counter);
   if (BurgerFinishTray* tray = kitchen->burgerFinishTray.Get())
     tray->deliveryZone = engine::Ref<BurgerDeleveryZone>(BuildDeliveryZone(counter));
 

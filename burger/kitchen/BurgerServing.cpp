@@ -95,7 +95,7 @@ void BurgerFinishTray::CheckPerfect(engine::Component* obj, BurgerDeliveryDish& 
     const DishMatchResult result = ordered->GetAccuracy(dish);
     DebugCustom::LogJson(ordered->ToString(), result.accuracy, result.overCooked, result.perfectMatch);
     if (!result.perfectMatch) continue;
-    GameplayHooks::Scene().PlaySfx(ESfx::RewardedSfx);
+    GameplayServices::Scene().PlaySfx(ESfx::RewardedSfx);
     dish.perfectMatchDish = ordered.get();
     if (auto* box = dynamic_cast<BurgerEmptyBox*>(obj)) box->PlayPerfectFx();
     else if (auto* glass = dynamic_cast<BurgerFilledGlass*>(obj)) glass->PlayPerfectEffect();
@@ -218,7 +218,7 @@ void BurgerDeleveryBell::OnEndTouch(engine::Vector2 pos) {
   BurgerFinishTray* tray = kitchen ? kitchen->burgerFinishTray.Get() : nullptr;
   if (!tray || tray->Delevering() || tray->IsEmpty()) return;
   tray->CompleteOrder();
-  GameplayHooks::Scene().PlaySfx(ESfx::SoundOrderBell);
+  GameplayServices::Scene().PlaySfx(ESfx::SoundOrderBell);
   DoAnim();
   BurgerTutorialController* tutorial = KitchenTutorial();
   if (tutorial && !tutorial->GetTutComplete(EBurgerTutorial::TapToBell)) tutorial->HideTutHand(EBurgerTutorial::TapToBell);

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iostream>
-#include "engine/RenderWorld.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,8 +48,7 @@ using I = EBurgerIngredient;
 class E2EBurgerKitchen : public ::testing::Test {
  protected:
   E2EBurgerKitchen() {
-    engine::Screen::Reset();
-    engine::ui::PointerInput::Reset();
+    // The front end after the run's runtime: it installs its fonts and screen there.
     if (const char* dir = std::getenv("GAME_SCREENSHOT_DIR")) {
       shotDir = dir;
       engine::sdl::AppOptions o;
@@ -65,13 +62,7 @@ class E2EBurgerKitchen : public ::testing::Test {
     ComposeGame(runner.runtime());
     runner.Boot(kFirstScene);
   }
-  ~E2EBurgerKitchen() override {
-    platform::Services::Reset();
-    app.reset();
-    engine::ui::UiMetrics::Reset();
-    engine::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-  }
+  ~E2EBurgerKitchen() override { app.reset(); }
 
   bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
     return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
