@@ -1,6 +1,7 @@
 #include "burger/kitchen/BurgerKitchenBuilder.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "app/startup/DataSystem.h"
 #include "burger/DataBurgerKitchen.h"
@@ -241,6 +242,21 @@ void GridPicture(GameObject* grid, SortingOrderOverride* sorting, const std::str
   FollowingPicture("Picture", grid, sprite, sorting, -5, centre);
 }
 
+// A board that things stand on (the sorting grids): drawn at the height of
+// its top edge, so whatever stands in any of its cells is drawn over it.
+void BoardPicture(GameObject* grid, const std::string& sprite, engine::Vector2Int cells, Vector2 spacing,
+                  Vector2 shift) {
+  const Vector2 centre{spacing.x * static_cast<float>(cells.x - 1) * 0.5f + shift.x,
+                       spacing.y * static_cast<float>(cells.y - 1) * 0.5f + shift.y};
+  const float top = spacing.y * (static_cast<float>(cells.y) - 0.5f);
+  GameObject* edge = InactiveChild("Board", grid, {centre.x, top});
+  SortingOrderController* sorting = Sorting(edge);
+  GameObject* picture = InactiveChild("Picture", edge, {0.0f, centre.y - top});
+  Drive(sorting, Picture(picture, sprite));
+  picture->SetActive(true);
+  edge->SetActive(true);
+}
+
 void BuildRows(GameObject* parent, const std::string& name, const std::vector<EBurgerIngredient>& spots,
                std::vector<BurgerIngredientTrack*>& out, float firstY, float rowStep, size_t maxRows) {
   for (size_t i = 0, row = 0; i < spots.size(); i += kSpotsPerRow, ++row) {
@@ -278,7 +294,10 @@ Grid* BuildGrid(GameObject* parent, const std::string& name, Vector2 firstCell, 
   grid->gridSpacing = spacing;
   SortingOrderController* sorting = Sorting(go);
   grid->visualChild = engine::Ref<SortingOrderController>(sorting);
-  GridPicture(go, sorting, "burger/kitchen/" + name, cells, spacing, {0.0f, -0.15f});
+  if constexpr (std::is_same_v<Grid, BurgerSortingGrid>)
+    BoardPicture(go, "burger/kitchen/" + name, cells, spacing, {0.0f, -0.15f});
+  else
+    GridPicture(go, sorting, "burger/kitchen/" + name, cells, spacing, {0.0f, -0.15f});
   go->SetActive(true);
   return grid;
 }
@@ -579,7 +598,7 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   kitchen->burgerDeleveryTable = engine::Ref<BurgerTable>(serving);
 
   // Cooking table: the grill on the left, the frier (day 2 on) or the day-1
-  // sorting board on the right, a bin, the box spot and the ingredient rows.
+  // sorting board on the right, a bin, the box spot and the day-1 row.
   GameObject* c = cooking->gameObject();
   kitchen->burgerGrill4 = engine::Ref<BurgerGrill>(BuildGrid<BurgerGrill>(c, "grill4", {-3.1f, 1.7f}, {2, 2}, {1.8f, 1.6f}));
   kitchen->burgerGrill6 = engine::Ref<BurgerGrill>(BuildGrid<BurgerGrill>(c, "grill6", {-3.9f, 1.7f}, {3, 2}, {1.6f, 1.6f}));
@@ -598,7 +617,9 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   small->SetActive(true);
   cooking->smallTrack = engine::Ref<GameObject>(small);
 
-  GameObject* full = InactiveChild("Full Track", c, {0.0f, -4.35f});
+  // The rows of the expanded layout stand under the sorting grid, where the
+  // burgers are built from day 2 on; the cooking table still switches them.
+  GameObject* full = InactiveChild("Full Track", sorting->gameObject(), {0.0f, -4.9f});
   std::vector<BurgerIngredientTrack*> fullRows;
   BuildRows(full, "Full Track", rows.fullTrack, fullRows, 0.85f, 1.7f, 2);
   // Two rows always: a second one without sources sends the first to the lower place.
@@ -614,7 +635,7 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   full->SetActive(true);
   cooking->fullTrack = engine::Ref<GameObject>(full);
 
-  // Sorting table (day 2 on): the sorting grid, a box spot and a bin.
+  // Sorting table (day 2 on): the sorting grid, a box spot, a bin and the rows above.
   GameObject* s = sorting->gameObject();
   kitchen->burgerSortingGrid4 =
       engine::Ref<BurgerSortingGrid>(BuildGrid<BurgerSortingGrid>(s, "sorting4", {-1.0f, 0.7f}, {2, 2}, {2.0f, 1.8f}));

@@ -1,7 +1,9 @@
 // The burger kitchen through the game's real start-up, headless, driven only
 // by pointer events at screen positions (the path the mouse takes): a new
 // player lands in day 1, takes the first order, cooks, builds and boxes a
-// cheeseburger, sends it on the tray and hands it to the customer.
+// cheeseburger, sends it on the tray and hands it to the customer; a player
+// back after day 1 goes from the home screen's play button to day 2 and
+// serves its first order (a burger and fries) across the three tables.
 //
 // With GAME_SCREENSHOT_DIR set, the software renderer also writes the
 // kitchen's screenshots there (docs/screenshots/burger-kitchen-*.png).
@@ -9,6 +11,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,6 +31,7 @@
 #include "engine/Camera.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
+#include "engine/PrefStore.h"
 #include "engine/Screen.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +39,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMetrics.h"
 #include "game/GameComposition.h"
+#include "gameplay/scroller/SceneSelectButton.h"
 #include "gameplay/speech/PopupBoxChat.h"
+#include "meta/home/HomeButtons.h"
+#include "meta/home/UiHome.h"
 #include "platform/Services.h"
 
 namespace {
@@ -47,7 +54,11 @@ using I = EBurgerIngredient;
 
 class E2EBurgerKitchen : public ::testing::Test {
  protected:
-  E2EBurgerKitchen() {
+  // Boots the composed game on these saved records (none: a new player).
+  void Start(const std::map<std::string, std::string>& records = {}) {
+    auto store = std::make_unique<engine::MemoryPrefStore>();
+    for (const auto& [key, text] : records) store->Set(key, text);
+    runner.runtime().SetPrefStore(std::move(store));
     // The front end after the run's runtime: it installs its fonts and screen there.
     if (const char* dir = std::getenv("GAME_SCREENSHOT_DIR")) {
       shotDir = dir;
@@ -73,6 +84,21 @@ class E2EBurgerKitchen : public ::testing::Test {
   Quelt::PopupBoxChat* Box() const {
     UIManager* m = UIManager::Instance();
     return m ? dynamic_cast<Quelt::PopupBoxChat*>(m->GetUI(Quelt::PopupBoxChat::kTemplateName)) : nullptr;
+  }
+
+  // Reads the customer's lines and accepts the order with the speech box's buttons.
+  void AcceptOrder() {
+    GameplayBurger* kitchen = Kitchen();
+    for (int line = 0; line < 6 && kitchen->CurrentState() == EGameplayState::Ordering; ++line) {
+      ASSERT_TRUE(StepUntil([&] { return !Box()->IsOpen() || !Box()->IsTyping(); }));
+      if (!Box()->IsOpen()) break;
+      GameObject* button = Box()->btnAccept->gameObject()->activeSelf() ? Box()->btnAccept->gameObject()
+                                                                         : Box()->btnNext->gameObject();
+      ASSERT_TRUE(StepUntil([&] { return button->activeInHierarchy(); }, 5.0f));
+      TapUi(button);
+      Wait(0.2f);
+    }
+    ASSERT_TRUE(StepUntil([&] { return kitchen->CurrentState() == EGameplayState::Cooking; }));
   }
 
   // ---- the pointer, at screen positions
@@ -111,6 +137,28 @@ class E2EBurgerKitchen : public ::testing::Test {
     Release(b);
   }
 
+  BurgerIngredient* Source(I i) const {
+    const engine::Ref<BurgerIngredient>* s = Kitchen()->dicIngredient.TryGet(i);
+    return s ? s->Get() : nullptr;
+  }
+  BurgerCookingLayer* Layer(I i) const {
+    for (const auto& r : Kitchen()->lstBurgerCookingLayer)
+      if (r && r->Ingredient() == i) return r.Get();
+    return nullptr;
+  }
+  // The kitchen scrolls with the table buttons, as the player does.
+  void GoToTable(EBurgerTable table) {
+    BurgerCookingScene* scene = Kitchen()->burgerCookingScene.Get();
+    const int target = scene->ActiveIndex(table);
+    for (int i = 0; i < 4 && scene->currentTable != target; ++i) {
+      SceneSelectButton* button =
+          scene->currentTable < target ? scene->nextSelectedButton.Get() : scene->previousSelectedButton.Get();
+      TapUi(button->gameObject());
+      Wait(0.8f);
+    }
+    ASSERT_EQ(scene->currentTable, target);
+  }
+
   void Shot(const std::string& name) {
     if (!app) return;
     app->Render();
@@ -124,6 +172,7 @@ class E2EBurgerKitchen : public ::testing::Test {
 };
 
 TEST_F(E2EBurgerKitchen, ANewPlayerServesTheFirstCheeseburgerWithThePointerAlone) {
+  Start();
   ASSERT_TRUE(StepUntil([] {
     GameManager* gm = GameManager::Instance();
     return gm && gm->GameState() == EGameState::Gameplay;
@@ -260,6 +309,128 @@ TEST_F(E2EBurgerKitchen, ANewPlayerServesTheFirstCheeseburgerWithThePointerAlone
   EXPECT_EQ(kitchen->dayData->refund, 0);
   EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), walletBefore + profit);
   EXPECT_EQ(IController<AchievementController>::Instance().GetProgress(EQuestAction::OrderCompleted), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A player back after day 1 (the first frier bought, the day-1 gift in the
+// pantry) starts at home; the play button opens day 2 in the burger kitchen.
+TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIsServed) {
+  Start({{"achievement", "{\"dicAchivementProgress\":{\"DayCompleted\":1}}"},
+         {"burger_upgrade", "{\"lstUpgradePurchased\":[\"FirstFrier\"]}"},
+         {"burger_ingredient_data", "{\"lstUnlockedIngredient\":[\"Cucumber\",\"FrenchFries\",\"Mayonnaise\"]}"}});
+  ASSERT_TRUE(StepUntil([] {
+    GameManager* gm = GameManager::Instance();
+    UIManager* ui = UIManager::Instance();
+    return gm && gm->GameState() == EGameState::Home && ui && ui->Initialized();
+  })) << "the game did not reach the home screen";
+  EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_MAIN_UI);
+  Wait(1.0f);
+  Shot("home-before-day-2");
+  UiHome* home = UiHome::Current();
+  ASSERT_NE(home, nullptr);
+  TapUi(home->homePlayButton->gameObject());
+  ASSERT_TRUE(StepUntil([] {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->GameState() == EGameState::Gameplay;
+  })) << "the play button did not start the kitchen";
+  EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_BURGER);
+  GameplayBurger* kitchen = Kitchen();
+  ASSERT_NE(kitchen, nullptr);
+  EXPECT_EQ(kitchen->DayId, 2);
+  ASSERT_TRUE(StepUntil([&] { return Box() && Box()->IsOpen(); }));
+  Shot("day2-counter");
+  AcceptOrder();
+  BurgerCookingScene* scene = kitchen->burgerCookingScene.Get();
+  ASSERT_TRUE(StepUntil([&] { return !kitchen->burgerOrderScene->IsActive && !scene->changingScene; }));
+  Wait(0.5f);
+  EXPECT_EQ(scene->lstActiveTable.size(), 3u);
+  Shot("day2-cooking");
+  BurgerOrder* order = kitchen->GetBurgerOrder();
+  ASSERT_NE(order, nullptr);
+  ASSERT_EQ(order->lstDishes.size(), 2u);
+  EXPECT_EQ(order->lstDishes[0]->lstIngredient,
+            (std::vector<I>{I::BurgerBunBottom, I::BeefPatty, I::Cucumber, I::Mayonnaise, I::BurgerBunTop}));
+  EXPECT_EQ(order->lstDishes[1]->lstIngredient, (std::vector<I>{I::FrenchFries}));
+  PlayerResourceLocal& wallet = IController<PlayerResourceLocal>::Instance();
+  const int walletBefore = wallet.GetCommonResource(ECommonResource::Coin);
+
+  // Day 2: the rows under the sorting grid; grill and frier items go to the
+  // cooking table wherever they are let go.
+  GoToTable(EBurgerTable::Sorting);
+  for (I i : {I::BurgerBun, I::BeefPatty, I::FrenchFries}) {
+    ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
+    TapWorld(Source(i)->GetInteractionCenter());
+  }
+  ASSERT_TRUE(StepUntil([&] { return Layer(I::BurgerBunTop) && Layer(I::BeefPatty) && Layer(I::FrenchFries); }, 2));
+  GoToTable(EBurgerTable::Cooking);
+  const I grilled[] = {I::BurgerBunBottom, I::BurgerBunTop, I::BeefPatty};
+  for (I i : grilled)
+    ASSERT_TRUE(StepUntil([&] { return Layer(i)->CheckActionFlip() && Layer(i)->IsActive(); }, 40.0f))
+        << engine::EnumToString(i);
+  for (I i : grilled) TapWorld(Layer(i)->GetInteractionCenter());
+  auto ready = [&](I i) {
+    BurgerCookingLayer* l = Layer(i);
+    return l && l->IngredientState() == EBurgerIngredientState::Cooked && !l->fliped && l->IsActive();
+  };
+  for (I i : {I::BurgerBunBottom, I::BurgerBunTop, I::BeefPatty, I::FrenchFries})
+    ASSERT_TRUE(StepUntil([&] { return ready(i); }, 40.0f)) << engine::EnumToString(i);
+  Shot("day2-cooking-done");
+  for (I i : {I::BurgerBunBottom, I::BurgerBunTop, I::BeefPatty, I::FrenchFries}) {
+    TapWorld(Layer(i)->GetInteractionCenter());
+    ASSERT_TRUE(StepUntil([&] { return kitchen->GetBurgerBase(i) != nullptr; }, 3.0f)) << engine::EnumToString(i);
+  }
+
+  // The burger on the sorting table: patty, cucumber, mayonnaise, top bun;
+  // into the box, onto the tray; then the fries in the next box.
+  GoToTable(EBurgerTable::Sorting);
+  BurgerBase* burger = kitchen->GetBurgerBase(I::BurgerBunBottom);
+  ASSERT_NE(burger, nullptr);
+  DragWorld(kitchen->GetBurgerBase(I::BeefPatty)->GetInteractionCenter(), burger->GetInteractionCenter());
+  Wait(0.5f);
+  for (I i : {I::Cucumber, I::Mayonnaise}) {
+    ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
+    DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
+    Wait(0.5f);
+  }
+  Shot("day2-sorting");
+  DragWorld(kitchen->GetBurgerBase(I::BurgerBunTop)->GetInteractionCenter(), burger->GetInteractionCenter());
+  ASSERT_EQ(burger->LayerCount(), 5);
+  Wait(0.6f);
+  BurgerFinishTray* tray = kitchen->burgerFinishTray.Get();
+  BurgerBase* fries = kitchen->GetBurgerBase(I::FrenchFries);
+  for (BurgerBase* dish : {burger, fries}) {
+    ASSERT_NE(dish, nullptr);
+    BurgerEmptyBox* box = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (box = kitchen->burgerSortingTable->GetEmptyBox()) && !box->intray; }, 2.0f));
+    Wait(0.4f);
+    DragWorld(dish->GetInteractionCenter(), box->GetInteractionCenter());
+    ASSERT_NE(box->GetBurgerBase(), nullptr);
+    Wait(0.6f);
+    TapWorld(box->GetInteractionCenter());
+    ASSERT_TRUE(box->intray);
+  }
+  ASSERT_EQ(tray->Count(), 2);
+  for (const auto& dish : tray->GetDeleveryDishes()) EXPECT_NE(dish->perfectMatchDish, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving); }, 2.0f));
+  Wait(1.0f);
+  Shot("day2-serving");
+
+  TapWorld(kitchen->deleveryBell->GetInteractionCenter());
+  ASSERT_TRUE(StepUntil([&] { return kitchen->burgerOrderScene->IsActive; }, 6.0f));
+  Wait(0.6f);
+  Shot("day2-delivery");
+  DragWorld(tray->GetInteractionCenter(), tray->deliveryZone->GetInteractionCenter());
+  EXPECT_TRUE(tray->IsEmpty());
+  ASSERT_TRUE(StepUntil([&] { return Box()->IsOpen() && !Box()->IsTyping(); }));
+  ASSERT_TRUE(StepUntil([&] { return Box()->btnAccept->gameObject()->activeInHierarchy(); }, 5.0f));
+  TapUi(Box()->btnAccept->gameObject());
+  ASSERT_TRUE(StepUntil([&] { return kitchen->todayCustomerServed == 1; }, 10.0f));
+  ASSERT_NE(kitchen->dayData, nullptr);
+  // (A refund here is the customer's patience: day 2's customers wait for the cooking.)
+  EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), walletBefore + kitchen->dayData->profit);
 }
 
 }  // namespace
