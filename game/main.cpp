@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "app/startup/GameScenes.h"
 #include "game/dev/burger/BurgerSpritesScene.h"
+#include "game/dev/pizza/PizzaStationsScene.h"
 #include "game/dev/PopupTestScene.h"
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
@@ -36,6 +37,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
   RegisterBurgerSpritesScene(rt);
+  RegisterPizzaStationsScene(rt);
 }
 
 std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {
