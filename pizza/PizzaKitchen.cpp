@@ -238,8 +238,8 @@ void BuildPizzaStations(PizzaScene* scene, GameplayPizza* kitchen) {
   for (int i = 0; i < 6; ++i) {
     GameObject* ballGo =
         Node("Baby Dough " + std::to_string(i), root, {-3.0f + 1.2f * static_cast<float>(i), L::kBallsY, 0});
-    auto* sr = AddSprite(ballGo, "pizza/kitchen/dough_ball", kObject, 5);
-    auto* sorting = FixedSorting(ballGo, ESortingLayer::CookingSceneObject, 5);
+    auto* sr = AddSprite(ballGo, "pizza/kitchen/dough_ball", kObject, 25);
+    auto* sorting = FixedSorting(ballGo, ESortingLayer::CookingSceneObject, 25);
     auto* ball = ballGo->AddComponent<BabyDough>();
     ball->icon = engine::Ref<engine::SpriteRenderer>(sr);
     ball->sortingOrderController = engine::Ref<SortingOrderController>(sorting);

@@ -22,7 +22,7 @@ engine::Tween FadeRenderer(engine::SpriteRenderer* sr, float to, float seconds) 
 // ---------------------------------------------------------------- PizzaBox
 
 void PizzaBox::ResetToStart() {
-  StopAllRoutines();
+  deliveryRoutine_.Stop();
   delivering_ = false;
   squashing_ = false;
   PizzaTouchObject::ResetToStart();
@@ -50,7 +50,7 @@ void PizzaBox::SetActive(bool active) {
     }
 }
 
-void PizzaBox::Delevery() { StartRoutine(IEDelevery()); }
+void PizzaBox::Delevery() { deliveryRoutine_ = StartRoutine(IEDelevery()); }
 
 engine::Routine PizzaBox::IEDelevery() {
   delivering_ = true;

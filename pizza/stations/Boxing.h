@@ -34,6 +34,7 @@ class PizzaBox : public PizzaTouchObject {
   int Frame() const { return frame_; }
 
  private:
+  engine::RoutineHandle deliveryRoutine_;
   bool delivering_ = false;
   bool squashing_ = false;
   int frame_ = 0;

@@ -226,7 +226,10 @@ void PizzaBoard::StartDrag() {
 }
 
 void PizzaBoard::DoHide() {
-  if (SortingOrderController* sorting = sortingOrderController.Get()) sorting->SetEnabled(false);
+  if (SortingOrderController* sorting = sortingOrderController.Get()) {
+    sorting->SetLayer(startSortingLayer);  // it slides away under the table's things, not over them
+    sorting->SetEnabled(false);
+  }
   engine::Tweens::Kill(gameObject());
   engine::Vector3 p = transform().localPosition();
   engine::Tweens::LocalMove(transform(), {p.x, p.y - 20.0f, p.z}, 3.0f);

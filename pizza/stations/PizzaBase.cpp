@@ -64,7 +64,7 @@ void PizzaBase::OnDestroy() {
 }
 
 void PizzaBase::ResetToStart() {
-  StopAllRoutines();
+  autoTopingRoutine_.Stop();
   autoToping_ = false;
   bakingMove = false;
   bakingFaded = false;
@@ -330,7 +330,7 @@ void PizzaBase::PlaceTopping(EPizzaIngredient ingredient, float x, float y) {
 
 void PizzaBase::AutoToping(EPizzaIngredient ingredient) {
   if (CurrentStatus.GetIngredientCount(ingredient) > 0) return;
-  StartRoutine(IEAutoIngredient(ingredient));
+  autoTopingRoutine_ = StartRoutine(IEAutoIngredient(ingredient));
 }
 
 engine::Routine PizzaBase::IEAutoIngredient(EPizzaIngredient ingredient) {

@@ -123,6 +123,7 @@ class PizzaBase : public PizzaDragingObject {
 
   int stateListener_ = 0;
   bool autoToping_ = false;
+  engine::RoutineHandle autoTopingRoutine_;
   engine::Tween burnTween_;
 };
 

@@ -221,21 +221,30 @@ def topping_ring():
 
 
 def oven_front():
-    """The oven's tunnel over the conveyor, seen from above, with a window."""
+    """The oven's tunnel over the conveyor, seen from above, with a window in
+    which the baking pizza shows."""
     c = Canvas()
     body = mix(BRICK, "#7A3324", 0.2)
-    c.rect(6, 24, 348, 450, rx=36, fill=dark(body, 0.25))
-    c.rect(6, 6, 348, 450, rx=36, fill=body, stroke=dark(body, 0.35), sw=OUT)
+    edge = dark(body, 0.35)
+    c.path(rounded_rect_path(6, 380, 354, 474, 36), fill=dark(body, 0.25))
+    # the frame round the window: four bands
+    c.path(rounded_rect_path(6, 6, 354, 122, 36), fill=body, stroke=edge, sw=OUT)
+    c.path(rounded_rect_path(6, 368, 354, 456, 36), fill=body, stroke=edge, sw=OUT)
+    c.rect(6, 90, 44, 300, fill=body)
+    c.rect(310, 90, 44, 300, fill=body)
+    c.line(6, 90, 6, 400, edge, OUT)
+    c.line(354, 90, 354, 400, edge, OUT)
     for row in range(2):
         for col in range(4):
-            c.rect(26 + col * 78, 24 + row * 40, 64, 30, rx=8, fill=light(body, 0.1 + 0.05 * ((row + col) % 2)))
-    c.rect(40, 110, 280, 270, rx=26, fill="#3A1E14", stroke=dark(STEEL, 0.2), sw=8)
-    c.rect(40, 110, 280, 270, rx=26, fill="#FF9A3C", opacity=0.28)
-    c.ellipse(180, 360, 130, 20, fill="#FFD36B", opacity=0.35)
-    c.ellipse(120, 136, 60, 10, fill="#FFFFFF", opacity=0.35, rot=-6)
+            c.rect(26 + col * 78, 20 + row * 40, 64, 30, rx=8, fill=light(body, 0.1 + 0.05 * ((row + col) % 2)))
+    c.rect(44, 114, 272, 262, rx=22, fill="#FF9A3C", opacity=0.22)
+    c.rect(44, 114, 272, 262, rx=22, stroke=dark(STEEL, 0.2), sw=8)
+    c.ellipse(180, 360, 120, 12, fill="#FFD36B", opacity=0.35)
+    c.ellipse(120, 136, 60, 8, fill="#FFFFFF", opacity=0.4, rot=-6)
     c.circle(300, 420, 22, fill=STEEL, stroke=dark(STEEL), sw=OUT)
     c.line(300, 420, 312, 404, dark(STEEL, 0.5), 5)
     c.circle(60, 420, 14, fill="#F5C542", stroke=dark("#F5C542"), sw=OUT)
+    c.ellipse(200, 16, 110, 6, fill=light(body, 0.4))
     return c
 
 
@@ -317,9 +326,9 @@ def cut_guide():
 
 def cut_line():
     c = Canvas()
-    c.rect(0, 3, 420, 8, rx=4, fill="#5A3214", opacity=0.75)
-    c.rect(0, 4, 420, 2, fill="#FFF3D6", opacity=0.5)
-    c.grow_box(0, 0, 420, 14)
+    c.rect(0, 3, 380, 8, rx=4, fill="#5A3214", opacity=0.75)
+    c.rect(0, 4, 380, 2, fill="#FFF3D6", opacity=0.5)
+    c.grow_box(0, 0, 380, 14)
     return c
 
 
@@ -566,7 +575,7 @@ def generate():
     save(w, "kitchen/wheel_held", wheel(True), (0, 0, 140, 270), pivot=(70, 70))
     save(w, "kitchen/wheel_table", wheel(False), (0, 0, 260, 100))
     save(w, "kitchen/cut_guide", cut_guide(), (0, 0, 520, 12))
-    save(w, "kitchen/cut_line", cut_line(), (0, 0, 420, 14), pivot=(0, 7))
+    save(w, "kitchen/cut_line", cut_line(), (0, 0, 380, 14), pivot=(0, 7))
     save(w, "kitchen/cut_support", cut_support(), (0, 0, 500, 500))
     box_box = (0, 0, BOX_W, BOX_TOP + BOX_W)
     box_pivot = (BOX_W / 2, BOX_TOP + (BOX_W - 20) / 2)

@@ -167,6 +167,17 @@ const std::vector<Sound>& Sounds() {
          Melody(b, {10, 12, 14, 12, 10, 7, 10, 99, 8, 10, 12, 10, 8, 5, 8, 99, 10, 12, 14, 17, 14, 12, 10, 12, 10, 7, 5, 7, 10, 99, 10, 99}, 0.2f, Wave::Square, 0.22f, 0);
          Melody(b, {-2, 5, -2, 5, -2, 5, -2, 5, -4, 3, -4, 3, -4, 3, -4, 3, -2, 5, -2, 5, -2, 5, -2, 5, -7, 0, -7, 0, -2, 5, -2, 5}, 0.2f, Wave::Triangle, 0.3f, -1);
        }},
+      // The pizza oven's clock while a pizza bakes: a high tick and a lower tac,
+      // played alternately every half second. Kept last: they draw no noise,
+      // so the sounds above stay as they were.
+      {"SoundOvenTick", 22050, 0.08f, [](Buffer& b) {
+         Tone(b, 0, 0.07f, 2200, 1900, Wave::Triangle, 0.35f, 0.001f, 4.0f);
+         Tone(b, 0, 0.03f, 4400, 4400, Wave::Sine, 0.12f, 0.001f, 3.0f);
+       }},
+      {"SoundOvenTac", 22050, 0.08f, [](Buffer& b) {
+         Tone(b, 0, 0.07f, 1500, 1300, Wave::Triangle, 0.35f, 0.001f, 4.0f);
+         Tone(b, 0, 0.03f, 3000, 3000, Wave::Sine, 0.12f, 0.001f, 3.0f);
+       }},
   };
   return list;
 }

@@ -126,9 +126,11 @@ engine::Routine PizzaScript::IEPlay() {
 engine::Routine PizzaScript::IEOnePizza() {
   using engine::NextFrame;
   auto waitState = [](EPizzaState s) { return engine::WaitUntil([s] { return State() == s; }); };
+  // A stopped script holds the picture: game time stands still.
   auto stopHere = [this](EScriptStop at) {
     if (stopAt != at) return false;
     stopped_ = true;
+    engine::Time::SetTimeScale(0.0f);
     return true;
   };
   co_await waitState(EPizzaState::Empty);
@@ -178,7 +180,7 @@ engine::Routine PizzaScript::IEOnePizza() {
         PointerMove(c + dir * (0.3f + 1.7f * static_cast<float>(k) / 8.0f));
         co_await NextFrame();
       }
-      if (!half && round == 2 && b == bones / 2) {
+      if (!half && round == 1 && b == bones / 2) {
         half = true;
         if (stopHere(EScriptStop::HalfRolled)) co_return;
       }
@@ -247,25 +249,29 @@ engine::Routine PizzaScript::IEOnePizza() {
   }
   co_await waitState(EPizzaState::Backing);
   co_await engine::WaitUntil([] { return Pizza()->bakingMove; });
-  co_await engine::WaitSeconds(1.0f);
-  if (stopHere(EScriptStop::OnRail)) co_return;
+  if (stopAt == EScriptStop::OnRail) {
+    co_await engine::WaitSeconds(4.5f);
+    stopHere(EScriptStop::OnRail);
+    co_return;
+  }
   co_await waitState(EPizzaState::Backed);
   co_await engine::WaitSeconds(0.3f);
 
-  // the baked pizza to the cutting board (the view follows it)
+  // the baked pizza to the cutting board: held at the screen's edge until the
+  // view, following it, has brought the board to the middle
   {
     PizzaCutBoard* board = Pizza()->cutBoard.Get();
     Vector2 finger = Pos(Pizza());
     PointerDown(finger);
     co_await NextFrame();
-    for (int k = 0; k < 600; ++k) {
-      const Vector2 target = Pos(board);
+    for (int k = 0; k < 900; ++k) {
       const engine::Vector3 cam = engine::Camera::main()->transform().position();
+      const Vector2 boardAt = Pos(board);
+      const Vector2 target = boardAt.x - cam.x > 0.5f ? Vector2{cam.x + 4.6f, boardAt.y} : boardAt;
       Vector2 d = target - finger;
-      if (d.Magnitude() < 0.2f) break;
+      if (target == boardAt && d.Magnitude() < 0.2f) break;
       if (d.Magnitude() > 0.25f) d = d.Normalized() * 0.25f;
       finger = finger + d;
-      finger.x = std::clamp(finger.x, cam.x - 4.6f, cam.x + 4.6f);
       PointerMove(finger);
       co_await NextFrame();
     }
@@ -319,7 +325,7 @@ engine::Routine PizzaScript::IEOnePizza() {
   co_await waitState(EPizzaState::Delevering);
   if (stopAt == EScriptStop::Boxed) {
     co_await engine::WaitSeconds(0.6f);
-    stopped_ = true;
+    stopHere(EScriptStop::Boxed);
     co_return;
   }
   co_await engine::WaitUntil([] { return !Pizza()->pizzaBox->Delivering(); });
@@ -426,7 +432,7 @@ void BuildPizzaStations(EScriptStop stopAt, int pizzas) {
   auto* back = sceneGo->AddComponent<engine::SpriteRenderer>();
   back->SetSprite("kitchen/back_wall");
   back->SetDrawMode(engine::SpriteDrawMode::Tiled);
-  back->SetSize({40, 20});
+  back->SetSize({40, 26});
   back->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneBG));
 
   GameObject* kitchenGo = GameObject::CreateInactive("Gameplay Pizza");

@@ -7,7 +7,8 @@
 // ingredient unlocked, the tutorial done and coins to spend.
 //
 // Scripted variants play a pizza through the stations with pointer input as
-// a player would (PizzaScript) and stop at a moment worth a picture:
+// a player would (PizzaScript) and stop at a moment worth a picture, where
+// game time then stands still:
 //   "pizza-stations-rolling"  the dough half rolled
 //   "pizza-stations-sauce"    sauce being painted
 //   "pizza-stations-oven"     the pizza on the oven's conveyor
