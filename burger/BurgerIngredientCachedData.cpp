@@ -42,7 +42,7 @@ void BurgerIngredientCachedData::UnlockIngredient(EBurgerIngredient ingredient) 
   lstIngredient.push_back(ingredient);
   if (config->unlockPrice > 0) {
     const int dayCompleted = IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted);
-    AppHooks::Analytics().LogEventByParameters(
+    AppServices::Analytics().LogEventByParameters(
         "unlock_ingredient", {{"level", std::to_string(dayCompleted + 1)},
                               {"ingridient_type", engine::EnumToString(config->ingredientType)},
                               {"ingridient_name", name},

@@ -7,15 +7,19 @@
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "gameplay/tutorial/TutCircle.h"
 
 namespace Quelt::BurgerMode {
 
 namespace {
 
-BurgerTutorialController*& InstanceSlot() {
-  static BurgerTutorialController* instance = nullptr;
-  return instance;
+// The controller that woke last, in the current runtime's services.
+struct CurrentController {
+  engine::Ref<BurgerTutorialController> controller;
+};
+engine::Ref<BurgerTutorialController>& CurrentSlot() {
+  return engine::Services::Current().Get<CurrentController>().controller;
 }
 
 class Steps : public ITutorialSteps {
@@ -34,11 +38,11 @@ class Steps : public ITutorialSteps {
 
 }  // namespace
 
-BurgerTutorialController* BurgerTutorialController::_Instance() { return InstanceSlot(); }
+BurgerTutorialController* BurgerTutorialController::_Instance() { return CurrentSlot().Get(); }
 
 void BurgerTutorialController::OnAwake() {
   TutorialController::OnAwake();
-  InstanceSlot() = this;
+  CurrentSlot() = engine::Ref<BurgerTutorialController>(this);
 }
 
 void BurgerTutorialController::Start() {
@@ -50,7 +54,7 @@ void BurgerTutorialController::Start() {
 void BurgerTutorialController::OnDestroy() {
   if (steps_) TutCircle::SetSteps(nullptr);
   steps_.reset();
-  if (InstanceSlot() == this) InstanceSlot() = nullptr;
+  if (CurrentSlot().Get() == this) CurrentSlot().Reset();
   TutorialController::OnDestroy();
 }
 
@@ -69,7 +73,7 @@ void BurgerTutorialController::SetTutComplete(EBurgerTutorial tut) {
   DebugCustom::Log("SetTutComplete: " + name);
   if (!GetTutComplete(tut)) {
     const int timePlay = IController<AchievementController>::Instance().GetProgress(EQuestAction::TotalTimePlay);
-    AppHooks::Analytics().LogEventByParameters("quelt_complete_tut",
+    AppServices::Analytics().LogEventByParameters("quelt_complete_tut",
                                                {{"tut_name", name}, {"time_play", static_cast<int32_t>(timePlay)}});
   }
   cachedData.dicTut[name] = true;

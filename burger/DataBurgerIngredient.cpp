@@ -35,6 +35,9 @@ std::optional<std::string> DataBurgerIngredient::Validate(const DataBurgerIngred
     if (config.priceInOrder < 1)
       return where + ".priceInOrder: must be at least 1, got " + std::to_string(config.priceInOrder);
     if (config.unlockPrice < 0) return where + ".unlockPrice: must not be negative";
+    // A soda machine's filling speed divides by the drink's cooking time.
+    if (config.cookingType == EBurgerCookingType::Liquid && !(config.progressTime > 0.0f))
+      return where + ".progressTime: a drink must take some time to pour, got " + std::to_string(config.progressTime);
     if (config.requirement != EBurgerIngredient::None && !data.GetConfig(config.requirement))
       return where + ".requirement: " + Name(config.requirement) + " has no row";
     if (!data.IsOfType(ingredient, config.ingredientType))

@@ -109,7 +109,7 @@ struct DataBurgerIngredient {
 
   // Rejects what the order maths and the generator divide by or loop over:
   // rows keyed under their own ingredient, order prices of at least 1, no
-  // negative unlock price, kinds that agree with the kind lists, known
+  // negative unlock price, drinks that take time to pour, kinds that agree with the kind lists, known
   // requirements and improved forms, and no cycle of improved forms.
   static std::optional<std::string> Validate(const DataBurgerIngredient& data);
 

@@ -128,7 +128,4 @@ class DebugCustom {
     (void)one;
     return out;
   }
-
-  static inline std::chrono::system_clock::time_point startTime_{};
-  static inline int64_t startMemory_ = 0;
 };

@@ -1,7 +1,8 @@
 #include "core/ExtensionMethods.h"
 
-#include "core/ui/ImageLoader.h"
+#include "engine/PictureDecode.h"
 #include "engine/Http.h"
+#include "engine/Services.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -15,10 +16,10 @@
 namespace Frinsel::ExtensionMethods {
 
 namespace {
-std::list<int>& Stack() {
-  static std::list<int> stack;
-  return stack;
-}
+struct StackSlot {
+  std::list<int> stack;
+};
+std::list<int>& Stack() { return engine::Services::Current().Get<StackSlot>().stack; }
 
 // A point drawn uniformly inside the unit circle / sphere from the shared source.
 engine::Vector2 InsideUnitCircle() {
@@ -214,7 +215,7 @@ void LoadTextureFromWeb(const std::string& url, std::function<void(std::shared_p
       return;
     }
     std::string why;
-    auto texture = DecodePicture(r.body, PictureLimits{}, &why);
+    auto texture = engine::DecodePicture(r.body, engine::PictureLimits{}, &why);
     if (!texture) engine::Log::Info(why + ", URL:" + url);
     if (done) done(std::move(texture));
   });

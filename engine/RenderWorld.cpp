@@ -1,4 +1,5 @@
 #include "engine/RenderWorld.h"
+#include "engine/Services.h"
 
 #include <algorithm>
 #include <map>
@@ -98,10 +99,7 @@ struct Contributors {
   std::vector<std::pair<int, DrawContributor>> list;
   int next = 1;
 };
-Contributors& Contrib() {
-  static Contributors c;
-  return c;
-}
+Contributors& Contrib() { return Services::Current().Get<Contributors>(); }
 
 }  // namespace
 

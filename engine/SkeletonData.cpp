@@ -1,4 +1,5 @@
 #include "engine/SkeletonData.h"
+#include "engine/Services.h"
 
 #include <cmath>
 #include <fstream>
@@ -10,9 +11,11 @@
 namespace engine {
 
 namespace {
+struct SkeletonCache {
+  std::map<std::string, std::shared_ptr<const SkeletonData>> skeletons;
+};
 std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const SkeletonData>> c;
-  return c;
+  return Services::Current().Get<SkeletonCache>().skeletons;
 }
 // String-keyed maps whose errors name the key.
 template <typename V>

@@ -28,9 +28,8 @@ struct BackendSettings {
   // The settings in use: loaded on first use from the current runtime's assets
   // (logged and left at empty addresses when the asset cannot be read).
   static const BackendSettings& Current();
-  // Replaces the settings in use (tests, tools); Reset() loads again on next use.
+  // Replaces the settings in use (tests, tools) for the current runtime.
   static void SetCurrent(const BackendSettings& settings);
-  static void Reset();
 
   // Reads the asset, applies the environment and checks the values.
   static BackendSettings Load();

@@ -59,7 +59,7 @@ void PlayerInfoController::OnFreeIngredientPromote() {
   OnValueChange();
 }
 
-bool PlayerInfoController::IsNewDay() const { return GetLevelTry(AppHooks::Progress().GetDayCompleted() + 1) == 0; }
+bool PlayerInfoController::IsNewDay() const { return GetLevelTry(AppServices::Progress().GetDayCompleted() + 1) == 0; }
 
 void PlayerInfoController::SetLanguage(ELanguage code) {
   if (Helper::SetI2Language(code)) {
@@ -75,8 +75,8 @@ void PlayerInfoController::SetFirstAction(EFirstAction action) {
   if (std::find(list.begin(), list.end(), name) != list.end()) return;
   list.push_back(name);
   EventParameters parameters{{"action", name},
-                             {"level", std::to_string(AppHooks::Progress().GetDayCompleted() + 1)},
-                             {"time_play", AppHooks::Progress().GetTotalTimePlay()}};
-  AppHooks::Analytics().LogEventByParameters("first_action", parameters);
+                             {"level", std::to_string(AppServices::Progress().GetDayCompleted() + 1)},
+                             {"time_play", AppServices::Progress().GetTotalTimePlay()}};
+  AppServices::Analytics().LogEventByParameters("first_action", parameters);
   SaveData();
 }

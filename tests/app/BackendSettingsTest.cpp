@@ -10,13 +10,12 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "tests/engine/TestFiles.h"
+#include "tests/support/engine/TestFiles.h"
 
 namespace {
 
 class BackendSettingsTest : public ::testing::Test {
  protected:
-  void TearDown() override { BackendSettings::Reset(); }
   engine::Runtime runtime;
 };
 

@@ -36,7 +36,6 @@ class BoardController : public CommonServerController<BoardCachedData>, public I
 class SharedDataBackend : public BackendTest {
  protected:
   void TearDown() override {
-    CommonDataBackend::Set(nullptr);
     BackendTest::TearDown();
   }
   bool RunOwnerless(engine::Routine r) {
@@ -107,6 +106,7 @@ TEST_F(SharedDataBackend, ServerControllerRecordRoundTripsThroughTheBackend) {
   ASSERT_TRUE(RunOwnerless(board.IEInit()));  // a later load reads what was saved
   EXPECT_EQ(board.cachedData.score, 40);
   EXPECT_EQ(board.cachedData.season, "first");
+  ASSERT_TRUE(Settle());  // the save that follows a load lands before the clear is sent
 
   ASSERT_TRUE(RunOwnerless(board.IEClearData()));
   EXPECT_EQ(backend.Stored("leaderboard_data"), "");

@@ -19,8 +19,8 @@
 #include "app/wallet/ShopItem.h"
 #include "engine/Log.h"
 #include "platform/Services.h"
-#include "tests/app/AppTestSupport.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 #include "burger/BurgerEnums.h"
 
 using platform::LocalStore;
@@ -30,12 +30,14 @@ namespace {
 class StorePurchases : public ControllerTest {
  protected:
   StorePurchases() {
-    AppHooks::SetNotice(notice);
-    AppHooks::SetRewardPopup(popup);
-    platform::Services::SetAttribution(attribution);
+    EveryRun([this] {
+      AppServices::SetNotice(notice);
+      AppServices::SetRewardPopup(popup);
+      platform::Services::SetAttribution(attribution);
+      if (store) platform::Services::SetStore(store);
+    });
     MakeStore({});
   }
-  ~StorePurchases() override { platform::Services::Reset(); }
 
   void MakeStore(LocalStore::Options o) {
     o.initSeconds = 0.1f;

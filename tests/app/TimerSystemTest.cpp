@@ -12,7 +12,7 @@
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
 #include "engine/WallClock.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 using namespace engine;
 
@@ -31,7 +31,6 @@ struct Clock_ : ::testing::Test {
       subs.push_back(Events::Listen(n, [this, n] { heard.push_back(n); }));
     }
   }
-  ~Clock_() override { Clock::Set(nullptr); }
   TimerSystem& Load() {
     auto& t = IController<TimerSystem>::Instance();
     apptest::RunRoutine(rt, t.IEInit());

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "burger/BurgerPopups.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/support/core/PopupTestSupport.h"
 
 using namespace popuptest;
 

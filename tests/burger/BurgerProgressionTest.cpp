@@ -21,7 +21,7 @@
 #include "engine/Events.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
 #include "engine/Assets.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace {
 

@@ -28,8 +28,8 @@ TEST(CoreExtensionTextures, ReadableCopyKeepsPixelsAndEmptyCopyKeepsOnlyTheSize)
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "tests/support/LocalBackend.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/core/LocalBackend.h"
+#include "tests/support/engine/LocalHttpServer.h"
 
 namespace {
 // Frames step instantly headless; give the loopback server real time to answer.

@@ -22,7 +22,7 @@
 #include "engine/PrefStore.h"
 #include "game/GameComposition.h"
 #include "platform/Services.h"
-#include "tests/support/UiTap.h"
+#include "tests/support/engine/UiTap.h"
 
 namespace {
 
@@ -33,7 +33,6 @@ struct AdsGame {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     if (!remote.empty()) std::ofstream(dir / "remote_config.json") << remote;
-    engine::ui::PointerInput::Reset();
     CompositionOptions o;
     o.dataDir = dir;
     ComposeGame(runner.runtime(), o);
@@ -60,8 +59,6 @@ struct AdsGame {
     gm = GameManager::Instance();
   }
   ~AdsGame() {
-    engine::ui::PointerInput::Reset();
-    platform::Services::Reset();
     std::filesystem::remove_all(dir);
   }
   platform::LocalAnalytics& analytics() { return dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics()); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/TestFiles.h"
+#include "tests/support/engine/TestFiles.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/engine/TestFiles.h"
+#include "tests/support/engine/TestFiles.h"
 
 namespace {
 

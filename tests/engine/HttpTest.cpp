@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/Log.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/engine/LocalHttpServer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/SqlitePrefStore.h"
-#include "tests/engine/TestFiles.h"
+#include "tests/support/engine/TestFiles.h"
 
 namespace {
 

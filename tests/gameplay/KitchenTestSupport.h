@@ -23,8 +23,8 @@
 #include "gameplay/GameplayManager.h"
 #include "gameplay/touch/TouchController.h"
 #include "platform/Services.h"
-#include "tests/app/AppTestSupport.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace kitchentest {
 

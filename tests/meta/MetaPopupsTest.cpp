@@ -3,7 +3,7 @@
 
 #include "engine/Log.h"
 #include "meta/MetaPopups.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/support/core/PopupTestSupport.h"
 
 using namespace popuptest;
 

@@ -15,7 +15,7 @@
 #include "meta/MailBoxController.h"
 #include "meta/MetaLayer.h"
 #include "meta/PartnerRefferalLocal.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace {
 
@@ -70,7 +70,6 @@ class FakeBackend : public ICommonDataBackend {
 class LeaderboardRecord : public ControllerTest {
  protected:
   LeaderboardRecord() { CommonDataBackend::Set(backend); }
-  ~LeaderboardRecord() override { CommonDataBackend::Set(nullptr); }
   std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>();
 };
 

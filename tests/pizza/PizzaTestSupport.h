@@ -15,7 +15,7 @@
 #include "gameplay/GameplayManager.h"
 #include "pizza/PizzaController.h"
 #include "pizza/PizzaTutorialController.h"
-#include "tests/support/ControllerTestSupport.h"
+#include "tests/support/app/ControllerTestSupport.h"
 
 namespace pizzatest {
 

@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/WallClock.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/engine/LocalHttpServer.h"
 #include "tools/voice/VoiceCli.h"
 #include "tools/voice/VoiceStandIn.h"
 #include "tools/voice/VoiceWordLists.h"
@@ -83,7 +83,6 @@ class VoiceManagerTest : public ::testing::Test {
     engine::Clock::Set(clock);
   }
   void TearDown() override {
-    engine::Clock::Set(nullptr);
     fs::remove_all(out);
   }
 

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/support/core/PopupTestSupport.h"
 
 using namespace popuptest;
 

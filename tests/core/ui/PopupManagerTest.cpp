@@ -3,7 +3,7 @@
 #include "core/screen/SafeArea.h"
 #include "core/ui/PopupContracts.h"
 #include "engine/Log.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/support/core/PopupTestSupport.h"
 
 using namespace popuptest;
 

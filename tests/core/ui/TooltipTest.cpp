@@ -6,7 +6,7 @@
 #include "core/ui/tooltip/PopupTooltipPackage.h"
 #include "core/ui/tooltip/PopupTooltipResource.h"
 #include "engine/ui/Text.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/support/core/PopupTestSupport.h"
 
 using namespace popuptest;
 

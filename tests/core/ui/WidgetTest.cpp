@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "core/ui/CommonButton.h"
 #include "core/ui/CommonFill.h"
 #include "core/ui/CommonResourceBar.h"
@@ -14,7 +11,7 @@
 #include "engine/Texture.h"
 #include "engine/ui/Text.h"
 #include "tests/core/CoreTestSupport.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/support/core/PopupTestSupport.h"
 
 using namespace popuptest;
 using engine::ui::Button;
@@ -350,42 +347,6 @@ TEST_F(Widgets, DownloadedPicturesAreCachedWhileTheirSpriteLives) {
   engine::Sprites::RemoveRuntime(got[0]);
   sprites.DownloadSprite("https://pics.example/a.png", keep);
   EXPECT_EQ(loader->requests, 3) << "a vanished sprite counts as missing";
-}
-
-std::string PngBytes(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
-  std::string out;
-  std::vector<unsigned char> buf(size_t(w) * size_t(h) * 4 + 4096);
-  SDL_RWops* mem = SDL_RWFromMem(buf.data(), static_cast<int>(buf.size()));
-  IMG_SavePNG_RW(s, mem, 0);
-  Sint64 len = SDL_RWtell(mem);
-  SDL_RWclose(mem);
-  SDL_FreeSurface(s);
-  out.assign(reinterpret_cast<char*>(buf.data()), size_t(len));
-  return out;
-}
-
-TEST(PictureDecode, DecodesAPngAndRefusesBadOrOversizedPictures) {
-  PictureLimits limits;
-  limits.maxWidth = 64;
-  limits.maxHeight = 64;
-  std::string why;
-  auto tex = DecodePicture(PngBytes(8, 4), limits, &why);
-  ASSERT_TRUE(tex) << why;
-  EXPECT_EQ(tex->width(), 8);
-  EXPECT_EQ(tex->height(), 4);
-  EXPECT_EQ(tex->GetPixels32()[0], (engine::Color32{200, 100, 50, 255}));
-
-  EXPECT_FALSE(DecodePicture(PngBytes(65, 4), limits, &why));
-  EXPECT_NE(why.find("over the limit"), std::string::npos);
-  EXPECT_FALSE(DecodePicture("<html>not found</html>", limits, &why));
-  EXPECT_NE(why.find("not a PNG or JPEG"), std::string::npos);
-  std::string truncated = PngBytes(8, 8).substr(0, 40);
-  EXPECT_FALSE(DecodePicture(truncated, limits, &why));
-  limits.maxBytes = 10;
-  EXPECT_FALSE(DecodePicture(PngBytes(8, 4), limits, &why));
-  EXPECT_FALSE(DecodePicture("", limits, &why));
 }
 
 }  // namespace

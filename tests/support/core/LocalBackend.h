@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/Json.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/engine/LocalHttpServer.h"
 
 namespace engine {
 class Runtime;

@@ -1,4 +1,4 @@
-#include "tests/support/LocalBackend.h"
+#include "tests/support/core/LocalBackend.h"
 
 #include <chrono>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "tests/support/LocalHttpServer.h"
+#include "tests/support/engine/LocalHttpServer.h"
 
 #include <httplib.h>
 #include <arpa/inet.h>
