@@ -5,7 +5,7 @@
 
 #include "app/startup/DataSystem.h"
 #include "core/sorting/SpriteFade.h"
-#include "core/ui/SpritePixels.h"
+#include "engine/SpritePixels.h"
 #include "engine/Log.h"
 #include "engine/Sprites.h"
 #include "pizza/DataIngredient.h"
@@ -82,8 +82,8 @@ bool PizzaLayer::InitFirstTime() {
     engine::Log::Error("PizzaLayer " + gameObject()->name() + ": the ingredient has no pictures; it cannot be painted");
     return false;
   }
-  baseTexture_ = SpritePixels::Read(bakeState[0]);
-  brush_ = SpritePixels::Read(maskSprite);
+  baseTexture_ = engine::SpritePixels::Read(bakeState[0]);
+  brush_ = engine::SpritePixels::Read(maskSprite);
   if (!baseTexture_ || !brush_) {
     engine::Log::Error("PizzaLayer " + gameObject()->name() + ": no pixels for its picture or brush; it cannot be painted");
     baseTexture_ = nullptr;
@@ -94,7 +94,7 @@ bool PizzaLayer::InitFirstTime() {
   baseCenter = {width / 2, height / 2};
   maskCenter = {brush_->width() / 2, brush_->height() / 2};
   for (const std::string& key : bakeState) {
-    auto pic = SpritePixels::Read(key);
+    auto pic = engine::SpritePixels::Read(key);
     if (pic && (pic->width() != width || pic->height() != height)) {
       engine::Log::Error("PizzaLayer: picture '" + key + "' is " + std::to_string(pic->width()) + "x" +
                          std::to_string(pic->height()) + ", not the " + std::to_string(width) + "x" +

@@ -25,7 +25,7 @@ void HideFocusMask() {
   if (TutorialFocusMask* mask = tc ? tc->FocusMask() : nullptr) mask->Hide();
 }
 
-void StationSfx(ESfx sfx) { GameplayHooks::Scene().PlaySfx(sfx); }
+void StationSfx(ESfx sfx) { GameplayServices::Scene().PlaySfx(sfx); }
 
 void ShowBanner(const std::string& text, bool anim, bool tapToHide, EBanerPosition position, float timeAutoHide,
                 std::function<void()> onHide) {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/startup/ConfigAsset.h"
-#include "core/ui/SpritePixels.h"
+#include "engine/SpritePixels.h"
 #include "engine/Headless.h"
 #include "engine/RenderWorld.h"
 #include "engine/Screen.h"
@@ -91,19 +91,7 @@ std::vector<std::string> StationState() {
 
 class E2EPizzaStations : public ::testing::Test {
  protected:
-  E2EPizzaStations() {
-    ResetConfigAssets();
-    GameplayHooks::Reset();
-    SpritePixels::ClearCache();
-    engine::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    RegisterPizzaStationsScene(runner.runtime());
-  }
-  ~E2EPizzaStations() override {
-    GameplayHooks::Reset();
-    platform::Services::Reset();
-    ResetConfigAssets();
-  }
+  E2EPizzaStations() { RegisterPizzaStationsScene(runner.runtime()); }
   bool StepUntil(const std::function<bool()>& done, float seconds) {
     return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
   }

@@ -8,7 +8,7 @@
 
 #include "app/startup/ConfigAsset.h"
 #include "core/HelperGeometry.h"
-#include "core/ui/SpritePixels.h"
+#include "engine/SpritePixels.h"
 #include "engine/Random.h"
 #include "engine/Sprites.h"
 #include "gameplay/GameplayHooks.h"
@@ -117,18 +117,13 @@ TEST(PizzaDoughRing, TheDoughCompletesOnTheStepThatCompletesItsLastBone) {
 class PizzaStationTest : public PizzaTest {
  protected:
   PizzaStationTest() {
-    GameplayHooks::Reset();
     auto sounds = std::make_shared<Sounds>();
     sounds_ = sounds;
-    GameplayHooks::SetScene(sounds);
+    GameplayServices::SetScene(sounds);
     engine::GameObject::Create("Touch")->AddComponent<Quelt::TouchController>();
     kitchen_ = engine::GameObject::Create("Kitchen")->AddComponent<GameplayPizza>();
   }
-  ~PizzaStationTest() override {
-    GameplayHooks::Reset();
-    SpritePixels::ClearCache();
-    ResetConfigAssets();
-  }
+  ~PizzaStationTest() override { ResetConfigAssets(); }
 
   struct Sounds : ISceneServices {
     std::vector<ESfx> played;
@@ -292,7 +287,7 @@ TEST_F(PizzaLayerTest, CoverAbove99PercentDropsTheBoxAndShowsTheOvenHand) {
   EXPECT_EQ(kitchen_->interactinIngredient.Get(), box_) << "not yet";
   EXPECT_FALSE(hand_->activeSelf());
   brush->SetPixel(0, 0, {1, 1, 1, 1});
-  SpritePixels::ClearCache();
+  engine::SpritePixels::ClearCache();
   PizzaLayer* full = SauceLayer(brush);
   full->ApplyMask(0.0f, 0.0f);
   EXPECT_FLOAT_EQ(full->Cover(), 1.0f);
