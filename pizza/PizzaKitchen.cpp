@@ -149,7 +149,7 @@ void BuildPizzaStations(PizzaScene* scene, GameplayPizza* kitchen) {
   GameObject* tableGo = Node("Dough Table", root, {L::kDoughX, L::kDoughY, 0});
   AddSprite(tableGo, "pizza/kitchen/dough_table", kTable, 2);
   auto* table = tableGo->AddComponent<PizzaDoughTable>();
-  Box(table, {-4.4f, -2.5f}, {4.4f, 2.5f});
+  Box(table, {-4.4f, -2.5f}, {4.4f, L::kBallsY + 0.8f - L::kDoughY});  // the balls' shelf too
   table->priority = 90;
   table->interactions.push_back({EPizzaState::Empty, {}});
 

@@ -34,10 +34,10 @@ struct PizzaKitchenLayout {
   static constexpr float kDoughX = 0.0f, kDoughY = -1.2f;  // the dough spot and the pizza's board
   static constexpr float kOvenX = 0.0f, kOvenY = 5.2f;     // the conveyor's centre
   static constexpr float kBallsY = 2.25f;
-  static constexpr float kBinsY = -6.0f;
+  static constexpr float kBinsY = -5.0f;  // above the bottom banner
   static constexpr float kCutBoardX = 10.0f, kCutBoardY = 4.7f;
   static constexpr float kBoxX = 10.0f, kBoxY = -2.4f;
-  static constexpr float kRackX = 10.0f, kRackY = -6.3f;
+  static constexpr float kRackX = 10.0f, kRackY = -5.3f;  // above the bottom banner
 };
 
 // Builds every station under `scene`'s object and wires `kitchen` to them.

@@ -19,6 +19,9 @@
 #include "pizza/GameplayPizza.h"
 #include "pizza/PizzaController.h"
 #include "pizza/PizzaScene.h"
+#include "gameplay/touch/TouchController.h"
+#include "gameplay/tutorial/TutorialController.h"
+#include "pizza/PizzaTutorialController.h"
 #include "pizza/stations/Boxing.h"
 #include "pizza/stations/Cutting.h"
 #include "pizza/stations/Dough.h"
@@ -134,6 +137,37 @@ TEST_F(E2EPizzaStations, TwoPizzasInARowStartFromTheSameStations) {
   ASSERT_EQ(starts.size(), 2u);
   ASSERT_EQ(starts[0].size(), starts[1].size());
   for (size_t i = 0; i < starts[0].size(); ++i) EXPECT_EQ(starts[1][i], starts[0][i]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(E2EPizzaStations, ANewPlayersFirstPizzaGoesThroughTheTutorialSteps) {
+  runner.Boot("pizza-stations-tutorial");
+  ASSERT_TRUE(StepUntil([] { return engine::FindObjectOfType<pizza_dev::PizzaScript>() != nullptr; }, 10));
+  auto* script = engine::FindObjectOfType<pizza_dev::PizzaScript>();
+  const bool finished = StepUntil([script] { return script->Finished(); }, 240);
+  PizzaTutorialController* tutorial = PizzaTutorialController::Instance();
+  auto* tc = Quelt::TutorialController::Instance();
+  auto* mask = tc ? tc->FocusMask() : nullptr;
+  ASSERT_TRUE(finished) << "state " << static_cast<int>(GameplayPizza::Instance()->PizzaState) << " roller "
+                        << tutorial->IsCompleteTutFirstRoller() << " mask " << (mask && mask->IsActive()) << " focus "
+                        << (tc && tc->GetFocusObject() ? tc->GetFocusObject()->gameObject()->name() : "-")
+                        << " bones " << GameplayPizza::Instance()->pizzaDough->ring().bones()[0].current.x
+                        << " touching " << Quelt::TouchController::Instance()->isTouching << " over ui "
+                        << Quelt::TouchController::IsPointerOverUi() << " interacting "
+                        << (Quelt::TouchController::Instance()->GetInteractingObject()
+                                ? Quelt::TouchController::Instance()->GetInteractingObject()->gameObject()->name()
+                                : "-");
+  EXPECT_TRUE(tutorial->IsCompleteTutFirstDough());
+  EXPECT_TRUE(tutorial->IsCompleteTutFirstRoller());
+  EXPECT_TRUE(tutorial->IsCompleteTutFirstSauce());
+  EXPECT_TRUE(tutorial->IsCompleteTutFirstSpare());
+  EXPECT_TRUE(tutorial->IsCompleteTutBaker());
+  EXPECT_TRUE(tutorial->IsCompleteTutPreCut());
+  EXPECT_TRUE(tutorial->IsCompleteTutCut());
+  EXPECT_TRUE(tutorial->IsCompleteTutBox());
 }
 
 }  // namespace

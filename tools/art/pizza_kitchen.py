@@ -193,8 +193,8 @@ def brush(spots):
 
 def peel():
     c = Canvas()
-    c.rect(210, 440, 60, 150, rx=24, fill=WOOD_DARK, stroke=dark(WOOD_DARK, 0.3), sw=OUT)
-    c.circle(240, 560, 10, fill=dark(WOOD_DARK, 0.3))
+    c.rect(210, 440, 60, 100, rx=24, fill=WOOD_DARK, stroke=dark(WOOD_DARK, 0.3), sw=OUT)
+    c.circle(240, 515, 9, fill=dark(WOOD_DARK, 0.3))
     c.circle(240, 240, 232, fill=WOOD, stroke=WOOD_DARK, sw=OUT)
     c.circle(240, 240, 210, fill=mix(WOOD, WOOD_LIGHT, 0.35))
     c.ellipse(150, 70, 72, 15, fill=light(WOOD_LIGHT, 0.4), rot=-24)
@@ -563,7 +563,7 @@ def generate():
     save(w, "kitchen/brush_sauce", brush([(50, 50, [(48, 0.22), (40, 0.3), (30, 0.45), (18, 0.6)])]), (0, 0, 100, 100))
     save(w, "kitchen/brush_cheese", brush([(38, 44, [(30, 0.35), (18, 0.5)]), (62, 58, [(30, 0.35), (18, 0.5)]),
                                            (56, 32, [(20, 0.4)]), (34, 68, [(18, 0.4)])]), (0, 0, 100, 100))
-    save(w, "kitchen/peel", peel(), (0, 0, 480, 600), pivot=(240, 240))
+    save(w, "kitchen/peel", peel(), (0, 0, 480, 544), pivot=(240, 240))
     save(w, "kitchen/topping_ring", topping_ring(), (0, 0, 320, 320))
     save(w, "kitchen/oven_front", oven_front(), (0, 0, 360, 480))
     save(w, "kitchen/rail", rail(), (0, 0, 960, 440))

@@ -201,12 +201,12 @@ engine::Routine PizzaScript::IEOnePizza() {
     const Vector2 p = Pos(Pizza());
     PointerDown(p);
     co_await NextFrame();
-    const float turns = 4.0f;
-    const int steps = 90;
+    const float turns = 5.0f;
+    const int steps = 130;
     for (int k = 0; k <= steps; ++k) {
       const float t = static_cast<float>(k) / static_cast<float>(steps);
       const float ang = t * turns * 360.0f;
-      const float r = 0.2f + 1.45f * t;
+      const float r = 0.2f + 1.6f * t;
       PointerMove(p + Helper::GetDirectionFromAngle(ang) * r);
       co_await NextFrame();
       if (layer == EPizzaIngredient::TomatoSauce && k == steps * 2 / 3 && stopHere(EScriptStop::Painting)) co_return;
@@ -361,6 +361,7 @@ class PizzaStationsBoot : public engine::Component {
   engine::Ref<GameplayPizza> kitchen;
   EScriptStop stopAt = EScriptStop::None;
   int pizzas = 0;
+  bool tutorial = false;  // a new player's first pizza: the tutorial left to run
 
  protected:
   void Start() override {
@@ -385,9 +386,10 @@ class PizzaStationsBoot : public engine::Component {
     for (EPizzaIngredient i : Helper::GetListEnum<EPizzaIngredient>()) progress->cachedData.UnlockIngredient(i);
     progress->SaveData();
     progress->localCoin = 100000;
-    if (PizzaTutorialController* tutorial = PizzaTutorialController::Instance()) {
-      tutorial->SetAllComplete();
-      tutorial->SetCompleteTutPeperoni();
+    PizzaTutorialController* tutorialKeeper = PizzaTutorialController::Instance();
+    if (tutorialKeeper && !tutorial) {
+      tutorialKeeper->SetAllComplete();
+      tutorialKeeper->SetCompleteTutPeperoni();
     }
     co_await engine::WaitSeconds(1.0f);
     kitchen->ChangeState(EPizzaState::Empty);
@@ -408,7 +410,7 @@ class PizzaStationsBoot : public engine::Component {
   }
 };
 
-void BuildPizzaStations(EScriptStop stopAt, int pizzas) {
+void BuildPizzaStations(EScriptStop stopAt, int pizzas, bool tutorial = false) {
   GameObject* camGo = GameObject::Create("Main Camera");
   camGo->SetTag("MainCamera");
   camGo->transform().SetPosition({0, 0, -10});
@@ -474,6 +476,7 @@ void BuildPizzaStations(EScriptStop stopAt, int pizzas) {
   boot->kitchen = engine::Ref<GameplayPizza>(kitchen);
   boot->stopAt = stopAt;
   boot->pizzas = pizzas;
+  boot->tutorial = tutorial;
 }
 
 }  // namespace
@@ -488,4 +491,6 @@ void RegisterPizzaStationsScene(engine::Runtime& rt) {
   rt.RegisterScene("pizza-stations-oven", [](engine::Scene&) { BuildPizzaStations(EScriptStop::OnRail, 1); });
   rt.RegisterScene("pizza-stations-box", [](engine::Scene&) { BuildPizzaStations(EScriptStop::Boxed, 1); });
   rt.RegisterScene("pizza-stations-play", [](engine::Scene&) { BuildPizzaStations(EScriptStop::None, 2); });
+  rt.RegisterScene("pizza-stations-tutorial",
+                   [](engine::Scene&) { BuildPizzaStations(EScriptStop::None, 1, true); });
 }

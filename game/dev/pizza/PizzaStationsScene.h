@@ -13,6 +13,8 @@
 //   "pizza-stations-sauce"    sauce being painted
 //   "pizza-stations-oven"     the pizza on the oven's conveyor
 //   "pizza-stations-box"      a cut pizza in its box
+// "pizza-stations-play" plays two pizzas; "pizza-stations-tutorial" one with
+// the tutorial of a new player running.
 #include <functional>
 #include <string>
 #include <vector>
