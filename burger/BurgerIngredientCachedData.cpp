@@ -8,6 +8,7 @@
 #include "burger/DataBurgerIngredient.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {
@@ -49,3 +50,7 @@ void BurgerIngredientCachedData::UnlockIngredient(EBurgerIngredient ingredient) 
                               {"value", static_cast<int32_t>(config->unlockPrice)}});
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerIngredientCachedData, lstUnlockedIngredient, lstUnlockRecipe, dicAdsUnlocked, promoteDelay)

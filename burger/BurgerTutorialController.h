@@ -7,14 +7,12 @@
 #include <string>
 
 #include "core/sorting/SortingOrderController.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/OrderedMap.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "gameplay/tutorial/TutorialHandV2.h"
-
-class ITutorialSteps;
 
 namespace Quelt::BurgerMode {
 
@@ -44,7 +42,7 @@ enum class EBurgerTutorial : int {
 struct BurgerTutorialCachedData {
   engine::OrderedMap<std::string, bool> dicTut;  // step name -> complete; unknown names are kept
 
-  JSON_RECORD(BurgerTutorialCachedData, dicTut)
+  JSON_RECORD_DECL(BurgerTutorialCachedData)
 };
 
 class BurgerTutorialController : public TutorialController {
@@ -85,15 +83,12 @@ class BurgerTutorialController : public TutorialController {
 
  protected:
   void OnAwake() override;
-  void Start() override;
   void OnDestroy() override;
 
  private:
   static int DayCompleted();
   bool HandShown() const;
   void SetHandShown(bool shown);
-
-  std::shared_ptr<ITutorialSteps> steps_;
 };
 
 }  // namespace Quelt::BurgerMode

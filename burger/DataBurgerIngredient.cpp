@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 std::string Name(EBurgerIngredient ingredient) { return engine::EnumToString(ingredient); }
@@ -75,3 +76,13 @@ std::optional<std::string> DataBurgerIngredient::Validate(const DataBurgerIngred
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerIngredientConfig, ingredient, ingredientType, cookingType, shopCategory, fameUnlock,
+                   requirement, unlockType, unlockPrice, priceInOrder, costPerApply, estimatedCookingTime,
+                   progressTime, overCookTime)
+JSON_RECORD_DEFINE(DataBurgerIngredient, dicBurgerIngredientConfig, dicIngredientType, dicShopIngredientCategory,
+                   dicIngredientCookingType, lstCookingTypeVisualInShop, dicIngredientUpgraded, dicOnHandSprite,
+                   dicFinishedIcon, dicPreviewIcon, dicTraySprite, dicIngredientLayerOffset, dicDishIcon,
+                   dicIngredientSpineSkin)

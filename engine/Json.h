@@ -1,9 +1,13 @@
 #pragma once
 // JSON glue over nlohmann::ordered_json, shared by saved records, assets and
-// HTTP bodies:
-//  - records list their fields with JSON_RECORD(Type, field, ...): members are
-//    written in that order with exactly those names; on reading, unknown
-//    members are ignored and missing ones keep the constructor's value;
+// HTTP bodies. The full header, for .cpp files; headers that declare records
+// include engine/JsonFwd.h instead.
+//  - a record lists its fields once: JSON_RECORD_DECL(Type) in the struct (in
+//    a header) and JSON_RECORD_DEFINE(Type, field, ...) in its .cpp, or
+//    JSON_RECORD(Type, field, ...) in the struct for a type local to a .cpp;
+//  - members are written in the listed order with exactly those names; on
+//    reading, unknown members are ignored and missing ones keep the
+//    constructor's value;
 //  - enums are written as integers; maps keyed by an enum use the member name;
 //  - std::optional is null when empty; floats are written in their shortest
 //    single-precision form (0.1f is written 0.1);
@@ -12,50 +16,122 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Enum.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
+#include "engine/OrderedMap.h"
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
-
-// A parse or type error, with the path of the member at fault.
-class JsonError : public std::runtime_error {
- public:
-  JsonError(std::string path, std::string message)
-      : std::runtime_error(path.empty() ? message : path + ": " + message),
-        path_(std::move(path)),
-        message_(std::move(message)) {}
-  const std::string& Path() const { return path_; }
-  const std::string& Message() const { return message_; }
-
- private:
-  std::string path_;
-  std::string message_;
-};
-
 namespace json_detail {
-inline std::string JoinPath(const std::string& head, const std::string& tail) {
-  if (tail.empty()) return head;
-  if (head.empty()) return tail;
-  if (tail.front() == '[') return head + tail;
-  return head + "." + tail;
+template <typename T>
+std::string NumberText(T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+  } else {
+    return std::to_string(v);
+  }
 }
+
+// Records that the member being read held `found`, which does not fit, and
+// that `kept` is used instead.
+template <typename T>
+void NoteOutOfRange(const std::string& found, T kept) {
+  ReadNotesState* state = CurrentReadNotes();
+  if (!state) return;
+  std::string path;
+  for (const auto& part : state->path) path = JoinPath(path, part);
+  state->notes.push_back((path.empty() ? std::string() : path + ": ") + found + " is out of range (" +
+                         NumberText(std::numeric_limits<T>::lowest()) + " to " +
+                         NumberText(std::numeric_limits<T>::max()) + "); " + NumberText(kept) + " is used");
+}
+
+// Whole numbers: a value outside the field's range saturates at its end
+// (never wraps); a fraction is cut towards zero.
+template <typename J, typename T>
+void ReadInteger(const J& j, T& out) {
+  using Limits = std::numeric_limits<T>;
+  if (j.is_number_unsigned()) {
+    const auto v = j.template get<typename J::number_unsigned_t>();
+    if (v > static_cast<std::make_unsigned_t<T>>(Limits::max())) {
+      out = Limits::max();
+      NoteOutOfRange(std::to_string(v), out);
+    } else {
+      out = static_cast<T>(v);
+    }
+  } else if (j.is_number_integer()) {
+    const auto v = j.template get<typename J::number_integer_t>();
+    if constexpr (std::is_unsigned_v<T>) {
+      if (v < 0) {
+        out = 0;
+        NoteOutOfRange(std::to_string(v), out);
+        return;
+      }
+    }
+    if (std::cmp_greater(v, Limits::max())) {
+      out = Limits::max();
+      NoteOutOfRange(std::to_string(v), out);
+    } else if (std::cmp_less(v, Limits::min())) {
+      out = Limits::min();
+      NoteOutOfRange(std::to_string(v), out);
+    } else {
+      out = static_cast<T>(v);
+    }
+  } else if (j.is_number_float()) {
+    const double v = j.template get<double>();
+    // 2^digits is exact in a double; anything at or past it does not fit.
+    const double above = std::ldexp(1.0, Limits::digits);
+    const double below = std::is_signed_v<T> ? -above : -1.0;
+    if (v >= above) {
+      out = Limits::max();
+      NoteOutOfRange(NumberText(v), out);
+    } else if (std::is_signed_v<T> ? v < below : v <= below) {
+      out = Limits::min();
+      NoteOutOfRange(NumberText(v), out);
+    } else {
+      out = static_cast<T>(v);
+    }
+  } else {
+    throw JsonError("", std::string("expected a number, got ") + j.type_name());
+  }
+}
+
+template <typename T>
+inline constexpr bool kSaturatedInteger =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+    !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 // Reads `j` into `out`, prefixing any error's path with `where`.
 template <typename J, typename T>
 void ReadAt(const J& j, const std::string& where, T& out) {
+  ReadNotesState* notes = CurrentReadNotes();
+  if (notes) notes->path.push_back(where);
+  struct Pop {
+    ReadNotesState* n;
+    ~Pop() {
+      if (n) n->path.pop_back();
+    }
+  } pop{notes};
   try {
-    j.get_to(out);
+    if constexpr (kSaturatedInteger<T>) {
+      ReadInteger(j, out);
+    } else {
+      j.get_to(out);
+    }
   } catch (const JsonError& e) {
     throw JsonError(JoinPath(where, e.Path()), e.Message());
   } catch (const nlohmann::json::exception& e) {
@@ -92,13 +168,7 @@ void FromJsonText(const std::string& text, T& out) {
   } catch (const nlohmann::json::parse_error& e) {
     throw JsonError("", e.what());
   }
-  try {
-    j.get_to(out);
-  } catch (const JsonError&) {
-    throw;
-  } catch (const nlohmann::json::exception& e) {
-    throw JsonError("", e.what());
-  }
+  json_detail::ReadAt(j, "", out);
 }
 
 // Reads an already parsed value; errors carry the member path.
@@ -125,7 +195,20 @@ std::optional<T> TryFromJsonText(const std::string& text, std::string* error = n
 #define ENGINE_JSON_TO_MEMBER(f) engine_json_j[#f] = engine_json_v.f;
 #define ENGINE_JSON_FROM_MEMBER(f) engine::json_detail::ReadMember(engine_json_j, #f, engine_json_v.f);
 
-// Inside a struct: JSON_RECORD(MyRecord, fieldA, fieldB, ...)
+// In the .cpp of a record declared with JSON_RECORD_DECL, in the namespace of
+// its declaration: JSON_RECORD_DEFINE(MyRecord, fieldA, fieldB, ...)
+// (a nested record is named with its outer one: JSON_RECORD_DEFINE(Outer::Inner, ...)).
+#define JSON_RECORD_DEFINE(Type, ...)                                                          \
+  void to_json(::engine::Json& engine_json_j, const Type& engine_json_v) {                     \
+    engine_json_j = ::engine::Json::object();                                                  \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_TO_MEMBER, __VA_ARGS__))              \
+  }                                                                                            \
+  void from_json(const ::engine::Json& engine_json_j, Type& engine_json_v) {                   \
+    if (!engine_json_j.is_object()) throw ::engine::JsonError("", "expected an object");       \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
+  }
+
+// Inside a struct local to a .cpp: JSON_RECORD(MyRecord, fieldA, fieldB, ...)
 #define JSON_RECORD(Type, ...)                                                                 \
   template <typename BasicJsonType>                                                            \
   friend void to_json(BasicJsonType& engine_json_j, const Type& engine_json_v) {               \
@@ -167,7 +250,14 @@ struct adl_serializer<float> {
   template <typename BasicJsonType>
   static void from_json(const BasicJsonType& j, float& v) {
     if (!j.is_number()) throw engine::JsonError("", std::string("expected a number, got ") + j.type_name());
-    v = static_cast<float>(j.template get<double>());
+    const double d = j.template get<double>();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (d > kMax || d < -kMax) {
+      v = d > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+      engine::json_detail::NoteOutOfRange(engine::json_detail::NumberText(d), v);
+      return;
+    }
+    v = static_cast<float>(d);
   }
 };
 
@@ -179,7 +269,13 @@ struct adl_serializer<std::optional<T>> {
   }
   template <typename BasicJsonType>
   static void from_json(const BasicJsonType& j, std::optional<T>& v) {
-    if (j.is_null()) v.reset(); else v = j.template get<T>();
+    if (j.is_null()) {
+      v.reset();
+    } else {
+      T value{};
+      engine::json_detail::ReadAt(j, "", value);
+      v = std::move(value);
+    }
   }
 };
 
@@ -291,6 +387,29 @@ struct adl_serializer<engine::Vector3> {
     if (j.contains("x")) v.x = j["x"].template get<float>();
     if (j.contains("y")) v.y = j["y"].template get<float>();
     if (j.contains("z")) v.z = j["z"].template get<float>();
+  }
+};
+
+// engine::OrderedMap: an object whose member names are the keys (enum keys by name).
+template <typename K, typename V>
+struct adl_serializer<engine::OrderedMap<K, V>> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, const engine::OrderedMap<K, V>& m) {
+    j = BasicJsonType::object();
+    for (const auto& [k, v] : m) j[engine::ordered_map_detail::KeyText(k)] = v;
+  }
+  // A key that names no member (or is not a number, for number keys) is skipped.
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, engine::OrderedMap<K, V>& m) {
+    if (!j.is_object()) throw engine::JsonError("", std::string("expected an object, got ") + j.type_name());
+    m.clear();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      K key{};
+      if (!engine::ordered_map_detail::KeyFromText(it.key(), key)) continue;
+      V v{};
+      engine::json_detail::ReadAt(it.value(), it.key(), v);
+      m[key] = std::move(v);
+    }
   }
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/AssetPath.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -241,5 +242,23 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) 
 }
 
 void SkeletonData::ClearCache() { Cache().clear(); }
+
+size_t SkeletonData::UnloadUnused() {
+  return std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+size_t SkeletonData::CachedCount() { return Cache().size(); }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(SkeletonBoneData, name, parent, x, y)
+JSON_RECORD_DEFINE(SkeletonAttachmentData, slot, sprite, x, y, width, height, rotation, bone)
+JSON_RECORD_DEFINE(SkeletonMotionData, type, slot, amplitude, frequency)
+JSON_RECORD_DEFINE(SkeletonEventData, time, name)
+JSON_RECORD_DEFINE(SkeletonBonePose, x, y)
+JSON_RECORD_DEFINE(SkeletonOutlineData, bones, slot, segments)
+JSON_RECORD_DEFINE(SkeletonBoneWeightData, bone, weight)
+JSON_RECORD_DEFINE(SkeletonMeshVertexData, x, y, u, v, bones)
+JSON_RECORD_DEFINE(SkeletonMeshData, slot, sprite, vertices, triangles)
 
 }  // namespace engine

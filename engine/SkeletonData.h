@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ struct SkeletonBoneData {
   std::string name;
   std::string parent;  // empty: the root
   float x = 0, y = 0;
-  JSON_RECORD(SkeletonBoneData, name, parent, x, y)
+  JSON_RECORD_DECL(SkeletonBoneData)
 };
 
 struct SkeletonAttachmentData {
@@ -41,7 +41,7 @@ struct SkeletonAttachmentData {
   float width = 1, height = 1;
   float rotation = 0;           // degrees
   std::string bone;             // follows this bone when set
-  JSON_RECORD(SkeletonAttachmentData, slot, sprite, x, y, width, height, rotation, bone)
+  JSON_RECORD_DECL(SkeletonAttachmentData)
 };
 
 // Procedural motion while an animation plays: bob, squash, sway, shake, talk,
@@ -51,18 +51,18 @@ struct SkeletonMotionData {
   std::string slot;  // empty: the whole skeleton
   float amplitude = 0.05f;
   float frequency = 1.0f;  // cycles per second
-  JSON_RECORD(SkeletonMotionData, type, slot, amplitude, frequency)
+  JSON_RECORD_DECL(SkeletonMotionData)
 };
 
 struct SkeletonEventData {
   float time = 0;
   std::string name;
-  JSON_RECORD(SkeletonEventData, time, name)
+  JSON_RECORD_DECL(SkeletonEventData)
 };
 
 struct SkeletonBonePose {
   float x = 0, y = 0;
-  JSON_RECORD(SkeletonBonePose, x, y)
+  JSON_RECORD_DECL(SkeletonBonePose)
 };
 
 struct SkeletonAnimationData {
@@ -77,20 +77,20 @@ struct SkeletonOutlineData {
   std::vector<std::string> bones;  // ring order, counter-clockwise
   std::string slot;                // the slot whose attachment sprite covers the ring
   int segments = 1;                // rim vertices per gap between two ring bones
-  JSON_RECORD(SkeletonOutlineData, bones, slot, segments)
+  JSON_RECORD_DECL(SkeletonOutlineData)
 };
 
 struct SkeletonBoneWeightData {
   std::string bone;
   float weight = 1;
-  JSON_RECORD(SkeletonBoneWeightData, bone, weight)
+  JSON_RECORD_DECL(SkeletonBoneWeightData)
 };
 
 struct SkeletonMeshVertexData {
   float x = 0, y = 0;  // setup position, skeleton space
   float u = 0, v = 0;  // texture coordinates, (0, 0) bottom left
   std::vector<SkeletonBoneWeightData> bones;
-  JSON_RECORD(SkeletonMeshVertexData, x, y, u, v, bones)
+  JSON_RECORD_DECL(SkeletonMeshVertexData)
 };
 
 struct SkeletonMeshData {
@@ -98,7 +98,7 @@ struct SkeletonMeshData {
   std::string sprite;
   std::vector<SkeletonMeshVertexData> vertices;
   std::vector<int> triangles;
-  JSON_RECORD(SkeletonMeshData, slot, sprite, vertices, triangles)
+  JSON_RECORD_DECL(SkeletonMeshData)
 };
 
 // A skinned mesh ready to pose (bone indices and offsets resolved when read).
@@ -143,6 +143,9 @@ struct SkeletonData {
   // Parses and checks JSON text; throws JsonError naming what is wrong.
   static SkeletonData Parse(const std::string& text, const std::string& name);
   static void ClearCache();
+  // Forgets the cached entries nothing else holds; returns how many.
+  static size_t UnloadUnused();
+  static size_t CachedCount();
 };
 void from_json(const Json& j, SkeletonData& d);
 

@@ -7,6 +7,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 int TryCount(const engine::OrderedMap<int, int>& map, int key) {
@@ -62,9 +63,14 @@ void PlayerInfoController::OnFreeIngredientPromote() {
 bool PlayerInfoController::IsNewDay() const { return GetLevelTry(AppServices::Progress().GetDayCompleted() + 1) == 0; }
 
 void PlayerInfoController::SetLanguage(ELanguage code) {
-  if (Helper::SetI2Language(code)) {
-    cachedData._language = code;
-    cachedData.languageCode = engine::EnumToString(code);
+  // Stored before the switch, so the language-change listeners read the new language.
+  const ELanguage previous = cachedData._language;
+  const std::string previousCode = cachedData.languageCode;
+  cachedData._language = code;
+  cachedData.languageCode = engine::EnumToString(code);
+  if (!Helper::SetI2Language(code)) {
+    cachedData._language = previous;
+    cachedData.languageCode = previousCode;
   }
   OnValueChange();
 }
@@ -80,3 +86,8 @@ void PlayerInfoController::SetFirstAction(EFirstAction action) {
   AppServices::Analytics().LogEventByParameters("first_action", parameters);
   SaveData();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(PlayerInfoCachedData, languageCode, dicLevelTry, dicOrderTry, lstFirstAction, showRating,
+                   winStreak, freeIngredientPromote)

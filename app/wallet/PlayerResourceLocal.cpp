@@ -2,6 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 #include <limits>
 #include <optional>
@@ -134,3 +135,8 @@ void PlayerResourceLocal::LogResourceEvents(const ResourceList& lstResource, ERe
     }
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(PlayerResourceLocalData, dicCommonResource, dicExpireableResource, dicContentActiveResource,
+                   dicBoosterResource)

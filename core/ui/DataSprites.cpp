@@ -6,6 +6,7 @@
 #include "engine/AssetRootCache.h"
 #include "engine/Assets.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Services.h"
@@ -175,3 +176,10 @@ void UiData::SetSource(std::shared_ptr<IUiAssets> source) {
 void UiData::Set(DataSprites sprites, DataGamePrefabs prefabs) {
   Registry().Set<IUiAssets>(std::make_shared<FixedSource>(std::move(sprites), std::move(prefabs)));
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(SettingIcon, on, off)
+JSON_RECORD_DEFINE(DataSprites, dicCommomSprites, dicVirtualSprites, dicExpireableSprites, dicContentActiveSprites,
+                   dicItemBg, dicItemBorder, dicRarityColor, dicButtonColor, dicSettingIcon, dicAdsVisual)
+JSON_RECORD_DEFINE(DataGamePrefabs, uIFlyingObject, uiResourceItem)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/DebugCustom.h"
+#include "core/DebugCustomJson.h"
 #include "core/DontDestroyOnLoad.h"
 #include "core/Singleton.h"
 #include "engine/Log.h"
