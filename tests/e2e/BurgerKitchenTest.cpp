@@ -6,7 +6,9 @@
 // serves its first order (a burger and fries) across the three tables.
 //
 // With GAME_SCREENSHOT_DIR set, the software renderer also writes the
-// kitchen's screenshots there (docs/screenshots/burger-kitchen-*.png).
+// kitchen's screenshots there (docs/screenshots/burger-kitchen-*.png: the
+// grill with its clocks, a burger being built, the tray on the serving table
+// on day 1 and day 2, the sorting table of day 2, the tray at the counter).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,8 +65,8 @@ class E2EBurgerKitchen : public ::testing::Test {
     if (const char* dir = std::getenv("GAME_SCREENSHOT_DIR")) {
       shotDir = dir;
       engine::sdl::AppOptions o;
-      o.width = 1080;
-      o.height = 1920;
+      o.width = 540;
+      o.height = 960;
       o.offscreen = true;
       o.audio = false;
       app = std::make_unique<engine::sdl::SdlApp>();
@@ -229,9 +231,10 @@ TEST_F(E2EBurgerKitchen, ANewPlayerServesTheFirstCheeseburgerWithThePointerAlone
   for (I i : grilled) {
     ASSERT_TRUE(StepUntil([&] { return layer(i)->CheckActionFlip() && layer(i)->IsActive(); }, 40.0f))
         << engine::EnumToString(i);
-    if (i == I::BurgerBunBottom) Shot("burger-kitchen-cooking");
   }
   for (I i : grilled) TapWorld(layer(i)->GetInteractionCenter());
+  Wait(1.0f);
+  Shot("burger-kitchen-cooking");
   for (I i : grilled)
     ASSERT_TRUE(StepUntil([&] {
       BurgerCookingLayer* l = layer(i);
@@ -328,7 +331,6 @@ TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIs
   })) << "the game did not reach the home screen";
   EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_MAIN_UI);
   Wait(1.0f);
-  Shot("home-before-day-2");
   UiHome* home = UiHome::Current();
   ASSERT_NE(home, nullptr);
   TapUi(home->homePlayButton->gameObject());
@@ -341,13 +343,11 @@ TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIs
   ASSERT_NE(kitchen, nullptr);
   EXPECT_EQ(kitchen->DayId, 2);
   ASSERT_TRUE(StepUntil([&] { return Box() && Box()->IsOpen(); }));
-  Shot("day2-counter");
   AcceptOrder();
   BurgerCookingScene* scene = kitchen->burgerCookingScene.Get();
   ASSERT_TRUE(StepUntil([&] { return !kitchen->burgerOrderScene->IsActive && !scene->changingScene; }));
   Wait(0.5f);
   EXPECT_EQ(scene->lstActiveTable.size(), 3u);
-  Shot("day2-cooking");
   BurgerOrder* order = kitchen->GetBurgerOrder();
   ASSERT_NE(order, nullptr);
   ASSERT_EQ(order->lstDishes.size(), 2u);
@@ -377,7 +377,6 @@ TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIs
   };
   for (I i : {I::BurgerBunBottom, I::BurgerBunTop, I::BeefPatty, I::FrenchFries})
     ASSERT_TRUE(StepUntil([&] { return ready(i); }, 40.0f)) << engine::EnumToString(i);
-  Shot("day2-cooking-done");
   for (I i : {I::BurgerBunBottom, I::BurgerBunTop, I::BeefPatty, I::FrenchFries}) {
     TapWorld(Layer(i)->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return kitchen->GetBurgerBase(i) != nullptr; }, 3.0f)) << engine::EnumToString(i);
@@ -395,7 +394,7 @@ TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIs
     DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
     Wait(0.5f);
   }
-  Shot("day2-sorting");
+  Shot("burger-kitchen-day2-sorting");
   DragWorld(kitchen->GetBurgerBase(I::BurgerBunTop)->GetInteractionCenter(), burger->GetInteractionCenter());
   ASSERT_EQ(burger->LayerCount(), 5);
   Wait(0.6f);
@@ -416,12 +415,12 @@ TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIs
   for (const auto& dish : tray->GetDeleveryDishes()) EXPECT_NE(dish->perfectMatchDish, nullptr);
   ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving); }, 2.0f));
   Wait(1.0f);
-  Shot("day2-serving");
+  Shot("burger-kitchen-day2-serving");
 
   TapWorld(kitchen->deleveryBell->GetInteractionCenter());
   ASSERT_TRUE(StepUntil([&] { return kitchen->burgerOrderScene->IsActive; }, 6.0f));
   Wait(0.6f);
-  Shot("day2-delivery");
+  Shot("burger-kitchen-delivery");
   DragWorld(tray->GetInteractionCenter(), tray->deliveryZone->GetInteractionCenter());
   EXPECT_TRUE(tray->IsEmpty());
   ASSERT_TRUE(StepUntil([&] { return Box()->IsOpen() && !Box()->IsTyping(); }));
