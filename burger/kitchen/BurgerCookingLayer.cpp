@@ -4,6 +4,7 @@
 
 #include "app/quests/AchievementController.h"
 #include "burger/BoosterController.h"
+#include "burger/hud/BurgerHudQueries.h"
 #include "burger/BurgerTutorialController.h"
 #include "burger/kitchen/BurgerGrid.h"
 #include "burger/kitchen/BurgerKitchenParts.h"
@@ -309,7 +310,8 @@ void BurgerCookingLayer::FollowStation() {
 
 void BurgerCookingLayer::ActiveClock(bool active) {
   needActiveClock = active;
-  if (clock) clock->gameObject()->SetActive(active);
+  // The display's developer switch hides the clocks while it is on.
+  if (clock) clock->gameObject()->SetActive(active && !BurgerHud::CookingClocksHidden());
   if (active && IController<BoosterController>::Instance().IsBoosterActive(EBooster::FastCooking)) PlaySpeedUp();
 }
 

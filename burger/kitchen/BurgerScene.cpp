@@ -8,6 +8,8 @@
 #include "burger/BurgerIngredientController.h"
 #include "burger/BurgerTutorialController.h"
 #include "burger/DataBurgerKitchen.h"
+#include "burger/hud/BurgerHud.h"
+#include "burger/hud/BurgerHudBuilder.h"
 #include "burger/kitchen/BurgerDecor.h"
 #include "burger/kitchen/BurgerKitchenBuilder.h"
 #include "burger/kitchen/BurgerMeshes.h"
@@ -258,17 +260,6 @@ bool HasSource(const DataBurgerIngredient& data, EBurgerIngredient ingredient) {
 
 }  // namespace
 
-void BurgerKitchenCoins::Start() {
-  coinListener_ = engine::Events::Listen(GameplayManager::ON_LOCAL_COIN_UPDATE, [this] { Refresh(); });
-  stateListener_ = engine::Events::Listen(GameplayManager::ON_GAME_STATE_CHANGE, [this] { Refresh(); });
-  Refresh();
-}
-
-void BurgerKitchenCoins::Refresh() {
-  GameplayManager* gm = GameplayManager::Instance();
-  if (label) label->SetText(std::to_string(gm ? gm->LocalCoin : 0));
-}
-
 std::vector<EBurgerIngredient> DayOneIngredientRow() {
   return {EBurgerIngredient::BurgerBun, EBurgerIngredient::BeefPatty, EBurgerIngredient::BaconStrip,
           EBurgerIngredient::Cheese,    EBurgerIngredient::Lettuce,   EBurgerIngredient::Tomato};
@@ -316,11 +307,8 @@ void BuildBurgerScene(engine::Scene&) {
   tutorial->tutHand = engine::Ref<Quelt::TutorialHandV2>(BuildHand(scene->gameObject()));
 
   GameObject* hudCanvas = RootCanvas("Gameplay Canvas", 0);
-  UiGameplay* hud = BuildGameplayHud(hudCanvas, scene);
-  if (GameObject* amount = hud->coinBar ? hud->coinBar->Find("Amount") : nullptr) {
-    auto* coins = amount->AddComponent<BurgerKitchenCoins>();
-    coins->label = engine::Ref<engine::ui::Text>(amount->GetComponent<engine::ui::Text>());
-  }
+  UIGameplayBurger* hud = BuildBurgerHud(hudCanvas, scene);
+  kitchen->burgerOrderPreview = engine::Ref<GameObject>(hud->burgerOrderPreview->gameObject());
   GameObject* popupCanvas = RootCanvas("Popup Canvas", 100);
   auto* safe = StretchedUi("Safe Area", popupCanvas);
   if (UIManager* ui = UIManager::Instance()) ui->uISafeZone = engine::Ref<engine::ui::RectTransform>(safe);

@@ -22,20 +22,6 @@ class BurgerCookingScene;
 class BurgerOrderScene;
 class GameplayBurger;
 
-// The display's coin pill: the kitchen's running coin counter.
-class BurgerKitchenCoins : public engine::Component {
- public:
-  engine::Ref<engine::ui::Text> label;
-
- protected:
-  void Start() override;
-
- private:
-  void Refresh();
-  engine::EventSubscription coinListener_;
-  engine::EventSubscription stateListener_;
-};
-
 // The ingredient spots of the day-1 row, and of the later rows: every
 // ordinary ingredient with a source that the player may use (or a premium
 // form of it), in ingredient order.

@@ -77,10 +77,42 @@ class E2EBurgerKitchen : public ::testing::Test {
   }
   ~E2EBurgerKitchen() override { app.reset(); }
 
+  // The display's popups that open on their own are dealt with as a player
+  // would: the order preview is closed, a welcome gift taken, an order
+  // result continued.
   bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
-    return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+      if (done()) return true;
+      ClosePopups();
+      runner.Step();
+    }
+    return done();
   }
-  void Wait(float seconds) { runner.RunSeconds(seconds); }
+  void Wait(float seconds) {
+    StepUntil([] { return false; }, seconds);
+  }
+  void ClosePopups() {
+    UIManager* m = UIManager::Instance();
+    if (closing_ || !m) return;
+    closing_ = true;
+    auto open = [m](const char* name) -> UIBase* {
+      auto it = m->dicUsedUI.find(name);
+      UIBase* p = it != m->dicUsedUI.end() ? it->second.Get() : nullptr;
+      return p && p->IsOpen() ? p : nullptr;
+    };
+    const std::pair<const char*, const char*> buttons[] = {{"Popup Preview Order", "Bg/BtnClose"},
+                                                           {"Popup Ads Booster Burger", "Panel/BtnAds"},
+                                                           {"Popup Order Profit", "Panel/BtnNext"}};
+    for (const auto& [name, button] : buttons) {
+      if (UIBase* p = open(name)) {
+        runner.RunSeconds(0.6f);
+        TapUi(p->gameObject()->Find(button));
+        runner.RunSeconds(0.5f);
+      }
+    }
+    closing_ = false;
+  }
+  bool closing_ = false;
 
   GameplayBurger* Kitchen() const { return GameplayBurger::_Instance(); }
   Quelt::PopupBoxChat* Box() const {

@@ -1,0 +1,480 @@
+// A scripted player: from a fresh data folder it plays the burger kitchen
+// through the real scene flow ("Loading Scene" -> "Burger Scene" -> "Main UI"
+// -> "Burger Scene") with pointer events at screen positions only. It reads
+// the current order from the kitchen to decide what to build, follows the
+// tutorial's hands, takes the welcome gifts, and reports each order's
+// accuracy and profit and each day's summary.
+//
+// With GAME_SCREENSHOT_DIR set, the software renderer also writes the
+// tutorial, preview, order result and day summary screenshots there.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/quests/AchievementController.h"
+#include "app/services/AdsButton.h"
+#include "app/startup/DataSystem.h"
+#include "app/startup/GameManager.h"
+#include "app/startup/GameScenes.h"
+#include "app/wallet/PlayerResourceLocal.h"
+#include "burger/BurgerOrder.h"
+#include "burger/BurgerTutorialController.h"
+#include "burger/DataBurgerIngredient.h"
+#include "burger/hud/BurgerHud.h"
+#include "burger/kitchen/BurgerCookingLayer.h"
+#include "burger/kitchen/BurgerDrinks.h"
+#include "burger/kitchen/BurgerIngredient.h"
+#include "burger/kitchen/BurgerKitchenParts.h"
+#include "burger/kitchen/BurgerStack.h"
+#include "burger/kitchen/GameplayBurger.h"
+#include "burger/popups/BurgerPopupClasses.h"
+#include "burger/popups/PopupPreviewOrder.h"
+#include "core/ui/UIManager.h"
+#include "engine/Camera.h"
+#include "engine/Enum.h"
+#include "engine/Headless.h"
+#include "engine/Screen.h"
+#include "engine/SqlitePrefStore.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMetrics.h"
+#include "game/GameComposition.h"
+#include "gameplay/speech/PopupBoxChat.h"
+#include "platform/Services.h"
+
+namespace {
+
+using namespace Quelt::BurgerMode;
+using engine::GameObject;
+using engine::Vector2;
+using I = EBurgerIngredient;
+
+class ScriptedPlayer : public ::testing::Test {
+ protected:
+  ScriptedPlayer() {
+    dir = std::filesystem::temp_directory_path() / ("cg-player-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    runner.runtime().SetPrefStore(engine::OpenPrefStore(dir));
+    if (const char* d = std::getenv("GAME_SCREENSHOT_DIR")) shotDir = d;
+    // The front end after the run's runtime: it installs its fonts and screen there.
+    if (!shotDir.empty()) {
+      engine::sdl::AppOptions o;
+      o.width = 1080;
+      o.height = 1920;
+      o.offscreen = true;
+      o.audio = false;
+      app = std::make_unique<engine::sdl::SdlApp>();
+      if (!app->Init(o)) app.reset();
+    }
+    CompositionOptions options;
+    options.dataDir = dir;
+    ComposeGame(runner.runtime(), options);
+    runner.Boot(kFirstScene);
+  }
+  ~ScriptedPlayer() override {
+    app.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // ---- time
+  bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+      if (done()) return true;
+      HandlePopups();
+      runner.Step();
+    }
+    return done();
+  }
+  void Wait(float seconds) {
+    StepUntil([] { return false; }, seconds);
+  }
+
+  // ---- the pointer, at screen positions
+  Vector2 ScreenOf(Vector2 world) const {
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+    return {s.x, s.y};
+  }
+  Vector2 ScreenOf(GameObject* ui) const {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    return engine::ui::RectTransform::Of(ui)->WorldRect().center();
+  }
+  void Tap(Vector2 screen) {
+    engine::ui::PointerInput::Down(0, screen);
+    runner.Step();
+    engine::ui::PointerInput::Up(0, screen);
+    runner.Step();
+  }
+  void TapWorld(Vector2 world) { Tap(ScreenOf(world)); }
+  void TapUi(GameObject* ui) {
+    ASSERT_NE(ui, nullptr);
+    Tap(ScreenOf(ui));
+  }
+  void DragWorld(Vector2 from, Vector2 to) {
+    const Vector2 a = ScreenOf(from), b = ScreenOf(to);
+    engine::ui::PointerInput::Down(0, a);
+    runner.Step();
+    for (int i = 1; i <= 6; ++i) {
+      engine::ui::PointerInput::Move(0, a + (b - a) * (static_cast<float>(i) / 6.0f));
+      runner.Step();
+    }
+    runner.Step(10);
+    engine::ui::PointerInput::Up(0, b);
+    runner.Step();
+  }
+  void Shot(const std::string& name) {
+    if (!app) return;
+    app->Render();
+    EXPECT_TRUE(app->SaveScreenshot(shotDir + "/" + name + ".png"));
+  }
+
+  // ---- the game's pieces
+  GameplayBurger* Kitchen() const { return GameplayBurger::_Instance(); }
+  BurgerTutorialController* Tutorial() const { return BurgerTutorialController::_Instance(); }
+  template <typename T>
+  T* Popup(const char* name) const {
+    UIManager* m = UIManager::Instance();
+    if (!m) return nullptr;
+    auto it = m->dicUsedUI.find(name);
+    return it != m->dicUsedUI.end() ? dynamic_cast<T*>(it->second.Get()) : nullptr;
+  }
+  template <typename T>
+  T* OpenPopup(const char* name) const {
+    T* p = Popup<T>(name);
+    return p && p->IsOpen() ? p : nullptr;
+  }
+  bool InState(EGameState s) const {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->GameState() == s;
+  }
+  BurgerIngredient* Source(I i) const {
+    const engine::Ref<BurgerIngredient>* s = Kitchen()->dicIngredient.TryGet(i);
+    return s ? s->Get() : nullptr;
+  }
+  BurgerCookingLayer* Layer(I i) const {
+    for (const auto& r : Kitchen()->lstBurgerCookingLayer)
+      if (r && r->Ingredient() == i) return r.Get();
+    return nullptr;
+  }
+  BurgerSodaMachine* Machine(I drink) const {
+    for (const auto& m : Kitchen()->lstBurgerSodaMachines)
+      if (m && m->drinkType == drink && m->gameObject()->activeInHierarchy()) return m.Get();
+    return nullptr;
+  }
+  static EBurgerCookingType CookingType(I i) {
+    const BurgerIngredientConfig* c = DataSystem::Get<DataBurgerIngredient>().GetConfig(i);
+    return c ? c->cookingType : EBurgerCookingType::Fresh;
+  }
+
+  // The popups the game opens on its own: the welcome gifts are taken, the
+  // premium offer is taken for free, unlock lists are closed. Waits are
+  // allowed 0.5 s of opening before a tap.
+  void HandlePopups() {
+    if (handling_) return;
+    handling_ = true;
+    if (auto* booster = OpenPopup<PopupAdsBoosterBurger>("Popup Ads Booster Burger")) {
+      Wait(0.6f);
+      ++boostersTaken;
+      TapUi(booster->btnAds->gameObject());
+      Wait(0.5f);
+    }
+    if (auto* promote = OpenPopup<PopupPremiumIngredientPromote>("Popup Promote ingredient")) {
+      Wait(0.6f);
+      TapUi(promote->btnFree->activeSelf() ? promote->btnFree.Get() : promote->btnAds.Get());
+      Wait(0.5f);
+    }
+    if (auto* unlock = OpenPopup<UIBase>("Popup Unlock Ingredient")) {
+      Wait(0.6f);
+      TapUi(unlock->buttonClose->gameObject());
+      Wait(0.5f);
+    }
+    if (auto* items = OpenPopup<UIBase>("Popup Unlock Items")) {
+      Wait(0.6f);
+      ++unlockListsSeen;
+      TapUi(items->gameObject()->Find("Panel/BtnOk"));
+      Wait(0.5f);
+    }
+    handling_ = false;
+  }
+
+  std::string OpenNames() const {
+    std::string out;
+    if (UIManager* m = UIManager::Instance())
+      for (UIBase* p : m->OpenPopups()) out += p->gameObject()->name() + "; ";
+    return out;
+  }
+
+  // ---- one order
+  void AcceptOrder() {
+    auto box = [] {
+      UIManager* m = UIManager::Instance();
+      return m ? dynamic_cast<Quelt::PopupBoxChat*>(m->GetUI(Quelt::PopupBoxChat::kTemplateName)) : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return box() && box()->IsOpen(); }, 30.0f)) << "no customer spoke; open: " << OpenNames();
+    for (int line = 0; line < 6 && Kitchen()->CurrentState() == EGameplayState::Ordering; ++line) {
+      ASSERT_TRUE(StepUntil([&] { return !box()->IsOpen() || !box()->IsTyping(); }));
+      if (!box()->IsOpen()) break;
+      GameObject* button = box()->btnAccept->gameObject()->activeSelf() ? box()->btnAccept->gameObject()
+                                                                        : box()->btnNext->gameObject();
+      ASSERT_TRUE(StepUntil([&] { return button->activeInHierarchy(); }, 5.0f));
+      TapUi(button);
+      Wait(0.2f);
+    }
+    ASSERT_TRUE(StepUntil([&] { return Kitchen()->CurrentState() == EGameplayState::Cooking; }));
+  }
+
+  // The preview opens as the kitchen slides in; its tutorial hand points at
+  // the second dish. Looked at and closed.
+  void LookAtPreview() {
+    PopupPreviewOrder* preview = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (preview = OpenPopup<PopupPreviewOrder>("Popup Preview Order")) != nullptr; }, 10.0f))
+        << "the order preview did not open with the kitchen";
+    Wait(0.6f);
+    if (Kitchen()->GetBurgerOrder()->lstDishes.size() > 1) {
+      if (!previewShot_) {
+        Shot("burger-order-preview");
+        previewShot_ = true;
+      }
+      TapUi(preview->lstToggleButtons[1]->interactionButton->gameObject());
+      Wait(0.2f);
+    }
+    TapUi(preview->buttonClose->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return !preview->gameObject()->activeSelf(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Kitchen()->canCountTimer; }, 3.0f)) << "the order timer did not start";
+  }
+
+  // Cooks every grill item of the burger and sends each to the sorting grid.
+  void CookGrillItems(const BurgerDish& dish) {
+    std::vector<I> cooked;
+    bool bun = false;
+    for (I i : dish.lstIngredient) {
+      if (CookingType(i) != EBurgerCookingType::Grill) continue;
+      if (i == I::BurgerBunBottom || i == I::BurgerBunTop) {
+        if (!bun) {
+          bun = true;
+          ASSERT_NE(Source(I::BurgerBun), nullptr);
+          TapWorld(Source(I::BurgerBun)->GetInteractionCenter());
+        }
+      } else {
+        ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
+        TapWorld(Source(i)->GetInteractionCenter());
+      }
+      cooked.push_back(i);
+      Wait(0.3f);
+    }
+    for (I i : cooked) {
+      ASSERT_TRUE(StepUntil([&] { return Layer(i) && Layer(i)->CheckActionFlip() && Layer(i)->IsActive(); }, 60.0f))
+          << "no side of " << engine::EnumToString(i) << " cooked";
+      if (!cookShot_) {
+        Shot("burger-tutorial-cooking");
+        cookShot_ = true;
+      }
+      TapWorld(Layer(i)->GetInteractionCenter());
+    }
+    for (I i : cooked) {
+      ASSERT_TRUE(StepUntil([&] {
+        BurgerCookingLayer* l = Layer(i);
+        return l && l->IngredientState() == EBurgerIngredientState::Cooked && !l->fliped && l->IsActive();
+      }, 60.0f)) << engine::EnumToString(i);
+      TapWorld(Layer(i)->GetInteractionCenter());
+      ASSERT_TRUE(StepUntil([&] { return Kitchen()->GetBurgerBase(i) != nullptr; }, 3.0f)) << engine::EnumToString(i);
+    }
+    Wait(0.6f);
+  }
+
+  // Stacks the burger on its bottom bun, boxes it and sends the box to the tray.
+  void BuildBurger(const BurgerDish& dish) {
+    CookGrillItems(dish);
+    BurgerBase* burger = Kitchen()->GetBurgerBase(I::BurgerBunBottom);
+    ASSERT_NE(burger, nullptr);
+    for (size_t n = 1; n < dish.lstIngredient.size(); ++n) {
+      const I i = dish.lstIngredient[n];
+      const int before = burger->LayerCount();
+      if (CookingType(i) == EBurgerCookingType::Grill) {
+        BurgerBase* piece = Kitchen()->GetBurgerBase(i);
+        ASSERT_NE(piece, nullptr) << engine::EnumToString(i);
+        DragWorld(piece->GetInteractionCenter(), burger->GetInteractionCenter());
+      } else {
+        ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
+        DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
+      }
+      ASSERT_EQ(burger->LayerCount(), before + 1) << "could not put " << engine::EnumToString(i);
+      Wait(0.5f);
+    }
+    BurgerEmptyBox* box = Kitchen()->burgerCookingTable->GetEmptyBox();
+    ASSERT_NE(box, nullptr);
+    DragWorld(burger->GetInteractionCenter(), box->GetInteractionCenter());
+    ASSERT_NE(box->GetBurgerBase(), nullptr);
+    Wait(0.6f);
+    TapWorld(box->GetInteractionCenter());
+    Wait(0.3f);
+  }
+
+  struct OrderReport {
+    float accuracy = 0;
+    int profit = 0;
+  };
+  struct DayReport {
+    int day = 0;
+    std::vector<OrderReport> orders;
+    int dayProfit = 0;
+    int extras = 0;
+  };
+
+  // Plays one order from the greeting to the order result.
+  void PlayOrder(DayReport& report) {
+    AcceptOrder();
+    GameplayBurger* kitchen = Kitchen();
+    BurgerOrder* order = kitchen->GetBurgerOrder();
+    ASSERT_NE(order, nullptr);
+    BurgerCookingScene* scene = kitchen->burgerCookingScene.Get();
+    ASSERT_TRUE(StepUntil([&] { return !kitchen->burgerOrderScene->IsActive && !scene->changingScene; }));
+    LookAtPreview();
+    std::vector<I> drinks;
+    for (const auto& dish : order->lstDishes)
+      if (dish->dishType == EBurgerDish::Drink && !dish->lstIngredient.empty()) drinks.push_back(dish->lstIngredient[0]);
+    BurgerOrderPreview* strip = UIGameplayBurger::CurrentBurger()->burgerOrderPreview.Get();
+    if (!drinks.empty()) {
+      // The strip to the drink, the next table, a glass into its machine, and back.
+      TapUi(strip->btnInteract->gameObject());
+      Wait(0.7f);
+      TapUi(scene->nextSelectedButton->gameObject());
+      ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving) && !scene->changingScene; }, 3.0f));
+      Wait(0.5f);
+      for (I drink : drinks) {
+        BurgerSodaMachine* machine = Machine(drink);
+        ASSERT_NE(machine, nullptr) << engine::EnumToString(drink);
+        DragWorld(kitchen->burgerEmptyGlassDrag->GetInteractionCenter(), machine->GetInteractionCenter());
+        ASSERT_TRUE(StepUntil([&] { return machine->Filling(); }, 1.0f)) << "the glass did not start filling";
+        Wait(0.3f);
+      }
+      while (strip->currentId != 0) {
+        TapUi(strip->btnInteract->gameObject());
+        Wait(0.7f);
+      }
+      TapUi(scene->previousSelectedButton->gameObject());
+      ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Cooking) && !scene->changingScene; }, 3.0f));
+      Wait(0.5f);
+    }
+    for (const auto& dish : order->lstDishes) {
+      if (dish->dishType == EBurgerDish::MainDish) BuildBurger(*dish);
+      if (HasFailure()) return;
+    }
+    if (!drinks.empty()) {
+      if (scene->currentTable != scene->ActiveIndex(EBurgerTable::Serving)) {
+        Wait(0.5f);
+        if (scene->currentTable != scene->ActiveIndex(EBurgerTable::Serving)) TapUi(scene->nextSelectedButton->gameObject());
+      }
+      ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving) && !scene->changingScene; }, 3.0f));
+      Wait(0.5f);
+      for (I drink : drinks) {
+        BurgerSodaMachine* machine = Machine(drink);
+        ASSERT_TRUE(StepUntil([&] { return !machine->Filling() && machine->drinkState == EBurgerIngredientState::Cooked; }, 30.0f))
+            << "the glass did not fill";
+        const int before = kitchen->burgerFinishTray->Count();
+        DragWorld(machine->GetInteractionCenter(), kitchen->burgerFinishTray->GetInteractionCenter());
+        ASSERT_TRUE(StepUntil([&] { return kitchen->burgerFinishTray->Count() == before + 1; }, 2.0f))
+            << "the glass did not land on the tray";
+      }
+    }
+    ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving); }, 3.0f));
+    Wait(0.8f);
+    BurgerFinishTray* tray = kitchen->burgerFinishTray.Get();
+    TapWorld(kitchen->deleveryBell->GetInteractionCenter());
+    ASSERT_TRUE(StepUntil([&] { return kitchen->CurrentState() == EGameplayState::Delivering; }, 5.0f));
+    ASSERT_TRUE(StepUntil([&] { return kitchen->burgerOrderScene->IsActive; }, 5.0f));
+    Wait(0.5f);
+    DragWorld(tray->GetInteractionCenter(), tray->deliveryZone->GetInteractionCenter());
+    ASSERT_TRUE(tray->IsEmpty()) << "the tray was not handed over";
+    const int served = kitchen->todayCustomerServed;
+    auto box = [] {
+      return dynamic_cast<Quelt::PopupBoxChat*>(UIManager::Instance()->GetUI(Quelt::PopupBoxChat::kTemplateName));
+    };
+    ASSERT_TRUE(StepUntil([&] { return box()->IsOpen() && !box()->IsTyping(); }));
+    ASSERT_TRUE(StepUntil([&] { return box()->btnAccept->gameObject()->activeInHierarchy(); }, 5.0f));
+    TapUi(box()->btnAccept->gameObject());
+    Quelt::PopupOrderProfit* result = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (result = OpenPopup<Quelt::PopupOrderProfit>("Popup Order Profit")) != nullptr; }, 15.0f))
+        << "no order result";
+    EXPECT_EQ(kitchen->todayCustomerServed, served + 1);
+    Wait(0.6f);
+    OrderReport o;
+    o.accuracy = kitchen->dayData ? kitchen->dayData->accuracy : 0;
+    o.profit = std::stoi(result->txtProfit->txtValue->text());
+    report.orders.push_back(o);
+    std::cout << "[player] day " << report.day << " order " << report.orders.size() << ": profit " << o.profit
+              << std::endl;
+    if (!resultShot_) {
+      Shot("burger-order-profit");
+      resultShot_ = true;
+    }
+    TapUi(result->gameObject()->Find("Panel/BtnNext"));
+    ASSERT_TRUE(StepUntil([&] { return !result->gameObject()->activeSelf(); }, 2.0f));
+  }
+
+  std::filesystem::path dir;
+  engine::HeadlessRunner runner;
+  std::unique_ptr<engine::sdl::SdlApp> app;
+  std::string shotDir;
+  int boostersTaken = 0;
+  int unlockListsSeen = 0;
+  bool handling_ = false;
+  bool previewShot_ = false, cookShot_ = false, resultShot_ = false;
+};
+
+TEST_F(ScriptedPlayer, PlaysTheFirstDayWithItsTutorialByPointerAlone) {
+  ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); })) << "the game did not reach the kitchen";
+  ASSERT_NE(Kitchen(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Kitchen()->Initialized(); }));
+  EXPECT_EQ(Kitchen()->DayId, 1);
+  PlayerResourceLocal& wallet = IController<PlayerResourceLocal>::Instance();
+  const int64_t walletBefore = wallet.GetCommonResource(ECommonResource::Coin);
+  DayReport report;
+  report.day = 1;
+  const int orders = Kitchen()->todayTotalCustomer();
+  for (int n = 0; n < orders; ++n) {
+    SCOPED_TRACE("day 1 order " + std::to_string(n + 1));
+    PlayOrder(report);
+    if (HasFailure()) return;
+  }
+  PopupEndDaySumary* summary = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (summary = OpenPopup<PopupEndDaySumary>("Popup End Day Summary")) != nullptr; }, 15.0f));
+  Wait(0.6f);
+  Shot("burger-day-summary");
+  report.dayProfit = std::stoi(summary->txtProfit->txtValue->text());
+  int sum = 0;
+  for (const OrderReport& o : report.orders) sum += o.profit;
+  EXPECT_EQ(report.dayProfit, sum);
+  EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), walletBefore + sum);
+  std::cout << "[player] day 1 summary: profit " << report.dayProfit << ", " << report.orders.size() << " orders"
+            << std::endl;
+  // Every step the first day teaches is complete, and saved.
+  std::string open;
+  for (EBurgerTutorial step :
+       {EBurgerTutorial::CookingActive, EBurgerTutorial::ActiveBooster, EBurgerTutorial::BoosterExtraTips,
+        EBurgerTutorial::BeefOnBun,
+        EBurgerTutorial::AddCheese, EBurgerTutorial::TopBun, EBurgerTutorial::BurgerToBox, EBurgerTutorial::TapToBox,
+        EBurgerTutorial::TapToBell, EBurgerTutorial::DeleveryTray, EBurgerTutorial::ActiveBurnt,
+        EBurgerTutorial::ViewSecondOrder, EBurgerTutorial::ScrollSecondDish, EBurgerTutorial::NextScene,
+        EBurgerTutorial::GlassToFill, EBurgerTutorial::ScrollFirstDish, EBurgerTutorial::BackToCookingScene,
+        EBurgerTutorial::GlassToDeleveryTray})
+    if (!Tutorial()->GetTutComplete(step)) open += engine::EnumToString(step) + " ";
+  EXPECT_EQ(open, "") << "tutorial steps still open after day 1";
+  const std::string saved = GameManager::Instance()->GetLocalData("BurgerTutorialCachedData");
+  EXPECT_NE(saved.find("\"GlassToDeleveryTray\":true"), std::string::npos) << saved;
+  EXPECT_EQ(boostersTaken, 2) << "the FastCooking and ExtraTips welcome gifts";
+  TapUi(summary->gameObject()->Find("Panel/BtnHome"));
+  ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Home); }, 15.0f));
+  EXPECT_EQ(IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted), 1);
+}
+
+}  // namespace
