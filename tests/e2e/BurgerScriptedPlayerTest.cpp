@@ -1,9 +1,9 @@
-// A scripted player: from a fresh data folder it plays the burger kitchen
-// through the real scene flow ("Loading Scene" -> "Burger Scene" -> "Main UI"
+// A scripted player: from a fresh data folder it plays the burger kitchen's
+// first days through the real scene flow ("Loading Scene" -> "Burger Scene" -> "Main UI"
 // -> "Burger Scene") with pointer events at screen positions only. It reads
 // the current order from the kitchen to decide what to build, follows the
 // tutorial's hands, takes the welcome gifts, and reports each order's
-// accuracy and profit and each day's summary.
+// profit and each day's summary.
 //
 // With GAME_SCREENSHOT_DIR set, the software renderer also writes the
 // tutorial, preview, order result and day summary screenshots there.
@@ -23,6 +23,7 @@
 #include "app/startup/DataSystem.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
+#include "app/startup/SceneFlow.h"
 #include "app/wallet/PlayerResourceLocal.h"
 #include "burger/BurgerOrder.h"
 #include "burger/BurgerTutorialController.h"
@@ -30,6 +31,7 @@
 #include "burger/hud/BurgerHud.h"
 #include "burger/kitchen/BurgerCookingLayer.h"
 #include "burger/kitchen/BurgerDrinks.h"
+#include "burger/kitchen/BurgerGrid.h"
 #include "burger/kitchen/BurgerIngredient.h"
 #include "burger/kitchen/BurgerKitchenParts.h"
 #include "burger/kitchen/BurgerStack.h"
@@ -49,7 +51,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMetrics.h"
 #include "game/GameComposition.h"
+#include "gameplay/scroller/SceneSelectButton.h"
 #include "gameplay/speech/PopupBoxChat.h"
+#include "meta/home/HomeButtons.h"
+#include "meta/home/UiHome.h"
+#include "gameplay/tutorial/TutorialPanel.h"
 #include "platform/Services.h"
 
 namespace {
@@ -58,6 +64,9 @@ using namespace Quelt::BurgerMode;
 using engine::GameObject;
 using engine::Vector2;
 using I = EBurgerIngredient;
+
+// Day 3's side salads (a fresh bottom layer) are not played yet.
+constexpr int kDays = 2;
 
 class ScriptedPlayer : public ::testing::Test {
  protected:
@@ -252,70 +261,186 @@ class ScriptedPlayer : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return Kitchen()->canCountTimer; }, 3.0f)) << "the order timer did not start";
   }
 
-  // Cooks every grill item of the burger and sends each to the sorting grid.
-  void CookGrillItems(const BurgerDish& dish) {
-    std::vector<I> cooked;
+  // The table an object stands on (None when on no table).
+  EBurgerTable TableOf(engine::Component* c) const {
+    GameplayBurger* k = Kitchen();
+    for (engine::Transform* t = c ? &c->transform() : nullptr; t; t = t->parent())
+      for (BurgerTable* table : {k->burgerCookingTable.Get(), k->burgerSortingTable.Get(), k->burgerDeleveryTable.Get()})
+        if (table && &table->transform() == t) return table->table;
+    return EBurgerTable::None;
+  }
+  // Scrolls with the table buttons, as the player does.
+  void GoToTable(EBurgerTable table) {
+    BurgerCookingScene* scene = Kitchen()->burgerCookingScene.Get();
+    const int target = scene->ActiveIndex(table);
+    ASSERT_GE(target, 0) << "no table " << engine::EnumToString(table);
+    for (int i = 0; i < 4 && scene->currentTable != target; ++i) {
+      SceneSelectButton* button =
+          scene->currentTable < target ? scene->nextSelectedButton.Get() : scene->previousSelectedButton.Get();
+      TapUi(button->gameObject());
+      Wait(0.8f);
+    }
+    ASSERT_EQ(scene->currentTable, target);
+  }
+  void ShowTableOf(engine::Component* c) {
+    const EBurgerTable t = TableOf(c);
+    if (t != EBurgerTable::None) GoToTable(t);
+  }
+
+  // Puts every grill and frier item of the dish on its station, turns the
+  // grill items over as each side is done, and sends each cooked item to the
+  // sorting grid as soon as it is ready (before it can burn).
+  void CookItems(const BurgerDish& dish) {
+    std::vector<engine::Ref<BurgerCookingLayer>> pending;
     bool bun = false;
     for (I i : dish.lstIngredient) {
-      if (CookingType(i) != EBurgerCookingType::Grill) continue;
+      const EBurgerCookingType type = CookingType(i);
+      if (type != EBurgerCookingType::Grill && type != EBurgerCookingType::Fried) continue;
+      I source = i;
       if (i == I::BurgerBunBottom || i == I::BurgerBunTop) {
-        if (!bun) {
-          bun = true;
-          ASSERT_NE(Source(I::BurgerBun), nullptr);
-          TapWorld(Source(I::BurgerBun)->GetInteractionCenter());
-        }
-      } else {
-        ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
-        TapWorld(Source(i)->GetInteractionCenter());
+        if (bun) continue;
+        bun = true;
+        source = I::BurgerBun;
       }
-      cooked.push_back(i);
+      ASSERT_NE(Source(source), nullptr) << engine::EnumToString(source);
+      ShowTableOf(Source(source));
+      const size_t layers = Kitchen()->lstBurgerCookingLayer.size();
+      TapWorld(Source(source)->GetInteractionCenter());
       Wait(0.3f);
-    }
-    for (I i : cooked) {
-      ASSERT_TRUE(StepUntil([&] { return Layer(i) && Layer(i)->CheckActionFlip() && Layer(i)->IsActive(); }, 60.0f))
-          << "no side of " << engine::EnumToString(i) << " cooked";
-      if (!cookShot_) {
-        Shot("burger-tutorial-cooking");
-        cookShot_ = true;
+      if (Kitchen()->lstBurgerCookingLayer.size() == layers) {
+        // A source in the back row: the tap brought its row to the front.
+        Wait(1.0f);
+        TapWorld(Source(source)->GetInteractionCenter());
+        Wait(0.3f);
       }
-      TapWorld(Layer(i)->GetInteractionCenter());
+      const size_t want = layers + (source == I::BurgerBun ? 2 : 1);
+      ASSERT_TRUE(StepUntil([&] { return Kitchen()->lstBurgerCookingLayer.size() >= want; }, 2.0f))
+          << engine::EnumToString(source) << " did not go on its station";
+      for (size_t n = layers; n < Kitchen()->lstBurgerCookingLayer.size(); ++n)
+        pending.push_back(Kitchen()->lstBurgerCookingLayer[n]);
     }
-    for (I i : cooked) {
-      ASSERT_TRUE(StepUntil([&] {
-        BurgerCookingLayer* l = Layer(i);
-        return l && l->IngredientState() == EBurgerIngredientState::Cooked && !l->fliped && l->IsActive();
-      }, 60.0f)) << engine::EnumToString(i);
-      TapWorld(Layer(i)->GetInteractionCenter());
-      ASSERT_TRUE(StepUntil([&] { return Kitchen()->GetBurgerBase(i) != nullptr; }, 3.0f)) << engine::EnumToString(i);
+    for (int frame = 0; !pending.empty() && frame < 60 * 90; ++frame) {
+      HandlePopups();
+      for (auto it = pending.begin(); it != pending.end();) {
+        BurgerCookingLayer* l = it->Get();
+        ASSERT_NE(l, nullptr);
+        ASSERT_NE(l->IngredientState(), EBurgerIngredientState::Burned) << engine::EnumToString(l->Ingredient()) << " burned";
+        const bool flip = l->CheckActionFlip() && l->IsActive();
+        const bool done = l->IngredientState() == EBurgerIngredientState::Cooked && !l->fliped && l->IsActive();
+        if (!flip && !done) {
+          ++it;
+          continue;
+        }
+        if (done && !cookShot_) {
+          Shot("burger-tutorial-cooking");
+          cookShot_ = true;
+        }
+        ShowTableOf(l);
+        const I ingredient = l->Ingredient();
+        TapWorld(l->GetInteractionCenter());
+        if (done) {
+          ASSERT_TRUE(StepUntil([&] { return Kitchen()->GetBurgerBase(ingredient) != nullptr; }, 3.0f))
+              << engine::EnumToString(ingredient) << " did not go to the sorting grid";
+          it = pending.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      runner.Step();
     }
+    ASSERT_TRUE(pending.empty()) << "items still cooking";
     Wait(0.6f);
   }
 
-  // Stacks the burger on its bottom bun, boxes it and sends the box to the tray.
+  // An empty box where dishes are built: on the cooking table on day 1, on the sorting table later.
+  BurgerEmptyBox* EmptyBox() const {
+    for (BurgerTable* t : {Kitchen()->burgerSortingTable.Get(), Kitchen()->burgerCookingTable.Get()})
+      if (t && t->gameObject()->activeInHierarchy())
+        if (BurgerEmptyBox* box = t->GetEmptyBox(); box && !box->intray && !box->GetBurgerBase()) return box;
+    return nullptr;
+  }
+
+  // Boxes a built dish and sends the box to the tray.
+  void BoxAndSend(BurgerBase* dish) {
+    BurgerEmptyBox* box = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (box = EmptyBox()) != nullptr; }, 3.0f)) << "no empty box";
+    ShowTableOf(box);
+    Wait(0.4f);
+    DragWorld(dish->GetInteractionCenter(), box->GetInteractionCenter());
+    ASSERT_NE(box->GetBurgerBase(), nullptr) << "the dish did not go into the box";
+    Wait(0.6f);
+    TapWorld(box->GetInteractionCenter());
+    ASSERT_TRUE(StepUntil([&] { return box->intray; }, 1.0f)) << "the box did not go onto the tray";
+    Wait(0.3f);
+  }
+
+  // Stacks the dish on its bottom layer (a burger on its bottom bun, a side
+  // on its fried item), boxes it and sends the box to the tray.
   void BuildBurger(const BurgerDish& dish) {
-    CookGrillItems(dish);
-    BurgerBase* burger = Kitchen()->GetBurgerBase(I::BurgerBunBottom);
-    ASSERT_NE(burger, nullptr);
+    CookItems(dish);
+    ASSERT_FALSE(dish.lstIngredient.empty());
+    const I first = dish.lstIngredient[0];
+    BurgerEmptyBox* sideBox = nullptr;
+    if (CookingType(first) != EBurgerCookingType::Grill && CookingType(first) != EBurgerCookingType::Fried) {
+      // A fresh bottom layer starts the dish in a free cell of the sorting grid.
+      BurgerSortingGrid* grid = Kitchen()->burgerSortingGrid.Get();
+      ASSERT_NE(grid, nullptr);
+      ASSERT_GT(grid->FreeCount(), 0) << "no free cell to start a side";
+      ASSERT_NE(Source(first), nullptr) << engine::EnumToString(first);
+      ShowTableOf(grid);
+      const Vector2 cell = grid->GetWorldPos(grid->GetValidPos());
+      DragWorld(Source(first)->GetInteractionCenter(), cell);
+      if (!Kitchen()->GetBurgerBase(first)) {
+        TapWorld(Source(first)->GetInteractionCenter());
+        Wait(1.3f);
+        DragWorld(Source(first)->GetInteractionCenter(), cell);
+      }
+      if (!Kitchen()->GetBurgerBase(first)) {
+        // Else straight into a take-away box.
+        if (BurgerEmptyBox* box = EmptyBox()) {
+          ShowTableOf(box);
+          DragWorld(Source(first)->GetInteractionCenter(), box->GetInteractionCenter());
+          if (box->GetBurgerBase()) sideBox = box;
+        }
+      }
+      Wait(0.5f);
+    }
+    BurgerBase* burger = sideBox ? sideBox->GetBurgerBase() : Kitchen()->GetBurgerBase(first);
+    ASSERT_NE(burger, nullptr) << "no " << engine::EnumToString(dish.lstIngredient[0]) << " to build on";
+    ShowTableOf(burger);
     for (size_t n = 1; n < dish.lstIngredient.size(); ++n) {
       const I i = dish.lstIngredient[n];
       const int before = burger->LayerCount();
-      if (CookingType(i) == EBurgerCookingType::Grill) {
+      const EBurgerCookingType type = CookingType(i);
+      if (type == EBurgerCookingType::Grill || type == EBurgerCookingType::Fried) {
         BurgerBase* piece = Kitchen()->GetBurgerBase(i);
         ASSERT_NE(piece, nullptr) << engine::EnumToString(i);
         DragWorld(piece->GetInteractionCenter(), burger->GetInteractionCenter());
       } else {
         ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
         DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
+        if (burger->LayerCount() == before) {
+          // A source in the back row: a tap brings its row to the front first.
+          TapWorld(Source(i)->GetInteractionCenter());
+          Wait(1.3f);
+          DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
+        }
       }
-      ASSERT_EQ(burger->LayerCount(), before + 1) << "could not put " << engine::EnumToString(i);
+      ASSERT_EQ(burger->LayerCount(), before + 1)
+          << "could not put " << engine::EnumToString(i) << " (source on table " << static_cast<int>(TableOf(Source(i)))
+          << " at " << Source(i)->GetInteractionCenter().x << "," << Source(i)->GetInteractionCenter().y << ", burger on "
+          << static_cast<int>(TableOf(burger)) << " at " << burger->GetInteractionCenter().x << ", shown table "
+          << Kitchen()->burgerCookingScene->currentTable << ", active " << Source(i)->gameObject()->activeInHierarchy()
+          << Source(i)->IsActive() << ")";
       Wait(0.5f);
     }
-    BurgerEmptyBox* box = Kitchen()->burgerCookingTable->GetEmptyBox();
-    ASSERT_NE(box, nullptr);
-    DragWorld(burger->GetInteractionCenter(), box->GetInteractionCenter());
-    ASSERT_NE(box->GetBurgerBase(), nullptr);
+    if (!sideBox) {
+      BoxAndSend(burger);
+      return;
+    }
     Wait(0.6f);
-    TapWorld(box->GetInteractionCenter());
+    TapWorld(sideBox->GetInteractionCenter());
+    ASSERT_TRUE(StepUntil([&] { return sideBox->intray; }, 1.0f)) << "the box did not go onto the tray";
     Wait(0.3f);
   }
 
@@ -347,9 +472,8 @@ class ScriptedPlayer : public ::testing::Test {
       // The strip to the drink, the next table, a glass into its machine, and back.
       TapUi(strip->btnInteract->gameObject());
       Wait(0.7f);
-      TapUi(scene->nextSelectedButton->gameObject());
-      ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving) && !scene->changingScene; }, 3.0f));
-      Wait(0.5f);
+      GoToTable(EBurgerTable::Serving);
+      Wait(0.3f);
       for (I drink : drinks) {
         BurgerSodaMachine* machine = Machine(drink);
         ASSERT_NE(machine, nullptr) << engine::EnumToString(drink);
@@ -361,21 +485,17 @@ class ScriptedPlayer : public ::testing::Test {
         TapUi(strip->btnInteract->gameObject());
         Wait(0.7f);
       }
-      TapUi(scene->previousSelectedButton->gameObject());
-      ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Cooking) && !scene->changingScene; }, 3.0f));
-      Wait(0.5f);
+      GoToTable(EBurgerTable::Cooking);
+      Wait(0.3f);
     }
     for (const auto& dish : order->lstDishes) {
-      if (dish->dishType == EBurgerDish::MainDish) BuildBurger(*dish);
+      if (dish->dishType != EBurgerDish::Drink) BuildBurger(*dish);
       if (HasFailure()) return;
     }
     if (!drinks.empty()) {
-      if (scene->currentTable != scene->ActiveIndex(EBurgerTable::Serving)) {
-        Wait(0.5f);
-        if (scene->currentTable != scene->ActiveIndex(EBurgerTable::Serving)) TapUi(scene->nextSelectedButton->gameObject());
-      }
-      ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving) && !scene->changingScene; }, 3.0f));
-      Wait(0.5f);
+      Wait(0.8f);
+      GoToTable(EBurgerTable::Serving);
+      Wait(0.3f);
       for (I drink : drinks) {
         BurgerSodaMachine* machine = Machine(drink);
         ASSERT_TRUE(StepUntil([&] { return !machine->Filling() && machine->drinkState == EBurgerIngredientState::Cooked; }, 30.0f))
@@ -399,9 +519,19 @@ class ScriptedPlayer : public ::testing::Test {
     auto box = [] {
       return dynamic_cast<Quelt::PopupBoxChat*>(UIManager::Instance()->GetUI(Quelt::PopupBoxChat::kTemplateName));
     };
-    ASSERT_TRUE(StepUntil([&] { return box()->IsOpen() && !box()->IsTyping(); }));
-    ASSERT_TRUE(StepUntil([&] { return box()->btnAccept->gameObject()->activeInHierarchy(); }, 5.0f));
-    TapUi(box()->btnAccept->gameObject());
+    // The customer's answer, line by line.
+    ASSERT_TRUE(StepUntil([&] { return box()->IsOpen(); }, 10.0f)) << "the customer did not answer";
+    for (int line = 0; line < 6 && box()->IsOpen(); ++line) {
+      ASSERT_TRUE(StepUntil([&] { return !box()->IsOpen() || !box()->IsTyping(); }));
+      if (!box()->IsOpen()) break;
+      GameObject* button = box()->btnAccept->gameObject()->activeSelf() ? box()->btnAccept->gameObject()
+                                                                        : box()->btnNext->gameObject();
+      ASSERT_TRUE(StepUntil([&] { return button->activeInHierarchy() || !box()->IsOpen(); }, 8.0f))
+          << "no button on the answer";
+      if (!box()->IsOpen()) break;
+      TapUi(button);
+      Wait(0.2f);
+    }
     Quelt::PopupOrderProfit* result = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (result = OpenPopup<Quelt::PopupOrderProfit>("Popup Order Profit")) != nullptr; }, 15.0f))
         << "no order result";
@@ -431,50 +561,76 @@ class ScriptedPlayer : public ::testing::Test {
   bool previewShot_ = false, cookShot_ = false, resultShot_ = false;
 };
 
-TEST_F(ScriptedPlayer, PlaysTheFirstDayWithItsTutorialByPointerAlone) {
+TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
   ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); })) << "the game did not reach the kitchen";
-  ASSERT_NE(Kitchen(), nullptr);
-  ASSERT_TRUE(StepUntil([&] { return Kitchen()->Initialized(); }));
-  EXPECT_EQ(Kitchen()->DayId, 1);
   PlayerResourceLocal& wallet = IController<PlayerResourceLocal>::Instance();
-  const int64_t walletBefore = wallet.GetCommonResource(ECommonResource::Coin);
-  DayReport report;
-  report.day = 1;
-  const int orders = Kitchen()->todayTotalCustomer();
-  for (int n = 0; n < orders; ++n) {
-    SCOPED_TRACE("day 1 order " + std::to_string(n + 1));
-    PlayOrder(report);
-    if (HasFailure()) return;
+  auto& achievements = IController<AchievementController>::Instance();
+  ASSERT_TRUE(StepUntil([&] { return Kitchen() && Kitchen()->Initialized(); }));
+  const int64_t walletStart = wallet.GetCommonResource(ECommonResource::Coin);
+  int earned = 0;
+  for (int day = 1; day <= kDays; ++day) {
+    SCOPED_TRACE("day " + std::to_string(day));
+    if (day > 1) {
+      // Home: the gifts and hints are answered, then the play button.
+      ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Home) && UIManager::Instance()->Initialized(); }, 20.0f));
+      Wait(1.5f);
+      UiHome* home = UiHome::Current();
+      ASSERT_NE(home, nullptr);
+      for (int hint = 0; hint < 4 && home->tutPanel && home->tutPanel->gameObject()->activeInHierarchy(); ++hint) {
+        TapUi(home->tutPanel->btnFocus->gameObject());
+        Wait(1.0f);
+        if (InState(EGameState::Gameplay)) break;
+      }
+      if (!InState(EGameState::Gameplay)) TapUi(home->homePlayButton->gameObject());
+      ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); }, 20.0f)) << "the play button did not start day " << day;
+      ASSERT_TRUE(StepUntil([&] { return Kitchen() && Kitchen()->Initialized(); }));
+    }
+    ASSERT_EQ(Kitchen()->DayId, day);
+    DayReport report;
+    report.day = day;
+    const int orders = Kitchen()->todayTotalCustomer();
+    for (int n = 0; n < orders; ++n) {
+      SCOPED_TRACE("order " + std::to_string(n + 1));
+      PlayOrder(report);
+      if (HasFailure()) return;
+    }
+    PopupEndDaySumary* summary = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (summary = OpenPopup<PopupEndDaySumary>("Popup End Day Summary")) != nullptr; }, 15.0f));
+    Wait(0.6f);
+    if (day == 1) Shot("burger-day-summary");
+    report.dayProfit = std::stoi(summary->txtProfit->txtValue->text());
+    int sum = 0;
+    for (const OrderReport& o : report.orders) sum += o.profit;
+    EXPECT_EQ(report.dayProfit, sum) << "the day's profit is the sum of its orders'";
+    earned += sum;
+    EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), walletStart + earned);
+    std::cout << "[player] day " << day << " summary: profit " << report.dayProfit << ", " << report.orders.size()
+              << " orders, wallet " << wallet.GetCommonResource(ECommonResource::Coin) << std::endl;
+    if (day == 1) {
+      // Every step the first day teaches is complete, and saved.
+      std::string open;
+      for (EBurgerTutorial step :
+           {EBurgerTutorial::CookingActive, EBurgerTutorial::ActiveBooster, EBurgerTutorial::BoosterExtraTips,
+            EBurgerTutorial::BeefOnBun, EBurgerTutorial::AddCheese, EBurgerTutorial::TopBun,
+            EBurgerTutorial::BurgerToBox, EBurgerTutorial::TapToBox, EBurgerTutorial::TapToBell,
+            EBurgerTutorial::DeleveryTray, EBurgerTutorial::ActiveBurnt, EBurgerTutorial::ViewSecondOrder,
+            EBurgerTutorial::ScrollSecondDish, EBurgerTutorial::NextScene, EBurgerTutorial::GlassToFill,
+            EBurgerTutorial::ScrollFirstDish, EBurgerTutorial::BackToCookingScene,
+            EBurgerTutorial::GlassToDeleveryTray})
+        if (!Tutorial()->GetTutComplete(step)) open += engine::EnumToString(step) + " ";
+      EXPECT_EQ(open, "") << "tutorial steps still open after day 1";
+      const std::string saved = GameManager::Instance()->GetLocalData("BurgerTutorialCachedData");
+      EXPECT_NE(saved.find("\"GlassToDeleveryTray\":true"), std::string::npos) << saved;
+      EXPECT_EQ(boostersTaken, 2) << "the FastCooking and ExtraTips welcome gifts";
+    }
+    TapUi(summary->gameObject()->Find("Panel/BtnHome"));
+    ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Home); }, 15.0f)) << "the summary did not lead home";
+    EXPECT_EQ(achievements.GetProgress(EQuestAction::DayCompleted), day);
   }
-  PopupEndDaySumary* summary = nullptr;
-  ASSERT_TRUE(StepUntil([&] { return (summary = OpenPopup<PopupEndDaySumary>("Popup End Day Summary")) != nullptr; }, 15.0f));
-  Wait(0.6f);
-  Shot("burger-day-summary");
-  report.dayProfit = std::stoi(summary->txtProfit->txtValue->text());
-  int sum = 0;
-  for (const OrderReport& o : report.orders) sum += o.profit;
-  EXPECT_EQ(report.dayProfit, sum);
-  EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), walletBefore + sum);
-  std::cout << "[player] day 1 summary: profit " << report.dayProfit << ", " << report.orders.size() << " orders"
-            << std::endl;
-  // Every step the first day teaches is complete, and saved.
-  std::string open;
-  for (EBurgerTutorial step :
-       {EBurgerTutorial::CookingActive, EBurgerTutorial::ActiveBooster, EBurgerTutorial::BoosterExtraTips,
-        EBurgerTutorial::BeefOnBun,
-        EBurgerTutorial::AddCheese, EBurgerTutorial::TopBun, EBurgerTutorial::BurgerToBox, EBurgerTutorial::TapToBox,
-        EBurgerTutorial::TapToBell, EBurgerTutorial::DeleveryTray, EBurgerTutorial::ActiveBurnt,
-        EBurgerTutorial::ViewSecondOrder, EBurgerTutorial::ScrollSecondDish, EBurgerTutorial::NextScene,
-        EBurgerTutorial::GlassToFill, EBurgerTutorial::ScrollFirstDish, EBurgerTutorial::BackToCookingScene,
-        EBurgerTutorial::GlassToDeleveryTray})
-    if (!Tutorial()->GetTutComplete(step)) open += engine::EnumToString(step) + " ";
-  EXPECT_EQ(open, "") << "tutorial steps still open after day 1";
-  const std::string saved = GameManager::Instance()->GetLocalData("BurgerTutorialCachedData");
-  EXPECT_NE(saved.find("\"GlassToDeleveryTray\":true"), std::string::npos) << saved;
-  EXPECT_EQ(boostersTaken, 2) << "the FastCooking and ExtraTips welcome gifts";
-  TapUi(summary->gameObject()->Find("Panel/BtnHome"));
-  ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Home); }, 15.0f));
-  EXPECT_EQ(IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted), 1);
+  // After two days every step counts as done.
+  for (int step = 0; step <= static_cast<int>(EBurgerTutorial::GlassToDeleveryTray); ++step)
+    EXPECT_TRUE(Tutorial() == nullptr || Tutorial()->GetTutComplete(static_cast<EBurgerTutorial>(step)));
+  EXPECT_EQ(runner.runtime().activeScene()->name(), Constant::SCENE_MAIN_UI);
 }
 
 }  // namespace
