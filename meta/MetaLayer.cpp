@@ -18,6 +18,7 @@
 #include "meta/MetaTemplates.h"
 #include "meta/PartnerRefferalLocal.h"
 #include "meta/home/UiHome.h"
+#include "meta/shop/ShopData.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void RegisterMetaControllers() {
 void RegisterMetaLayer(engine::Runtime& rt) {
   RegisterMetaControllers();
   DataSystem::RegisterAsset<DataDailyLogin>();
+  DataSystem::RegisterAsset<DataShop>();
   MetaTemplates::Register(rt);
   BurgerHooks::SetHomeHints(std::make_shared<HomeHints>());
   DailyQuestControllerLocal::SetNavigation(std::make_shared<QuestNavigation>());
