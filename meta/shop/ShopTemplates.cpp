@@ -468,7 +468,7 @@ void BoosterCell(GameObject* parent, EBooster booster, int id) {
   Image* icon = UiStyle::MakeImage("ShopIcon", cell, {-330, 0}, {170, 170}, "");
   icon->SetPreserveAspect(true);
   item->shopIcon = Ref<Image>(icon);
-  Label("TxtName", cell, {-40, 45}, {380, 60}, 34, engine::EnumToString(booster) + "_booster_name",
+  Label("TxtName", cell, {-40, 45}, {380, 60}, 34, engine::EnumToString(booster) + "_burger_booster_name",
         UiStyle::TextBrown(), engine::TextAlign::MiddleLeft);
   item->txtValue = Ref<Text>(Plain("TxtValue", cell, {-40, -30}, {380, 70}, 42, UiStyle::TextBrown(),
                                    engine::TextAlign::MiddleLeft));
