@@ -90,7 +90,7 @@ GameObject* BuildIngredientRow(GameObject* parent) {
   Image* icon = UiStyle::MakeImage("Icon", root, {-330, 0}, {124, 124}, "");
   icon->SetPreserveAspect(true);
   row->icon = Ref<Image>(icon);
-  row->txtTitle = Ref<Text>(Plain("TxtTitle", root, {-40, 30}, {400, 60}, 38, UiStyle::TextBrown(),
+  row->txtTitle = Ref<Text>(Plain("TxtTitle", root, {-40, 0}, {400, 80}, 38, UiStyle::TextBrown(),
                                   engine::TextAlign::MiddleLeft));
   GameObject* require = UiStyle::MakeRect("Require", root, {200, 0}, {300, 120})->gameObject();
   UiStyle::MakeImage("Lock", require, {-100, 0}, {70, 80}, "shop/lock");
@@ -119,7 +119,7 @@ GameObject* BuildUpgradeRow(GameObject* parent) {
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
   row->icon = Ref<Image>(icon);
-  row->txtTitle = Ref<Text>(Plain("TxtTitle", root, {-40, 30}, {400, 60}, 36, UiStyle::TextBrown(),
+  row->txtTitle = Ref<Text>(Plain("TxtTitle", root, {-40, 0}, {400, 80}, 36, UiStyle::TextBrown(),
                                   engine::TextAlign::MiddleLeft));
   GameObject* require = UiStyle::MakeRect("Require", root, {200, 0}, {300, 120})->gameObject();
   UiStyle::MakeImage("Lock", require, {-100, 0}, {70, 80}, "shop/lock")->SetRaycastTarget(false);
@@ -204,7 +204,7 @@ GameObject* MenuEntry(const std::string& name, GameObject* parent, float y, cons
   Label("TxtName", bg->gameObject(), {90, 40}, {460, 80}, 50, key);
   Image* bar = UiStyle::MakePanel("ProgressBg", bg->gameObject(), {90, -50}, {300, 70}, UiStyle::kBarBg);
   bar->SetRaycastTarget(false);
-  *progress = Plain("TxtProgress", bar->gameObject(), {0, 2}, {280, 60}, 38, UiStyle::White());
+  *progress = Plain("TxtProgress", bar->gameObject(), {0, 2}, {280, 60}, 38);
   Image* dot = UiStyle::MakeImage("Noti", bg->gameObject(), {350, 100}, {64, 64}, UiStyle::kNoti);
   dot->SetRaycastTarget(false);
   *noti = dot->gameObject();
@@ -422,8 +422,9 @@ void IapCell(GameObject* parent, EIAPPackType pack, bool promoted) {
   item->txtTitle = Ref<Text>(Plain("TxtTitle", cell, {-40, 55}, {380, 60}, 36, UiStyle::TextBrown(),
                                    engine::TextAlign::MiddleLeft));
   for (int i = 0; i < 4; ++i)
-    item->lstTxtItems.emplace_back(Plain("TxtItem" + std::to_string(i), cell, {-170.0f + 100.0f * static_cast<float>(i) + 60, -35},
-                                         {120, 60}, 28));
+    item->lstTxtItems.emplace_back(Plain("TxtItem" + std::to_string(i), cell,
+                                         {-110.0f + 180.0f * static_cast<float>(i % 2), i < 2 ? -20.0f : -70.0f},
+                                         {170, 50}, 30, UiStyle::TextBrown(), engine::TextAlign::MiddleLeft));
   Text* price = nullptr;
   Button* buy = PriceButton(cell, &price);
   item->txtPrice = Ref<Text>(price);
