@@ -403,7 +403,7 @@ GameObject* CellPanel(const std::string& name, GameObject* parent) {
 }
 
 Button* PriceButton(GameObject* cell, Text** caption) {
-  Button* b = UiStyle::MakeButton("BtnBuy", cell, {300, -10}, {250, 110}, "ui/button_yellow", "", 42);
+  Button* b = UiStyle::MakeButton("BtnPrice", cell, {300, -10}, {250, 110}, "ui/button_yellow", "", 42);
   Text* t = b->gameObject()->Find("Text")->GetComponent<Text>();
   t->SetRichText(true);
   *caption = t;
