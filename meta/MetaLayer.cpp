@@ -18,6 +18,7 @@
 #include "meta/MetaTemplates.h"
 #include "meta/PartnerRefferalLocal.h"
 #include "meta/home/UiHome.h"
+#include "meta/live/LiveTemplates.h"
 #include "meta/shop/ShopData.h"
 
 namespace {
@@ -49,11 +50,20 @@ void RegisterMetaControllers() {
   ControllerRegistry::Register<MailBoxController>();
 }
 
+void RegisterMetaAssets() {
+  DataSystem::RegisterAsset<DataDailyLogin>();
+  DataSystem::RegisterAsset<DataLuckyWheel>();
+  DataSystem::RegisterAsset<DataLeaderboard>();
+  DataSystem::RegisterAsset<DataInviteFriend>();
+  DataSystem::RegisterAsset<DataPartnerReferal>();
+  DataSystem::RegisterAsset<DataShop>();
+}
+
 void RegisterMetaLayer(engine::Runtime& rt) {
   RegisterMetaControllers();
-  DataSystem::RegisterAsset<DataDailyLogin>();
-  DataSystem::RegisterAsset<DataShop>();
+  RegisterMetaAssets();
   MetaTemplates::Register(rt);
+  LiveTemplates::Register(rt);
   BurgerHooks::SetHomeHints(std::make_shared<HomeHints>());
   DailyQuestControllerLocal::SetNavigation(std::make_shared<QuestNavigation>());
   rt.RegisterScene(Constant::SCENE_MAIN_UI, [](engine::Scene&) { MetaTemplates::BuildHomeScreen(); });

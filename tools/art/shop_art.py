@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shop's sprites: the book (covers, pages, ribbon, arrows, menu
 cards and icons), the store's cells (coin piles, gem packs, booster packs,
-booster cells, sale tag) and the kitchen upgrade icons.
+sale tag) and the kitchen upgrade icons.
 
     tools/art/shop_art.py        (writes assets/sprites/shop and burger/upgrades)
 """
@@ -138,13 +138,6 @@ def store():
         for k in range(i):
             body += f'  <circle cx="{50 + k * 14}" cy="150" r="5" fill="#FFFFFF"/>\n'
         write(SHOP, f"booster_pack_{i}", svg(190, 190, body))
-    boosters = {
-        "FastCooking": circle(95, 100, 60, "#FF7043", "#BF360C", 6) + path("M100 48 L70 104 H96 L86 152 L122 90 H96 Z", GOLD, GOLD_DARK, 5),
-        "ChillCustomer": circle(95, 100, 60, "#4FC3F7", "#0277BD", 6) + path("M95 50 V150 M52 75 L138 125 M52 125 L138 75", "none", "#FFFFFF", 10),
-        "ExtraTips": circle(95, 100, 60, "#81C784", "#2E7D32", 6) + coin(95, 100, 34),
-    }
-    for name, body in boosters.items():
-        write(SHOP, f"booster_{name}", svg(190, 190, body))
 
 
 # ---- kitchen upgrade icons
