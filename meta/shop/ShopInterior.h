@@ -89,8 +89,9 @@ class PopupPreviewDecoration : public UIBase, public IPopupDecorPreview {
   engine::Ref<engine::ui::Text> txtGem;
   // One image per restaurant spot, each named after its EDecorPosition.
   std::vector<engine::Ref<engine::ui::Image>> lstPreviewImage;
-  // Preview pixels per world unit of the restaurant (sprites are 100 px per unit).
-  static constexpr float kUnitPixels = 58.0f;
+  // Preview pixels per world unit of the restaurant (sprites are 100 px per
+  // unit): the view shows the counter camera's 10.8 x 19.2 units.
+  static constexpr float kUnitPixels = 1280.0f / 19.2f;
   DecorationItemConfig decorItemConfig;
   std::map<EDecorPosition, engine::Ref<engine::ui::Image>> dicPreviewImage;
 

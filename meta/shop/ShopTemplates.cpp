@@ -328,10 +328,10 @@ GameObject* BuildPreview(GameObject* parent) {
   GameObject* panel = nullptr;
   auto* p = PopupShell<PopupPreviewDecoration>(IPopupDecorPreview::kTemplateName, parent, "txt_decor_preview",
                                               {980, 1760}, &panel);
-  RectTransform* view = UiStyle::MakeRect("Restaurant", panel, {0, 60}, {900, 1300});
+  RectTransform* view = UiStyle::MakeRect("Restaurant", panel, {0, 70}, {720, 1280});
   view->gameObject()->AddComponent<Image>()->SetColor(engine::Color::FromHex("#3B2A20"));
   view->gameObject()->AddComponent<engine::ui::RectMask2D>();
-  GameObject* spots = UiStyle::MakeRect("Spots", view->gameObject(), {0, 40}, {10, 10})->gameObject();
+  GameObject* spots = UiStyle::MakeRect("Spots", view->gameObject(), {0, 0}, {10, 10})->gameObject();
   for (const PreviewSpot& spot : kPreviewSpots) {
     Image* img = UiStyle::MakeImage(engine::EnumToString(spot.position), spots,
                                     {spot.at.x * PopupPreviewDecoration::kUnitPixels,
