@@ -19,6 +19,7 @@
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
 #include "game/dev/burger/BurgerSpritesScene.h"
+#include "game/dev/pizza/PizzaStationsScene.h"
 #include "game/dev/PopupTestScene.h"
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
@@ -59,6 +60,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
   RegisterBurgerSpritesScene(rt);
+  RegisterPizzaStationsScene(rt);
   RegisterLiveFeaturesScenes(rt);
 }
 
