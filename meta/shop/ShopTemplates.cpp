@@ -5,6 +5,7 @@
 #include "app/services/AdsButton.h"
 #include "app/services/DataIAP.h"
 #include "app/startup/ConfigAsset.h"
+#include "burger/kitchen/BurgerDecorSpots.h"
 #include "core/ui/PurchaseButton.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UiStyle.h"
@@ -308,22 +309,6 @@ GameObject* BuildShop(GameObject* parent) {
 
 // ---- the decoration preview
 
-// The counter's decoration spots (world units, back to front), as the
-// burger kitchen lays them out.
-struct PreviewSpot {
-  EDecorPosition position;
-  Vector2 at;
-};
-constexpr PreviewSpot kPreviewSpots[] = {
-    {EDecorPosition::Floor, {0.0f, -6.0f}},      {EDecorPosition::Wall, {0.0f, 4.0f}},
-    {EDecorPosition::WallLeft, {-4.3f, 5.0f}},   {EDecorPosition::WallRight, {4.3f, 5.0f}},
-    {EDecorPosition::Door, {-4.5f, 0.5f}},       {EDecorPosition::VendorMachine, {4.6f, 0.3f}},
-    {EDecorPosition::CellingDrop, {0.0f, 10.3f}}, {EDecorPosition::CellingLamp, {0.0f, 10.4f}},
-    {EDecorPosition::FloorLeft, {-5.2f, -9.9f}}, {EDecorPosition::FloorRight, {5.2f, -9.9f}},
-    {EDecorPosition::Counter, {0.0f, -6.9f}},    {EDecorPosition::CounterDecor, {-3.3f, -4.1f}},
-    {EDecorPosition::Table, {3.9f, -10.2f}},     {EDecorPosition::TableDecor, {3.9f, -7.9f}},
-};
-
 GameObject* BuildPreview(GameObject* parent) {
   GameObject* panel = nullptr;
   auto* p = PopupShell<PopupPreviewDecoration>(IPopupDecorPreview::kTemplateName, parent, "txt_decor_preview",
@@ -332,7 +317,8 @@ GameObject* BuildPreview(GameObject* parent) {
   view->gameObject()->AddComponent<Image>()->SetColor(engine::Color::FromHex("#3B2A20"));
   view->gameObject()->AddComponent<engine::ui::RectMask2D>();
   GameObject* spots = UiStyle::MakeRect("Spots", view->gameObject(), {0, 0}, {10, 10})->gameObject();
-  for (const PreviewSpot& spot : kPreviewSpots) {
+  // The counter's decoration spots, back to front.
+  for (const Quelt::BurgerMode::BurgerDecorSpot& spot : Quelt::BurgerMode::kCounterDecorSpots) {
     Image* img = UiStyle::MakeImage(engine::EnumToString(spot.position), spots,
                                     {spot.at.x * PopupPreviewDecoration::kUnitPixels,
                                      spot.at.y * PopupPreviewDecoration::kUnitPixels},

@@ -1,14 +1,17 @@
 // The whole game on saved data after day 2: from the home screen the player
 // opens the shop book by tapping its button, buys an ingredient with coins on
 // the ingredient page, an upgrade on the upgrade page and a decoration on the
-// decoration page, all by taps at screen positions; the next day's kitchen
-// starts with them. The store buys a gem pack on the local store stand-in.
+// decoration page, all by taps at screen positions; the next day's burger
+// kitchen starts with them (the bigger grill, the tomatoes' tray, the new
+// floor behind the counter). The store buys a gem pack on the local store
+// stand-in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <unistd.h>
 
 #include "app/data/IController.h"
+#include "app/startup/ConfigAsset.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/SceneFlow.h"
@@ -26,7 +29,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameComposition.h"
-#include "game/dev/KitchenTestScene.h"
+#include "burger/kitchen/BurgerGrid.h"
+#include "burger/kitchen/BurgerIngredient.h"
+#include "burger/kitchen/GameplayBurger.h"
+#include "engine/SpriteRenderer.h"
+#include "gameplay/counter/GameplayDecoration.h"
 #include "gameplay/GameplayManager.h"
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
@@ -54,7 +61,6 @@ class E2EShop : public ::testing::Test {
     CompositionOptions options;
     options.dataDir = dir;
     ComposeGame(runner.runtime(), options);
-    RegisterTestKitchenAsBurgerScene(runner.runtime());
     runner.Boot(kFirstScene);
   }
   ~E2EShop() override { std::filesystem::remove_all(dir); }
@@ -167,11 +173,22 @@ TEST_F(E2EShop, BuysAnIngredientAnUpgradeAndADecorationForTheNextDay) {
   EXPECT_FALSE(shop->IsOpen());
   Tap(home->homePlayButton->gameObject());
   ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); }));
-  GameplayManager* kitchen = GameplayManager::Instance();
+  EXPECT_EQ(runner.runtime().activeScene()->name(), Constant::SCENE_BURGER);
+  auto* kitchen = Quelt::BurgerMode::GameplayBurger::_Instance();
   ASSERT_NE(kitchen, nullptr);
   ASSERT_TRUE(StepUntil([&] { return kitchen->Initialized(); }));
   EXPECT_EQ(kitchen->DayId, 3);
-  EXPECT_TRUE(ingredients.IngredientAvailable(EBurgerIngredient::Tomato));
+  ASSERT_TRUE(kitchen->burgerGrill);
+  EXPECT_EQ(kitchen->burgerGrill->dicValidPos.size(), 6u) << "the bigger grill";
+  const auto* tomatoes = kitchen->dicIngredient.TryGet(EBurgerIngredient::Tomato);
+  ASSERT_NE(tomatoes, nullptr);
+  EXPECT_TRUE(*tomatoes && (*tomatoes)->gameObject()->activeInHierarchy()) << "the tomatoes' tray";
+  auto* room = engine::FindObjectOfType<GameplayDecoration>();
+  ASSERT_NE(room, nullptr);
+  GameObject* floor = room->gameObject()->Find("Floor");
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->GetComponent<engine::SpriteRenderer>()->sprite(),
+            ConfigAsset<DataBurgerDecoration>::Get().GetDecorationVisual(EDecorPosition::Floor, 1));
   EXPECT_EQ(decorations.GetStatsBonus(EStatsBonus::PriceBonus), 2.0f);
 }
 

@@ -68,9 +68,7 @@ class ShopScreenshots : public ::testing::Test {
     const std::filesystem::path file = OutputFile(name);
     ASSERT_TRUE(app.SaveScreenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
-    for (const engine::LogLine& line : log.Lines())
-      EXPECT_TRUE(line.text.find("Missing sprite") == std::string::npos || line.text.find("'decor/") != std::string::npos)
-          << line.text;  // the restaurant's decoration pictures come with the burger scene
+    EXPECT_FALSE(log.Contains("Missing sprite")) << log.All();
   }
 
   engine::LogCapture log;

@@ -3,7 +3,7 @@
 cards and icons), the store's cells (coin piles, gem packs, booster packs,
 sale tag) and the kitchen upgrade icons.
 
-    tools/art/shop_art.py        (writes assets/sprites/shop and burger/upgrades)
+    tools/art/shop_art.py        (writes assets/sprites/shop, burger/upgrades and decor/*_icon)
 """
 import os
 
@@ -186,7 +186,34 @@ def upgrades():
         write(UPGRADES, f"{name}_icon", svg(190, 190, body))
 
 
+# ---- decoration shop icons: each restaurant picture centred on a square
+
+DECOR = os.path.join(ROOT, "assets", "sprites", "decor")
+
+
+def decor_icons():
+    import re
+    if not os.path.isdir(DECOR):
+        return
+    for name in sorted(os.listdir(DECOR)):
+        if not name.endswith(".svg") or name.endswith("_icon.svg"):
+            continue
+        with open(os.path.join(DECOR, name)) as f:
+            text = f.read()
+        head = re.search(r'<svg[^>]*width="([0-9.]+)"[^>]*height="([0-9.]+)"[^>]*>', text)
+        if not head:
+            continue
+        w, h = float(head.group(1)), float(head.group(2))
+        inner = text[head.end():text.rindex("</svg>")]
+        size = max(w, h)
+        body = f'  <g transform="translate({(size - w) / 2:g} {(size - h) / 2:g})">\n{inner}  </g>\n'
+        out = svg(f"{size:g}", f"{size:g}", body)
+        with open(os.path.join(DECOR, name[:-4] + "_icon.svg"), "w") as f:
+            f.write(out)
+
+
 if __name__ == "__main__":
     book()
     store()
     upgrades()
+    decor_icons()
