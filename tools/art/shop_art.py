@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the shop's sprites: the book (covers, pages, ribbon, arrows, menu
 cards and icons), the store's cells (coin piles, gem packs, booster packs,
-sale tag) and the kitchen upgrade icons.
+sale tag), the kitchen upgrade icons and the decoration shop's icons (each
+restaurant picture of assets/sprites/decor centred on a square; run it again
+after the restaurant's pictures change).
 
     tools/art/shop_art.py        (writes assets/sprites/shop, burger/upgrades and decor/*_icon)
 """
