@@ -29,6 +29,8 @@
 #include "meta/shop/ShopBook.h"
 #include "meta/shop/ShopInterior.h"
 #include "meta/shop/ShopStore.h"
+#include "meta/shop/ShopTabs.h"
+#include "meta/shop/ShopTemplates.h"
 #include "tests/support/meta/HomeGameSupport.h"
 
 using namespace hometest;
@@ -445,6 +447,40 @@ TEST_F(Shop, TheStoreRemembersItsTabAndTheGemEndOpensOnCurrency) {
   iap->ShowShopGem();
   EXPECT_EQ(store->currentSelectedTab, EShopTab::Currency);
   EXPECT_TRUE(store->currencyPanel->activeSelf());
+}
+
+TEST_F(Shop, TheIngredientPanelListsOwnedThenBuyableThenLockedByFame) {
+  Start(Player(1000, 0, 30));
+  engine::GameObject* go = engine::GameObject::Create("Panel");
+  auto* panel = go->AddComponent<ShopIngredientPanel>();
+  panel->itemPrefab = ShopTemplates::kIngredientRow;
+  panel->ShowPanel();
+  std::vector<std::pair<int, int>> order;  // (-state, fame) in sibling order
+  for (const auto& child : go->children())
+    if (auto* row = child->GetComponent<ShopIngredientItem>())
+      order.emplace_back(-static_cast<int>(row->GetRewardState()), row->GetFameUnlock());
+  ASSERT_EQ(order.size(), panel->lstItems.size());
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << "by state, then ascending fame";
+  EXPECT_EQ(order.front().first, -static_cast<int>(ERewardState::Claimed));
+  EXPECT_EQ(order.back().first, -static_cast<int>(ERewardState::Progress));
+  for (const auto& r : panel->lstItems) EXPECT_NE(r->ingredientConfig.ingredient, EBurgerIngredient::BurgerBunTop);
+}
+
+TEST_F(Shop, AnUpgradeTabShowsItsDotOnlyWhileNotSelected) {
+  Start(Player(5000, 0, 50));
+  engine::GameObject* go = engine::GameObject::Create("Tab");
+  auto* tab = go->AddComponent<ShopUpgradeToggleButton>();
+  tab->notiObj = engine::Ref<engine::GameObject>(engine::GameObject::Create("Noti", go));
+  tab->selectedIcon = engine::Ref<engine::GameObject>(engine::GameObject::Create("Selected", go));
+  EBurgerUpgradeType clicked = EBurgerUpgradeType::Kitchen;
+  tab->InitButton(EBurgerUpgradeType::Order, [&](EBurgerUpgradeType t) { clicked = t; });
+  tab->SetSelected(false);
+  EXPECT_TRUE(IController<BurgerUpgradeController>::Instance().NotiUpgradeByType(EBurgerUpgradeType::Order));
+  EXPECT_TRUE(tab->notiObj->activeSelf());
+  tab->SetSelected(true);
+  EXPECT_FALSE(tab->notiObj->activeSelf());
+  tab->OnClick();
+  EXPECT_EQ(clicked, EBurgerUpgradeType::Order);
 }
 
 }  // namespace
