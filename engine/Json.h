@@ -153,12 +153,6 @@ std::string ToJsonText(const T& value) {
   return j.dump();
 }
 
-template <typename T>
-std::string ToJsonTextIndented(const T& value, int indent = 2) {
-  Json j = value;
-  return j.dump(indent);
-}
-
 // Parses `text` into `out`; throws JsonError on malformed text or a wrong type.
 template <typename T>
 void FromJsonText(const std::string& text, T& out) {
@@ -217,19 +211,6 @@ std::optional<T> TryFromJsonText(const std::string& text, std::string* error = n
   }                                                                                            \
   template <typename BasicJsonType>                                                            \
   friend void from_json(const BasicJsonType& engine_json_j, Type& engine_json_v) {             \
-    if (!engine_json_j.is_object()) throw engine::JsonError("", "expected an object");         \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
-  }
-
-// Outside the struct, for types we cannot edit.
-#define JSON_RECORD_EXTERNAL(Type, ...)                                                        \
-  template <typename BasicJsonType>                                                            \
-  inline void to_json(BasicJsonType& engine_json_j, const Type& engine_json_v) {               \
-    engine_json_j = BasicJsonType::object();                                                   \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_TO_MEMBER, __VA_ARGS__))              \
-  }                                                                                            \
-  template <typename BasicJsonType>                                                            \
-  inline void from_json(const BasicJsonType& engine_json_j, Type& engine_json_v) {             \
     if (!engine_json_j.is_object()) throw engine::JsonError("", "expected an object");         \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
   }
