@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/startup/ConfigAsset.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "meta/DailyLoginController.h"
 #include "meta/MailBoxController.h"
 
