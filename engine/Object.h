@@ -182,6 +182,7 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
   Scene* scene_ = nullptr;
+  bool childrenDirty_ = false;  // holds destroyed children until the destroy pass ends
 };
 
 // Destroys at the end of the frame (the usual way).

@@ -59,6 +59,7 @@ class Scene {
   std::string name_;
   std::vector<std::shared_ptr<GameObject>> roots_;
   bool loaded_ = false;
+  bool rootsDirty_ = false;  // holds destroyed roots until the destroy pass ends
 };
 
 // Progress of an asynchronous scene load.
@@ -159,6 +160,11 @@ class Runtime {
   void RunUpdatePass(bool late);
   void ProcessSceneLoad();
   void ProcessDestroyQueue();
+  // Destroys a subtree; without detachNow it stays in its parent's (or
+  // scene's) list until RemoveDetached, so a pass over many objects costs
+  // each list one sweep instead of one erase per object.
+  void DestroyTree(GameObject* obj, bool detachNow);
+  void RemoveDetached();
   void UnloadScene(Scene* s);
   void Compact();
 
@@ -173,6 +179,7 @@ class Runtime {
   size_t destroyedSinceCompact_ = 0;
   std::vector<std::weak_ptr<Component>> components_;  // creation order
   std::vector<std::weak_ptr<Object>> destroyQueue_;
+  std::vector<std::shared_ptr<GameObject>> dirtyParents_;
   std::vector<std::pair<int, std::function<void()>>> frameHooks_;
   int nextHookId_ = 1;
   std::unique_ptr<RoutineScheduler> routines_;
