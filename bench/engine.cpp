@@ -2,11 +2,12 @@
 // a running routine each, 1,000 running tweens, and destroying many objects.
 #include <benchmark/benchmark.h>
 
-#include "engine/Runtime.h"
-#include "engine/Tween.h"
-
 #include <memory>
 #include <vector>
+
+#include "bench/support/Instructions.h"
+#include "engine/Runtime.h"
+#include "engine/Tween.h"
 
 namespace {
 
@@ -61,8 +62,16 @@ class Owner : public engine::Component {
   }
 };
 
+// Out of line, so that an instruction count can be taken of it alone
+// (valgrind --tool=callgrind --toggle-collect='*DestroyAll*').
+[[gnu::noinline]] void DestroyAll(engine::Runtime& rt, const std::vector<engine::GameObject*>& objs) {
+  for (auto* g : objs) engine::Destroy(g);
+  rt.Step();  // the destroy queue runs at the frame's end
+}
+
 void BM_DestroyObjectsWithTweenAndRoutine(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  bench::InstructionCounter instructions;
   for (auto _ : state) {
     state.PauseTiming();
     auto rt = std::make_unique<engine::Runtime>();
@@ -75,14 +84,36 @@ void BM_DestroyObjectsWithTweenAndRoutine(benchmark::State& state) {
     }
     rt->Step();
     state.ResumeTiming();
-    for (auto* g : objs) engine::Destroy(g);
-    rt->Step();  // the destroy queue runs at the frame's end
+    instructions.Start();
+    DestroyAll(*rt, objs);
+    instructions.Stop();
     state.PauseTiming();
     rt.reset();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
+  if (instructions.available())
+    state.counters["instructions/object"] =
+        static_cast<double>(instructions.total()) / static_cast<double>(state.iterations() * n);
 }
 BENCHMARK(BM_DestroyObjectsWithTweenAndRoutine)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The same objects' frame without destroying them: what the frame above costs
+// before its destroy pass.
+void BM_FrameWithObjectsWithTweenAndRoutine(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  engine::Runtime rt;
+  for (int i = 0; i < n; ++i) engine::GameObject::Create("owner")->AddComponent<Owner>();
+  rt.Step();
+  bench::InstructionCounter instructions;
+  instructions.Start();
+  for (auto _ : state) rt.Step();
+  instructions.Stop();
+  state.SetItemsProcessed(state.iterations() * n);
+  if (instructions.available())
+    state.counters["instructions/object"] =
+        static_cast<double>(instructions.total()) / static_cast<double>(state.iterations() * n);
+}
+BENCHMARK(BM_FrameWithObjectsWithTweenAndRoutine)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -97,8 +97,9 @@ SdlRenderer::CachedTexture* SdlRenderer::Texture(const std::string& key, float s
     auto sprite = Sprites::GetRuntime(key);
     const Texture2D* tx = sprite ? sprite->texture.get() : nullptr;
     if (!tx || tx->width() <= 0 || tx->height() <= 0) return nullptr;
-    key_.assign("\x02");  // reused: a cached texture costs no allocation
-    key_ += key;
+    key_.clear();  // reused: a cached texture costs no allocation
+    key_.push_back('\x02');
+    key_.append(key);
     auto found = textures_.find(key_);
     CachedTexture& ct = found != textures_.end() ? found->second : textures_[key_];
     if (!ct.tex || ct.w != tx->width() || ct.h != tx->height()) {
@@ -133,8 +134,9 @@ SdlRenderer::CachedTexture* SdlRenderer::Texture(const std::string& key, float s
   h = std::min(h, 4096);
   char buf[32];
   std::snprintf(buf, sizeof buf, "#%d", w);
-  key_.assign(key);
-  key_ += buf;
+  key_.clear();
+  key_.append(key);
+  key_.append(buf);
   const std::string& k = key_;
   auto it = textures_.find(k);
   if (it != textures_.end()) {
