@@ -5,16 +5,47 @@
 
 namespace engine {
 
+namespace {
+uint64_t g_cameraGeneration = 1;
+struct MainCache {
+  const Runtime* runtime = nullptr;
+  uint64_t cameras = 0, tags = 0;
+  Ref<Camera> camera;
+};
+MainCache& Cache() {
+  static MainCache c;
+  return c;
+}
+}  // namespace
+
+void Camera::OnEnable() { ++g_cameraGeneration; }
+void Camera::OnDisable() { ++g_cameraGeneration; }
+void Camera::OnDestroy() { ++g_cameraGeneration; }
+
 Camera* Camera::main() {
   auto* rt = Runtime::CurrentOrNull();
   if (!rt) return nullptr;
+  MainCache& cache = Cache();
+  if (cache.runtime == rt && cache.cameras == g_cameraGeneration && cache.tags == GameObject::tagGeneration()) {
+    Camera* c = cache.camera.Get();
+    if (c || !cache.camera) return c;  // a kept answer, or a kept "none"
+  }
+  Camera* found = nullptr;
   Camera* first = nullptr;
   for (Camera* c : rt->FindObjectsOfType<Camera>()) {
     if (!c->enabled()) continue;
-    if (c->gameObject()->tag() == "MainCamera") return c;
+    if (c->gameObject()->tag() == "MainCamera") {
+      found = c;
+      break;
+    }
     if (!first) first = c;
   }
-  return first;
+  if (!found) found = first;
+  cache.runtime = rt;
+  cache.cameras = g_cameraGeneration;
+  cache.tags = GameObject::tagGeneration();
+  cache.camera = Ref<Camera>(found);
+  return found;
 }
 
 int Camera::pixelWidth() const { return Screen::width(); }

@@ -212,9 +212,14 @@ void Runtime::UnloadScene(Scene* s) {
 
 std::vector<Scene*> Runtime::loadedScenes() const {
   std::vector<Scene*> out;
+  loadedScenes(out);
+  return out;
+}
+
+void Runtime::loadedScenes(std::vector<Scene*>& out) const {
+  out.clear();
   for (const auto& s : scenes_) out.push_back(s.get());
   out.push_back(keepAlive_.get());
-  return out;
 }
 
 void Runtime::AddRoot(Scene* s, std::shared_ptr<GameObject> obj) {

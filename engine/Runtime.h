@@ -109,6 +109,7 @@ class Runtime {
   Scene* activeScene() const { return active_; }
   Scene* keepAliveScene() const { return keepAlive_.get(); }
   std::vector<Scene*> loadedScenes() const;
+  void loadedScenes(std::vector<Scene*>& out) const;  // into a kept vector
 
   // ---- templates ("prefabs"): builders registered by path, built on demand
   using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
@@ -123,6 +124,9 @@ class Runtime {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const;
+  // The same into a kept vector (emptied first).
+  template <typename T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   GameObject* FindObject(const std::string& name) const;
 
   // ---- services
@@ -194,6 +198,13 @@ class Runtime {
 template <typename T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  FindObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <typename T>
+void Runtime::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   for (const auto& w : components_) {
     auto c = w.lock();
     if (!c || c->IsDestroyed()) continue;
@@ -202,7 +213,6 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
     out.push_back(t);
   }
-  return out;
 }
 
 template <typename T>

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Mesh.h"
+#include "engine/Renderer.h"
 #include "engine/Sprites.h"
 #include "engine/Tween.h"
 
@@ -448,27 +449,37 @@ MeshData SkeletonInstance::OutlineMesh() const {
   return m;
 }
 
-void SkeletonInstance::AppendDrawItems(const DrawItem& base, const Matrix4& toWorld, std::vector<DrawItem>& out) const {
+template <typename Base>
+void SkeletonInstance::AppendItems(Base base, const Matrix4& toWorld, DrawItemSink& out) const {
   if (!data_) return;
   if (!data_->outline.bones.empty()) {
-    DrawItem d = base;
+    DrawItem& d = out.Add();
+    base(d);
     d.kind = DrawKind::Mesh;
     d.transform = toWorld;
     d.mesh = std::make_shared<const MeshData>(OutlineMesh());
     d.color = Color::white();
-    out.push_back(std::move(d));
     return;
   }
   for (const auto& p : Pieces()) {
-    DrawItem d = base;
+    DrawItem& d = out.Add();
+    base(d);
     d.kind = DrawKind::Sprite;
     d.sprite = p.sprite;
     d.transform = toWorld * p.local;
     d.size = p.size;
     d.pivot = {0.5f, 0.5f};
     d.color = p.color;
-    out.push_back(std::move(d));
   }
+}
+
+void SkeletonInstance::AppendDrawItems(const DrawItem& base, const Matrix4& toWorld, std::vector<DrawItem>& out) const {
+  DrawItemSink sink(out);
+  AppendItems([&base](DrawItem& d) { d = base; }, toWorld, sink);
+}
+
+void SkeletonInstance::AppendDrawItems(const Renderer& renderer, const Matrix4& toWorld, DrawItemSink& out) const {
+  AppendItems([&renderer](DrawItem& d) { RendererAccess::FillBase(renderer, d); }, toWorld, out);
 }
 
 MeshData SkeletonInstance::BakeMesh() const {

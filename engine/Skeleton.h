@@ -143,6 +143,8 @@ class AnimationState {
   int nextId_ = 1;
 };
 
+class Renderer;
+
 // A skeleton with its animation state and how it is drawn: each attachment of
 // the skin as a sprite (slot colour x skeleton colour), moved by the playing
 // animations' procedural motion; or, with an outline, the skin's sprite
@@ -162,6 +164,8 @@ class SkeletonInstance {
   void Update(float delta);
   // Appends the drawn pieces; `base` gives layer, order, space and name.
   void AppendDrawItems(const DrawItem& base, const Matrix4& toWorld, std::vector<DrawItem>& out) const;
+  // The same with the renderer's base item filled into each slot.
+  void AppendDrawItems(const Renderer& renderer, const Matrix4& toWorld, DrawItemSink& out) const;
   // The current pose as one mesh (textured sections per attachment).
   MeshData BakeMesh() const;
 
@@ -174,6 +178,8 @@ class SkeletonInstance {
   };
   std::vector<Piece> Pieces() const;
   MeshData OutlineMesh() const;
+  template <typename Base>
+  void AppendItems(Base base, const Matrix4& toWorld, DrawItemSink& out) const;
 
   std::shared_ptr<const SkeletonData> data_;
   Skeleton skeleton_;

@@ -25,9 +25,10 @@ Rect SpriteRenderer::bounds() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void SpriteRenderer::AppendDrawItems(std::vector<DrawItem>& out) const {
+void SpriteRenderer::AppendDrawItems(DrawItemSink& out) const {
   if (sprite_.empty()) return;  // a renderer without a sprite draws nothing
-  DrawItem d = BaseItem();
+  DrawItem& d = out.Add();
+  FillBase(d);
   d.kind = DrawKind::Sprite;
   d.sprite = sprite_;
   d.size = size();
@@ -46,7 +47,6 @@ void SpriteRenderer::AppendDrawItems(std::vector<DrawItem>& out) const {
     d.fillClockwise = true;
   }
   d.maskInteraction = static_cast<int>(mask_);
-  out.push_back(std::move(d));
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ class SpriteRenderer : public Renderer {
   // World-space bounds of the drawn quad (axis-aligned).
   Rect bounds() const;
 
-  void AppendDrawItems(std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(DrawItemSink& out) const override;
 
  private:
   std::string sprite_;

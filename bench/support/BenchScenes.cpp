@@ -116,7 +116,7 @@ BenchWorld::~BenchWorld() {
 }
 
 DrawList& BenchWorld::Build() {
-  list_ = BuildDrawList();
+  BuildDrawList(list_);
   return list_;
 }
 

@@ -134,8 +134,8 @@ bool SdlApp::PumpEvents() {
 
 void SdlApp::Render() {
   SyncScreen();
-  DrawList list = BuildDrawList();
-  renderer_->Draw(list);
+  BuildDrawList(list_);  // refilled in place: its slots are reused
+  renderer_->Draw(list_);
 }
 
 void SdlApp::Present() { SDL_RenderPresent(sdlRenderer_); }

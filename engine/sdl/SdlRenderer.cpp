@@ -502,8 +502,8 @@ void SdlRenderer::DrawMaskedRun(const DrawList& list, const std::vector<const Dr
     const bool upright = std::fabs(c[0].y - c[1].y) < 1e-3f && std::fabs(c[0].x - c[3].x) < 1e-3f;
     rect = mk.sprite.empty() && upright;
     if (rect) {
-      // the pixels whose centres the quad covers, as the triangle fill draws them
-      auto edge = [](float v, int lim) { return std::clamp(static_cast<int>(std::ceil(v - 0.5f)), 0, lim); };
+      // the pixels the solid quad's triangles fill (the software fill truncates its corners)
+      auto edge = [](float v, int lim) { return std::clamp(static_cast<int>(std::floor(v)), 0, lim); };
       int ax = edge(std::min(c[0].x, c[1].x), W), bx = edge(std::max(c[0].x, c[1].x), W);
       int ay = edge(std::min(c[0].y, c[3].y), H), by = edge(std::max(c[0].y, c[3].y), H);
       exact = {ax, ay, bx - ax, by - ay};

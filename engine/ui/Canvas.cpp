@@ -100,19 +100,33 @@ void Canvas::LateUpdate() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-  if (!Runtime::CurrentOrNull()) return;
-  for (auto* c : FindObjectsOfType<Canvas>())
+  auto* rt = Runtime::CurrentOrNull();
+  if (!rt) return;
+  static std::vector<Canvas*> spare;  // kept, so updating allocates nothing (a nested call takes none)
+  std::vector<Canvas*> canvases;
+  canvases.swap(spare);
+  rt->FindObjectsOfType(canvases);
+  for (auto* c : canvases)
     if (c->enabled() && c->isRootCanvas()) c->UpdateCanvas();
+  canvases.clear();
+  spare.swap(canvases);
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {
   std::vector<Canvas*> out;
-  if (!Runtime::CurrentOrNull()) return out;
-  for (auto* c : FindObjectsOfType<Canvas>())
-    if (c->enabled() && (c->isRootCanvas() || c->overrideSorting())) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
+  DrawOrder(out);
   return out;
+}
+
+void Canvas::DrawOrder(std::vector<Canvas*>& out) {
+  out.clear();
+  auto* rt = Runtime::CurrentOrNull();
+  if (!rt) return;
+  rt->FindObjectsOfType(out);
+  std::erase_if(out, [](Canvas* c) { return !(c->enabled() && (c->isRootCanvas() || c->overrideSorting())); });
+  // insertion sort: stable, in place, and the canvases are few
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->renderOrder() < out[j - 1]->renderOrder(); --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace engine::ui

@@ -43,6 +43,7 @@ class Canvas : public Component {
 
   // Active root canvases and overriding nested canvases, in draw order.
   static std::vector<Canvas*> DrawOrder();
+  static void DrawOrder(std::vector<Canvas*>& out);  // into a kept vector
 
  protected:
   void Awake() override;
