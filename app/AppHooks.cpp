@@ -1,22 +1,38 @@
 #include "app/AppHooks.h"
 
-#include "engine/HookSlot.h"
+#include "app/quests/AchievementController.h"
+#include "app/startup/GameManager.h"
+#include "app/wallet/PackageResource.h"
+#include "app/wallet/RewardPopup.h"
+#include "core/ui/UIManager.h"
+#include "engine/Services.h"
 
 namespace {
 
-class NoAnalytics : public IAnalyticsEvents {
+// The game manager's analytics, when there is a game manager.
+class GameManagerAnalytics : public IAnalyticsEvents {
  public:
-  void LogEventByParameters(const std::string&, const EventParameters&) override {}
+  void LogEventByParameters(const std::string& name, const EventParameters& parameters) override {
+    if (GameManager* gm = GameManager::Instance()) gm->LogEventByParameters(name, parameters);
+  }
 };
 
-class NoNotice : public INoticeDialog {
+class PopupNotice : public INoticeDialog {
  public:
-  void ShowDialog(const std::string&) override {}
+  void ShowDialog(const std::string& text) override {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowDialog(text);
+  }
 };
 
-class NoRewardPopup : public IRewardPopup {
+// Queued with the popup manager until the screen is ready.
+class PopupReward : public IRewardPopup {
  public:
-  void ShowPopupReward(const PackageResource&) override {}
+  void ShowPopupReward(const PackageResource& package) override {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    PackageResource copy = package;
+    ui->PendingAction([copy] { Popups::ShowPopupReward(copy); });
+  }
 };
 
 class NoProgress : public IProgressCounter {
@@ -26,6 +42,25 @@ class NoProgress : public IProgressCounter {
   int GetDayCompleted() const override { return 0; }
   int GetTotalTimePlay() const override { return 0; }
   int GetOrderId() const override { return 0; }
+};
+
+// What the wallet and the player info read and count, answered by the
+// current run's achievements.
+class AchievementProgress : public IProgressCounter {
+ public:
+  void CountSpendCoin(int amountPaid) override { Get().UpdateProgress(EQuestAction::SpendCoin, amountPaid, false); }
+  void CountSpendGem(int amountPaid) override { Get().UpdateProgress(EQuestAction::SpendGem, amountPaid, false); }
+  int GetDayCompleted() const override { return Get().GetProgress(EQuestAction::DayCompleted); }
+  int GetTotalTimePlay() const override { return Get().GetProgress(EQuestAction::TotalTimePlay); }
+  int GetOrderId() const override { return Get().GetOrderId(); }
+
+ private:
+  static AchievementController& Get() { return IController<AchievementController>::Instance(); }
+};
+
+// Set once the achievements of this run have loaded.
+struct ProgressReady {
+  bool ready = false;
 };
 
 class NoKitchen : public IRunningKitchen {
@@ -43,43 +78,38 @@ class NoBoosters : public IBoosterKinds {
   EnumVocabulary none_;
 };
 
-template <typename I, typename Default>
-using Slot = engine::HookSlot<I, Default>;
+// The ingredients with achievements; none until the kitchen registers its own.
+struct AchievementIngredientsSlot {
+  std::shared_ptr<const EnumVocabulary> registered;
+  EnumVocabulary none;
+};
 
-Slot<IAnalyticsEvents, NoAnalytics> g_analytics;
-Slot<INoticeDialog, NoNotice> g_notice;
-Slot<IRewardPopup, NoRewardPopup> g_reward;
-Slot<IProgressCounter, NoProgress> g_progress;
-Slot<IRunningKitchen, NoKitchen> g_kitchen;
-Slot<IBoosterKinds, NoBoosters> g_boosters;
-std::shared_ptr<const EnumVocabulary> g_ingredients;
+engine::Services& Registry() { return engine::Services::Current(); }
 
 }  // namespace
 
-IAnalyticsEvents& AppHooks::Analytics() { return g_analytics.Get(); }
-void AppHooks::SetAnalytics(std::shared_ptr<IAnalyticsEvents> hook) { g_analytics.hook = std::move(hook); }
-INoticeDialog& AppHooks::Notice() { return g_notice.Get(); }
-void AppHooks::SetNotice(std::shared_ptr<INoticeDialog> hook) { g_notice.hook = std::move(hook); }
-IRewardPopup& AppHooks::RewardPopup() { return g_reward.Get(); }
-void AppHooks::SetRewardPopup(std::shared_ptr<IRewardPopup> hook) { g_reward.hook = std::move(hook); }
-IProgressCounter& AppHooks::Progress() { return g_progress.Get(); }
-void AppHooks::SetProgress(std::shared_ptr<IProgressCounter> hook) { g_progress.hook = std::move(hook); }
-IRunningKitchen& AppHooks::Kitchen() { return g_kitchen.Get(); }
-void AppHooks::SetKitchen(std::shared_ptr<IRunningKitchen> hook) { g_kitchen.hook = std::move(hook); }
-IBoosterKinds& AppHooks::Boosters() { return g_boosters.Get(); }
-void AppHooks::SetBoosters(std::shared_ptr<IBoosterKinds> hook) { g_boosters.hook = std::move(hook); }
+IAnalyticsEvents& AppServices::Analytics() { return Registry().Get<IAnalyticsEvents, GameManagerAnalytics>(); }
+void AppServices::SetAnalytics(std::shared_ptr<IAnalyticsEvents> fake) { Registry().Set<IAnalyticsEvents>(std::move(fake)); }
+INoticeDialog& AppServices::Notice() { return Registry().Get<INoticeDialog, PopupNotice>(); }
+void AppServices::SetNotice(std::shared_ptr<INoticeDialog> fake) { Registry().Set<INoticeDialog>(std::move(fake)); }
+IRewardPopup& AppServices::RewardPopup() { return Registry().Get<IRewardPopup, PopupReward>(); }
+void AppServices::SetRewardPopup(std::shared_ptr<IRewardPopup> fake) { Registry().Set<IRewardPopup>(std::move(fake)); }
+IProgressCounter& AppServices::Progress() {
+  if (IProgressCounter* fake = Registry().Find<IProgressCounter>()) return *fake;
+  if (Registry().Get<ProgressReady>().ready) return Registry().Get<AchievementProgress>();
+  return Registry().Get<NoProgress>();
+}
+void AppServices::SetProgress(std::shared_ptr<IProgressCounter> fake) { Registry().Set<IProgressCounter>(std::move(fake)); }
+void AppServices::SetProgressReady() { Registry().Get<ProgressReady>().ready = true; }
+IRunningKitchen& AppHooks::Kitchen() { return Registry().Get<IRunningKitchen, NoKitchen>(); }
+void AppHooks::SetKitchen(std::shared_ptr<IRunningKitchen> hook) { Registry().Set<IRunningKitchen>(std::move(hook)); }
+IBoosterKinds& AppHooks::Boosters() { return Registry().Get<IBoosterKinds, NoBoosters>(); }
+void AppHooks::SetBoosters(std::shared_ptr<IBoosterKinds> hook) { Registry().Set<IBoosterKinds>(std::move(hook)); }
 const EnumVocabulary& AppHooks::AchievementIngredients() {
-  static const EnumVocabulary none;
-  return g_ingredients ? *g_ingredients : none;
+  const auto& slot = Registry().Get<AchievementIngredientsSlot>();
+  return slot.registered ? *slot.registered : slot.none;
 }
 void AppHooks::SetAchievementIngredients(std::shared_ptr<const EnumVocabulary> ingredients) {
-  g_ingredients = std::move(ingredients);
+  Registry().Get<AchievementIngredientsSlot>().registered = std::move(ingredients);
 }
 
-void AppHooks::Reset() {
-  g_analytics.hook.reset();
-  g_notice.hook.reset();
-  g_reward.hook.reset();
-  g_progress.hook.reset();
-  g_kitchen.hook.reset();
-}

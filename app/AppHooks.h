@@ -1,16 +1,23 @@
 #pragma once
-// What the wallet, the settings and the player info call in code that comes
-// later or sits in a higher layer, behind small hooks with silent defaults:
-//  - analytics events (the game manager's LogEventByParameters);
+// What the wallet, the settings and the player info call elsewhere, behind
+// small interfaces kept in the current runtime's services (engine/Services.h).
+//
+// AppServices: pieces of this layer and the layers below. Nothing registers
+// them: each accessor reaches the piece itself, and tests register a fake with
+// the Set... calls.
+//  - analytics events (the game manager's LogEventByParameters; nothing
+//    without a game manager);
 //  - the "Not Enough Resources" notice (the popup manager's ShowDialog);
 //  - the reward popup of a received package (the popup manager's pending action);
-//  - the achievement counters (AchievementController);
+//  - the achievement counters (AchievementController, once it has loaded;
+//    0 and nothing counted before).
+//
+// AppHooks: the upward hooks, what a higher layer registers in the current
+// runtime (silent defaults until then; nullptr restores the default):
 //  - the order counter of the running kitchen;
 //  - the boosters the wallet counts (numbers, names, texts and icons) and the
 //    ingredients the achievements count, which the kitchen that owns them
 //    registers (RegisterBurgerLayer); none by default.
-// The owners register their implementation when they start; nullptr restores
-// the default.
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,26 +82,30 @@ class IBoosterKinds {
   virtual std::string GetBoosterIcon(int) const { return ""; }
 };
 
-class AppHooks {
+class AppServices {
  public:
   static IAnalyticsEvents& Analytics();
-  static void SetAnalytics(std::shared_ptr<IAnalyticsEvents> hook);
+  static void SetAnalytics(std::shared_ptr<IAnalyticsEvents> fake);
   static INoticeDialog& Notice();
-  static void SetNotice(std::shared_ptr<INoticeDialog> hook);
+  static void SetNotice(std::shared_ptr<INoticeDialog> fake);
   static IRewardPopup& RewardPopup();
-  static void SetRewardPopup(std::shared_ptr<IRewardPopup> hook);
+  static void SetRewardPopup(std::shared_ptr<IRewardPopup> fake);
   static IProgressCounter& Progress();
-  static void SetProgress(std::shared_ptr<IProgressCounter> hook);
+  static void SetProgress(std::shared_ptr<IProgressCounter> fake);
+  // AchievementController's load reports here that it answers from now on.
+  static void SetProgressReady();
+};
+
+class AppHooks {
+ public:
   static IRunningKitchen& Kitchen();
   static void SetKitchen(std::shared_ptr<IRunningKitchen> hook);
-  // The vocabularies below are the owning layer's registrations, like the
-  // controller registry's: Reset keeps them (nullptr restores the default).
-  // The default knows no booster.
+  // The owning layer's vocabularies, registered in every runtime like its
+  // data controllers (nullptr restores the default). The default knows no
+  // booster.
   static IBoosterKinds& Boosters();
   static void SetBoosters(std::shared_ptr<IBoosterKinds> hook);
   // The ingredients with achievement counters and ladders; none by default.
   static const EnumVocabulary& AchievementIngredients();
   static void SetAchievementIngredients(std::shared_ptr<const EnumVocabulary> ingredients);
-  // Back to every default hook.
-  static void Reset();
 };

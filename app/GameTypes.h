@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/backend/BuildType.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 enum class EGameState : int { Loading = 0, Home = 1, Gameplay = 2 };
 enum class EGameMode : int { Burger = 0, Pizza = 1 };
@@ -14,7 +14,7 @@ struct BuildVersion {
   std::string userId;
   EBuildType buildType = EBuildType::Publish;
   EPlatform platform = EPlatform::Telegram;
-  JSON_RECORD(BuildVersion, version, userId, buildType, platform)
+  JSON_RECORD_DECL(BuildVersion)
 
   void CorrectPlatform() { platform = EPlatform::Android; }
 };

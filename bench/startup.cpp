@@ -25,7 +25,6 @@ void BM_StartupToFirstKitchenFrame(benchmark::State& state) {
         },
         60 * 60);
     frames = engine::Time::frameCount();
-    platform::Services::Reset();
   }
   engine::Log::SetSink(std::move(quiet));
   state.counters["frames"] = static_cast<double>(frames);

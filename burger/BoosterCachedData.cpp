@@ -5,6 +5,7 @@
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 void BoosterCachedData::InitFirstTime() {
   _dicBoosterActiveTime.clear();
@@ -51,3 +52,7 @@ bool BoosterCachedData::IsBoosterOn(EBooster booster) const {
 void BoosterCachedData::SetBoosterOn(EBooster booster) {
   if (!IsBoosterOn(booster)) lstBoosterOn.push_back(engine::EnumToString(booster));
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BoosterCachedData, dicBoosterActive, lstBoosterOn, nextPromotion)

@@ -9,7 +9,7 @@
 #include "core/DateTime.h"
 #include "burger/BurgerEnums.h"
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct BoosterCachedData : IControllerCachedData {
@@ -35,5 +35,5 @@ struct BoosterCachedData : IControllerCachedData {
   bool IsBoosterOn(EBooster booster) const;
   void SetBoosterOn(EBooster booster);
 
-  JSON_RECORD(BoosterCachedData, dicBoosterActive, lstBoosterOn, nextPromotion)
+  JSON_RECORD_DECL(BoosterCachedData)
 };

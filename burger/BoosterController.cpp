@@ -49,7 +49,7 @@ void BoosterController::ActivateBooster(EBooster booster) {
   IController<AchievementController>::Instance().UpdateProgress(EQuestAction::UseBooster, 1, false);
   OnValueChange();
   GameplayManager* kitchen = GameplayManager::Instance();
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "active_booster", {{"level", static_cast<int32_t>(kitchen ? kitchen->DayId : 0)},
                          {"order_id", std::to_string(kitchen ? kitchen->OrderId : 0)},
                          {"booster", engine::EnumToString(booster)}});

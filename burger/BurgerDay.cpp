@@ -8,6 +8,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Random.h"
 
 namespace {
@@ -250,3 +251,7 @@ void BurgerDay::OnPromoteIngredient(EBurgerIngredient ingredient, const DataBurg
     rewrite(EBurgerIngredient::BlackBurgerBunTop);
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(CustomerPricePair, customer, price)

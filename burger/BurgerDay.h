@@ -11,7 +11,7 @@
 
 #include "burger/BurgerOrder.h"
 #include "burger/DataBurgerDayConfig.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 #include "gameplay/CustomerData.h"
 #include "gameplay/OrderModel.h"
@@ -20,7 +20,7 @@ struct CustomerPricePair {
   ECustomer customer = ECustomer::Random;
   int32_t price = 0;
 
-  JSON_RECORD(CustomerPricePair, customer, price)
+  JSON_RECORD_DECL(CustomerPricePair)
 };
 
 // What a generated day is built from.

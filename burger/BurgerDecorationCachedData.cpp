@@ -5,6 +5,7 @@
 #include "app/startup/ConfigAsset.h"
 #include "burger/DataBurgerDecoration.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 void BurgerDecorationCachedData::InitFirstTime() {
   for (const auto& [position, items] : ConfigAsset<DataBurgerDecoration>::Get().dicDecorItem) {
@@ -19,3 +20,7 @@ void BurgerDecorationCachedData::InitFirstTime() {
     }
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerDecorationCachedData, dicDecorUnlocked, dicCurrentDecoration)

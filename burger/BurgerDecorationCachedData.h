@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct BurgerDecorationCachedData : IControllerCachedData {
@@ -17,5 +17,5 @@ struct BurgerDecorationCachedData : IControllerCachedData {
   void InitFirstTime() override;
   void OnNewData() override {}
 
-  JSON_RECORD(BurgerDecorationCachedData, dicDecorUnlocked, dicCurrentDecoration)
+  JSON_RECORD_DECL(BurgerDecorationCachedData)
 };

@@ -54,7 +54,7 @@ void BurgerDecorationController::UnlockDecoration(EDecorPosition position, int i
   OnValueChange();
   const DecorationItemConfig* item = Data().GetDecorationItem(position, index);
   const DecorationItemConfig row = item ? *item : DecorationItemConfig{};
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "unlock_decor", {{"level", std::to_string(achievements.GetProgress(EQuestAction::DayCompleted) + 1)},
                        {"decor_type", engine::EnumToString(position)},
                        {"decor_id", std::to_string(index)},

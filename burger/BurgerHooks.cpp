@@ -1,14 +1,15 @@
 #include "burger/BurgerHooks.h"
 
-#include "engine/HookSlot.h"
+#include "engine/Services.h"
 
 namespace {
 class NoHomeHints : public IBurgerHomeHints {
  public:
   void ShowPlayButtonHint(const std::string&, EBanerPosition) override {}
 };
-engine::HookSlot<IBurgerHomeHints, NoHomeHints> g_homeHints;
 }  // namespace
 
-IBurgerHomeHints& BurgerHooks::HomeHints() { return g_homeHints.Get(); }
-void BurgerHooks::SetHomeHints(std::shared_ptr<IBurgerHomeHints> hook) { g_homeHints.hook = std::move(hook); }
+IBurgerHomeHints& BurgerHooks::HomeHints() { return engine::Services::Current().Get<IBurgerHomeHints, NoHomeHints>(); }
+void BurgerHooks::SetHomeHints(std::shared_ptr<IBurgerHomeHints> hook) {
+  engine::Services::Current().Set<IBurgerHomeHints>(std::move(hook));
+}

@@ -8,6 +8,7 @@
 #include "burger/DataBurgerIngredient.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {
@@ -42,10 +43,14 @@ void BurgerIngredientCachedData::UnlockIngredient(EBurgerIngredient ingredient) 
   lstIngredient.push_back(ingredient);
   if (config->unlockPrice > 0) {
     const int dayCompleted = IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted);
-    AppHooks::Analytics().LogEventByParameters(
+    AppServices::Analytics().LogEventByParameters(
         "unlock_ingredient", {{"level", std::to_string(dayCompleted + 1)},
                               {"ingridient_type", engine::EnumToString(config->ingredientType)},
                               {"ingridient_name", name},
                               {"value", static_cast<int32_t>(config->unlockPrice)}});
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerIngredientCachedData, lstUnlockedIngredient, lstUnlockRecipe, dicAdsUnlocked, promoteDelay)

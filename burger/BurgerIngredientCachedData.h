@@ -9,7 +9,7 @@
 
 #include "burger/BurgerEnums.h"
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct BurgerIngredientCachedData : IControllerCachedData {
@@ -32,5 +32,5 @@ struct BurgerIngredientCachedData : IControllerCachedData {
                                                       EBurgerIngredient::BurgerBunTop, EBurgerIngredient::Cheese,
                                                       EBurgerIngredient::BeefPatty};
 
-  JSON_RECORD(BurgerIngredientCachedData, lstUnlockedIngredient, lstUnlockRecipe, dicAdsUnlocked, promoteDelay)
+  JSON_RECORD_DECL(BurgerIngredientCachedData)
 };

@@ -20,6 +20,7 @@
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
 #include "burger/DataBurgerUpgrade.h"
+#include "burger/kitchen/BurgerKitchenBuilder.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "gameplay/CustomerData.h"
@@ -104,7 +105,8 @@ void RegisterBurgerVocabulary() {
   AppHooks::SetAchievementIngredients(std::make_shared<const EnumVocabulary>(EnumVocabulary::Of<EBurgerIngredient>()));
 }
 
-void RegisterBurgerLayer(engine::Runtime&) {
+void RegisterBurgerLayer(engine::Runtime& rt) {
+  Quelt::BurgerMode::RegisterBurgerKitchenTemplates(rt);
   RegisterBurgerVocabulary();
   RegisterBurgerControllers();
   DataSystem::RegisterAsset<DataBurgerIngredient>();

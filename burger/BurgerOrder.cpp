@@ -6,6 +6,7 @@
 #include "app/startup/ConfigAsset.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "gameplay/CustomerData.h"
 
 namespace {
@@ -284,3 +285,8 @@ BurgerOrderCompletetionData::BurgerOrderCompletetionData(
                        ? 1
                        : 0;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerIngredientObject, ingredient, ingredientState)
+JSON_RECORD_DEFINE(BurgerDish, estimateTime, price, lstIngredient, dishType)

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "burger/DataBurgerIngredient.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 #include "gameplay/OrderModel.h"
 
@@ -21,7 +21,7 @@ struct BurgerIngredientObject {
   EBurgerIngredient ingredient = EBurgerIngredient::None;
   EBurgerIngredientState ingredientState = EBurgerIngredientState::Raw;
 
-  JSON_RECORD(BurgerIngredientObject, ingredient, ingredientState)
+  JSON_RECORD_DECL(BurgerIngredientObject)
 };
 
 class BurgerDeliveryDish;
@@ -44,7 +44,7 @@ class BurgerDish : public CookingDish {
   int PromoteIngredient(EBurgerIngredient ingredient, EBurgerIngredient replaceIngredient, int diffPrice);
   std::string ToString() const override;
 
-  JSON_RECORD(BurgerDish, estimateTime, price, lstIngredient, dishType)
+  JSON_RECORD_DECL(BurgerDish)
 };
 
 class BurgerDeliveryDish : public DeliveryDish {

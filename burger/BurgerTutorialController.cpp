@@ -6,16 +6,21 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "gameplay/tutorial/TutCircle.h"
 
 namespace Quelt::BurgerMode {
 
 namespace {
 
-BurgerTutorialController*& InstanceSlot() {
-  static BurgerTutorialController* instance = nullptr;
-  return instance;
+// The controller that woke last, in the current runtime's services.
+struct CurrentController {
+  engine::Ref<BurgerTutorialController> controller;
+};
+engine::Ref<BurgerTutorialController>& CurrentSlot() {
+  return engine::Services::Current().Get<CurrentController>().controller;
 }
 
 class Steps : public ITutorialSteps {
@@ -34,11 +39,11 @@ class Steps : public ITutorialSteps {
 
 }  // namespace
 
-BurgerTutorialController* BurgerTutorialController::_Instance() { return InstanceSlot(); }
+BurgerTutorialController* BurgerTutorialController::_Instance() { return CurrentSlot().Get(); }
 
 void BurgerTutorialController::OnAwake() {
   TutorialController::OnAwake();
-  InstanceSlot() = this;
+  CurrentSlot() = engine::Ref<BurgerTutorialController>(this);
 }
 
 void BurgerTutorialController::Start() {
@@ -50,7 +55,7 @@ void BurgerTutorialController::Start() {
 void BurgerTutorialController::OnDestroy() {
   if (steps_) TutCircle::SetSteps(nullptr);
   steps_.reset();
-  if (InstanceSlot() == this) InstanceSlot() = nullptr;
+  if (CurrentSlot().Get() == this) CurrentSlot().Reset();
   TutorialController::OnDestroy();
 }
 
@@ -69,7 +74,7 @@ void BurgerTutorialController::SetTutComplete(EBurgerTutorial tut) {
   DebugCustom::Log("SetTutComplete: " + name);
   if (!GetTutComplete(tut)) {
     const int timePlay = IController<AchievementController>::Instance().GetProgress(EQuestAction::TotalTimePlay);
-    AppHooks::Analytics().LogEventByParameters("quelt_complete_tut",
+    AppServices::Analytics().LogEventByParameters("quelt_complete_tut",
                                                {{"tut_name", name}, {"time_play", static_cast<int32_t>(timePlay)}});
   }
   cachedData.dicTut[name] = true;
@@ -145,5 +150,9 @@ void BurgerTutorialController::SaveData() {
   TutorialController::SaveData();
   LocalData::SaveLocalData(keyData, engine::ToJsonText(cachedData));
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerTutorialCachedData, dicTut)
 
 }  // namespace Quelt::BurgerMode

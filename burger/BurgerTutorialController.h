@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/sorting/SortingOrderController.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/OrderedMap.h"
@@ -44,7 +44,7 @@ enum class EBurgerTutorial : int {
 struct BurgerTutorialCachedData {
   engine::OrderedMap<std::string, bool> dicTut;  // step name -> complete; unknown names are kept
 
-  JSON_RECORD(BurgerTutorialCachedData, dicTut)
+  JSON_RECORD_DECL(BurgerTutorialCachedData)
 };
 
 class BurgerTutorialController : public TutorialController {

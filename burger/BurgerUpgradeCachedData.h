@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 struct BurgerUpgradeCachedData : IControllerCachedData {
   std::vector<std::string> lstUpgradePurchased;
@@ -13,5 +13,5 @@ struct BurgerUpgradeCachedData : IControllerCachedData {
   void InitFirstTime() override;
   void OnNewData() override {}
 
-  JSON_RECORD(BurgerUpgradeCachedData, lstUpgradePurchased)
+  JSON_RECORD_DECL(BurgerUpgradeCachedData)
 };

@@ -43,7 +43,7 @@ void BurgerUpgradeController::PurchaseUpgrade(EBurgerUpgrade upgrade) {
 
   const BurgerUpgradeConfig* config = Data().GetConfig(upgrade);
   const BurgerUpgradeConfig row = config ? *config : BurgerUpgradeConfig{};
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "upgrade_restaurant",
       {{"level", std::to_string(achievements.GetProgress(EQuestAction::DayCompleted) + 1)},
        {"upgrade_type", engine::EnumToString(row.upgradeType)},

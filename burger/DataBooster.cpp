@@ -3,6 +3,7 @@
 #include "burger/BurgerText.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 std::string DataBooster::GetBoosterIcon(EBooster booster) const {
   const std::string* icon = dicBoosterIcon.TryGet(booster);
@@ -34,3 +35,8 @@ std::optional<std::string> DataBooster::Validate(const DataBooster& data) {
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BoosterConfig, boosterType, effectValue, activeCost, effectDuration)
+JSON_RECORD_DEFINE(DataBooster, dicBoosterConfig, dicBoosterIcon, dicBoosterEffectIcon)

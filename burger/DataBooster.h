@@ -7,7 +7,7 @@
 #include <string>
 
 #include "burger/BurgerEnums.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct BoosterConfig {
@@ -16,7 +16,7 @@ struct BoosterConfig {
   int32_t activeCost = 0;      // the booster popup charges its own gem price
   float effectDuration = 0.0f;  // seconds
 
-  JSON_RECORD(BoosterConfig, boosterType, effectValue, activeCost, effectDuration)
+  JSON_RECORD_DECL(BoosterConfig)
 };
 
 struct DataBooster {
@@ -39,5 +39,5 @@ struct DataBooster {
   // Every booster has a row under its own name with a duration above 0.
   static std::optional<std::string> Validate(const DataBooster& data);
 
-  JSON_RECORD(DataBooster, dicBoosterConfig, dicBoosterIcon, dicBoosterEffectIcon)
+  JSON_RECORD_DECL(DataBooster)
 };

@@ -6,6 +6,7 @@
 #include "burger/BurgerDay.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 void BurgerFixedOrder::AddDish(const BurgerDish& dish) {
   lstDishes.push_back(dish);
@@ -97,3 +98,11 @@ std::optional<std::string> DataBurgerConvensation::Validate(const DataBurgerConv
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerFixedOrder, dayId, orderId, customer, lstFixedOrder, lstFixedFeedBack, lstDishes, price,
+                   estimateTime)
+JSON_RECORD_DEFINE(DataBurgerConvensation, dataBurgerIngredient, dataCustomer, burgerAndText, burgerWaitText,
+                   burgerWaitNextDay, dicBurgerDefine, lstFullOrderStart, dicFullOrderDishes, dicSummaryOrderDishes,
+                   dicFixedOrders, dicMainPattyOrder, dicSideOrder, lstSaladOrder, dicDrinkOrder)

@@ -10,7 +10,7 @@
 
 #include "burger/BurgerOrder.h"
 #include "gameplay/CustomerData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 class BurgerDay;
@@ -32,8 +32,7 @@ struct BurgerFixedOrder {
   // Authoring: takes the record's customer.
   void SetCustomer(const CustomerConfig& customer);
 
-  JSON_RECORD(BurgerFixedOrder, dayId, orderId, customer, lstFixedOrder, lstFixedFeedBack, lstDishes, price,
-              estimateTime)
+  JSON_RECORD_DECL(BurgerFixedOrder)
 };
 
 class DataBurgerConvensation {
@@ -70,7 +69,5 @@ class DataBurgerConvensation {
   // Every scripted order has dishes, and no dish is empty.
   static std::optional<std::string> Validate(const DataBurgerConvensation& data);
 
-  JSON_RECORD(DataBurgerConvensation, dataBurgerIngredient, dataCustomer, burgerAndText, burgerWaitText,
-              burgerWaitNextDay, dicBurgerDefine, lstFullOrderStart, dicFullOrderDishes, dicSummaryOrderDishes,
-              dicFixedOrders, dicMainPattyOrder, dicSideOrder, lstSaladOrder, dicDrinkOrder)
+  JSON_RECORD_DECL(DataBurgerConvensation)
 };

@@ -7,6 +7,7 @@
 #include "burger/BurgerBonus.h"
 #include "burger/DataBurgerConvensation.h"
 #include "core/DebugCustom.h"
+#include "engine/Json.h"
 
 BurgerDayConfig DataBurgerDayConfig::GetDayConfig(int dayIndex) const {
   return GetDayConfig(dayIndex, BurgerBonus::PriceBonus());
@@ -58,3 +59,8 @@ std::optional<std::string> DataBurgerDayConfig::Validate(const DataBurgerDayConf
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerDayConfig, dayIndex, totalPirce, totalCustomer, maxDishPerCustomer, maxIngredientPerDish)
+JSON_RECORD_DEFINE(DataBurgerDayConfig, lstDayConfig)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 class DataBurgerConvensation;
 
@@ -19,7 +19,7 @@ struct BurgerDayConfig {
   int32_t maxDishPerCustomer = 0;
   int32_t maxIngredientPerDish = 0;
 
-  JSON_RECORD(BurgerDayConfig, dayIndex, totalPirce, totalCustomer, maxDishPerCustomer, maxIngredientPerDish)
+  JSON_RECORD_DECL(BurgerDayConfig)
 };
 
 class DataBurgerDayConfig {
@@ -43,5 +43,5 @@ class DataBurgerDayConfig {
   // least one dish of at least one layer.
   static std::optional<std::string> Validate(const DataBurgerDayConfig& data);
 
-  JSON_RECORD(DataBurgerDayConfig, lstDayConfig)
+  JSON_RECORD_DECL(DataBurgerDayConfig)
 };

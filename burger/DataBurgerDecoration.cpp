@@ -1,6 +1,7 @@
 #include "burger/DataBurgerDecoration.h"
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 std::string At(const engine::OrderedMap<EDecorPosition, std::vector<std::string>>& lists, EDecorPosition position,
@@ -42,3 +43,11 @@ std::optional<std::string> DataBurgerDecoration::Validate(const DataBurgerDecora
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(StatsBonus, statsBonusType, valueBonus)
+JSON_RECORD_DEFINE(DecorationPositionConfig, position, catalog, isDefault)
+JSON_RECORD_DEFINE(DecorationItemConfig, costType, costValue, position, catalog, id, statsBonus)
+JSON_RECORD_DEFINE(DataBurgerDecoration, dicDecorPosition, dicDecorCatalog, dicDecorItem, dicDecorVisual,
+                   dicDecorIcon)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/wallet/CommonPurchaseItem.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 enum class EDecorPosition : int {
@@ -49,7 +49,7 @@ struct StatsBonus {
   EStatsBonus statsBonusType = EStatsBonus::None;
   float valueBonus = 0.0f;  // percent
 
-  JSON_RECORD(StatsBonus, statsBonusType, valueBonus)
+  JSON_RECORD_DECL(StatsBonus)
 };
 
 struct DecorationPositionConfig {
@@ -57,7 +57,7 @@ struct DecorationPositionConfig {
   EDecorCatalog catalog = EDecorCatalog::Construct;
   bool isDefault = false;  // the spot always shows an item
 
-  JSON_RECORD(DecorationPositionConfig, position, catalog, isDefault)
+  JSON_RECORD_DECL(DecorationPositionConfig)
 };
 
 struct DecorationItemConfig : CommonPurchaseItem {
@@ -66,7 +66,7 @@ struct DecorationItemConfig : CommonPurchaseItem {
   int32_t id = 0;
   StatsBonus statsBonus;
 
-  JSON_RECORD(DecorationItemConfig, costType, costValue, position, catalog, id, statsBonus)
+  JSON_RECORD_DECL(DecorationItemConfig)
 };
 
 struct DataBurgerDecoration {
@@ -87,5 +87,5 @@ struct DataBurgerDecoration {
   // Every item's id is its index and its position the list's spot.
   static std::optional<std::string> Validate(const DataBurgerDecoration& data);
 
-  JSON_RECORD(DataBurgerDecoration, dicDecorPosition, dicDecorCatalog, dicDecorItem, dicDecorVisual, dicDecorIcon)
+  JSON_RECORD_DECL(DataBurgerDecoration)
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 std::string Name(EBurgerIngredient ingredient) { return engine::EnumToString(ingredient); }
@@ -35,6 +36,9 @@ std::optional<std::string> DataBurgerIngredient::Validate(const DataBurgerIngred
     if (config.priceInOrder < 1)
       return where + ".priceInOrder: must be at least 1, got " + std::to_string(config.priceInOrder);
     if (config.unlockPrice < 0) return where + ".unlockPrice: must not be negative";
+    // A soda machine's filling speed divides by the drink's cooking time.
+    if (config.cookingType == EBurgerCookingType::Liquid && !(config.progressTime > 0.0f))
+      return where + ".progressTime: a drink must take some time to pour, got " + std::to_string(config.progressTime);
     if (config.requirement != EBurgerIngredient::None && !data.GetConfig(config.requirement))
       return where + ".requirement: " + Name(config.requirement) + " has no row";
     if (!data.IsOfType(ingredient, config.ingredientType))
@@ -72,3 +76,13 @@ std::optional<std::string> DataBurgerIngredient::Validate(const DataBurgerIngred
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerIngredientConfig, ingredient, ingredientType, cookingType, shopCategory, fameUnlock,
+                   requirement, unlockType, unlockPrice, priceInOrder, costPerApply, estimatedCookingTime,
+                   progressTime, overCookTime)
+JSON_RECORD_DEFINE(DataBurgerIngredient, dicBurgerIngredientConfig, dicIngredientType, dicShopIngredientCategory,
+                   dicIngredientCookingType, lstCookingTypeVisualInShop, dicIngredientUpgraded, dicOnHandSprite,
+                   dicFinishedIcon, dicPreviewIcon, dicTraySprite, dicIngredientLayerOffset, dicDishIcon,
+                   dicIngredientSpineSkin)

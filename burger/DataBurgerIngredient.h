@@ -11,7 +11,7 @@
 
 #include "burger/BurgerEnums.h"
 #include "app/wallet/GameResource.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 enum class EBurgerIngredientType : int {
@@ -70,8 +70,7 @@ struct BurgerIngredientConfig {
   float progressTime = 0.0f;
   float overCookTime = 0.0f;
 
-  JSON_RECORD(BurgerIngredientConfig, ingredient, ingredientType, cookingType, shopCategory, fameUnlock, requirement,
-              unlockType, unlockPrice, priceInOrder, costPerApply, estimatedCookingTime, progressTime, overCookTime)
+  JSON_RECORD_DECL(BurgerIngredientConfig)
 };
 
 struct DataBurgerIngredient {
@@ -109,12 +108,9 @@ struct DataBurgerIngredient {
 
   // Rejects what the order maths and the generator divide by or loop over:
   // rows keyed under their own ingredient, order prices of at least 1, no
-  // negative unlock price, kinds that agree with the kind lists, known
+  // negative unlock price, drinks that take time to pour, kinds that agree with the kind lists, known
   // requirements and improved forms, and no cycle of improved forms.
   static std::optional<std::string> Validate(const DataBurgerIngredient& data);
 
-  JSON_RECORD(DataBurgerIngredient, dicBurgerIngredientConfig, dicIngredientType, dicShopIngredientCategory,
-              dicIngredientCookingType, lstCookingTypeVisualInShop, dicIngredientUpgraded, dicOnHandSprite,
-              dicFinishedIcon, dicPreviewIcon, dicTraySprite, dicIngredientLayerOffset, dicDishIcon,
-              dicIngredientSpineSkin)
+  JSON_RECORD_DECL(DataBurgerIngredient)
 };

@@ -3,6 +3,7 @@
 #include "burger/BurgerText.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 std::string BurgerUpgradeConfig::GetName() const {
   return Helper::GetI2Translation(engine::EnumToString(upgrade) + "_burger_upgrade_name");
@@ -48,3 +49,9 @@ std::optional<std::string> DataBurgerUpgrade::Validate(const DataBurgerUpgrade& 
                engine::EnumToString(list[i]) + " has no row";
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BurgerUpgradeConfig, costType, costValue, upgrade, upgradeType, visualAfter, fameRequire,
+                   effectValue)
+JSON_RECORD_DEFINE(DataBurgerUpgrade, dicBurgerUpgradeConfig, dicUpgradeType, dicUpgradeIcon, dicUnlockItem)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/wallet/CommonPurchaseItem.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 enum class EBurgerUpgrade : int {
@@ -50,7 +50,7 @@ struct BurgerUpgradeConfig : CommonPurchaseItem {
   // Translation of "{0}_burger_upgrade_desc" filled with the effect value.
   std::string GetDesc() const;
 
-  JSON_RECORD(BurgerUpgradeConfig, costType, costValue, upgrade, upgradeType, visualAfter, fameRequire, effectValue)
+  JSON_RECORD_DECL(BurgerUpgradeConfig)
 };
 
 struct DataBurgerUpgrade {
@@ -73,5 +73,5 @@ struct DataBurgerUpgrade {
   // configured upgrades; faster cooking below 100 percent.
   static std::optional<std::string> Validate(const DataBurgerUpgrade& data);
 
-  JSON_RECORD(DataBurgerUpgrade, dicBurgerUpgradeConfig, dicUpgradeType, dicUpgradeIcon, dicUnlockItem)
+  JSON_RECORD_DECL(DataBurgerUpgrade)
 };

@@ -1,3 +1,19 @@
+# game_precompile(<target> <header>): with GAME_PCH, the first target of a
+# header builds it precompiled and later targets reuse that build.
+function(game_precompile target header)
+  if(NOT GAME_PCH)
+    return()
+  endif()
+  get_filename_component(key ${header} NAME_WE)
+  get_property(owner GLOBAL PROPERTY GAME_PCH_OWNER_${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/${header})
+    set_property(GLOBAL PROPERTY GAME_PCH_OWNER_${key} ${target})
+  endif()
+endfunction()
+
 # game_library(<name> <dir> [EXCLUDE <subdir or file>...] LIBS <deps>... [PRIVATE_LIBS <deps>...])
 # One static library per folder; sources are picked up by glob so adding a
 # file needs no CMake edit. A folder with no sources yet is an interface
@@ -13,6 +29,7 @@ function(game_library name dir)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${GL_LIBS} PRIVATE ${GL_PRIVATE_LIBS})
+    game_precompile(${name} cmake/Precompiled.h)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -20,9 +37,16 @@ function(game_library name dir)
   endif()
 endfunction()
 
-# game_test(<name> <dir> LIBS <deps>...): one GoogleTest binary per folder of tests/.
+# game_test(<name> <dir> [SHARDS <n>] LIBS <deps>...): one GoogleTest binary per
+# folder of tests/, run by CTest as one process that runs all its tests in a
+# shuffled order (gtest prints the seed; GAME_TEST_SEED fixes it, 0 picks a new
+# one each run). SHARDS splits a slow binary into n CTest entries, each one
+# process running its share shuffled. The main() comes from the test support
+# (tests/support/engine/TestMain.cpp): GoogleTest's, emptying the detached
+# service registry around each test.
+set(GAME_TEST_SEED 1 CACHE STRING "gtest_random_seed for the shuffled test runs (0: a new seed each run)")
 function(game_test name dir)
-  cmake_parse_arguments(GT "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(GT "" "SHARDS" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT srcs)
     return()
@@ -31,7 +55,18 @@ function(game_test name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
   target_link_libraries(${name} PRIVATE ${GT_LIBS} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets"
-    DISCOVERY_TIMEOUT 60)
+  game_precompile(${name} cmake/PrecompiledTests.h)
+  set(args --gtest_shuffle --gtest_random_seed=${GAME_TEST_SEED})
+  set(env "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  if(NOT GT_SHARDS OR GT_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} ${args} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  else()
+    math(EXPR last "${GT_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${name}_shard${i} COMMAND ${name} ${args} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+      set_tests_properties(${name}_shard${i} PROPERTIES
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${GT_SHARDS};GTEST_SHARD_INDEX=${i}")
+    endforeach()
+  endif()
 endfunction()

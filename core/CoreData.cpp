@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace {
 
@@ -19,15 +20,12 @@ class AssetRootSource : public ICoreAssets {
   engine::AssetRootCache<DataFx> fx_;
 };
 
-std::shared_ptr<ICoreAssets>& Source() {
-  static std::shared_ptr<ICoreAssets> source = std::make_shared<AssetRootSource>();
-  return source;
-}
+ICoreAssets* Source() { return &engine::Services::Current().Get<ICoreAssets, AssetRootSource>(); }
 
 }  // namespace
 
 const DataSoundEffect& CoreData::SoundEffect() { return Source()->SoundEffect(); }
 const DataFx& CoreData::AnimationEffect() { return Source()->AnimationEffect(); }
 void CoreData::SetSource(std::shared_ptr<ICoreAssets> source) {
-  Source() = source ? std::move(source) : std::make_shared<AssetRootSource>();
+  engine::Services::Current().Set<ICoreAssets>(std::move(source));
 }

@@ -1,6 +1,6 @@
 #include "core/CoreHooks.h"
 
-#include "engine/HookSlot.h"
+#include "engine/Services.h"
 
 namespace {
 class LoadingState : public IGameStateReader {
@@ -20,35 +20,29 @@ class NoKitchen : public IKitchenLoopState {
 };
 
 template <typename I, typename Default>
-std::shared_ptr<I>& Slot() {
-  return engine::HookSlot<I, Default>::Global().Shared();
+I& Slot() {
+  return engine::Services::Current().Get<I, Default>();
 }
 template <typename I, typename Default>
 void Set(std::shared_ptr<I> hook) {
-  engine::HookSlot<I, Default>::Global().hook = std::move(hook);
+  engine::Services::Current().Set<I>(std::move(hook));
 }
 }  // namespace
 
-const IGameStateReader& CoreHooks::GameState() { return *Slot<IGameStateReader, LoadingState>(); }
+const IGameStateReader& CoreHooks::GameState() { return Slot<IGameStateReader, LoadingState>(); }
 void CoreHooks::SetGameState(std::shared_ptr<IGameStateReader> hook) { Set<IGameStateReader, LoadingState>(std::move(hook)); }
-const ISoundSettings& CoreHooks::SoundSettings() { return *Slot<ISoundSettings, SoundOn>(); }
+const ISoundSettings& CoreHooks::SoundSettings() { return Slot<ISoundSettings, SoundOn>(); }
 void CoreHooks::SetSoundSettings(std::shared_ptr<ISoundSettings> hook) { Set<ISoundSettings, SoundOn>(std::move(hook)); }
-const IKitchenLoopState& CoreHooks::KitchenLoop() { return *Slot<IKitchenLoopState, NoKitchen>(); }
+const IKitchenLoopState& CoreHooks::KitchenLoop() { return Slot<IKitchenLoopState, NoKitchen>(); }
 void CoreHooks::SetKitchenLoop(std::shared_ptr<IKitchenLoopState> hook) { Set<IKitchenLoopState, NoKitchen>(std::move(hook)); }
 
 namespace {
-int& PlatformSlot() {
-  static int platform = CoreHooks::kLinuxPlayer;
-  return platform;
-}
+struct PlatformValue {
+  int value = CoreHooks::kLinuxPlayer;
+};
+int& PlatformSlot() { return engine::Services::Current().Get<PlatformValue>().value; }
 }  // namespace
 
 int CoreHooks::RuntimePlatform() { return PlatformSlot(); }
 void CoreHooks::SetRuntimePlatform(int platform) { PlatformSlot() = platform; }
 
-void CoreHooks::Reset() {
-  SetRuntimePlatform(kLinuxPlayer);
-  SetGameState(nullptr);
-  SetSoundSettings(nullptr);
-  SetKitchenLoop(nullptr);
-}

@@ -42,6 +42,4 @@ class CoreHooks {
   static constexpr int kLinuxPlayer = 13;
   static int RuntimePlatform();
   static void SetRuntimePlatform(int platform);
-  // Back to every default.
-  static void Reset();
 };

@@ -4,14 +4,14 @@
 #include <map>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace Quelt {
 
 struct DataLocalize {
   std::string localizeUrl;
   std::map<std::string, std::string> dicLocalize;
-  JSON_RECORD(DataLocalize, localizeUrl, dicLocalize)
+  JSON_RECORD_DECL(DataLocalize)
 };
 
 }  // namespace Quelt

@@ -3,7 +3,7 @@
 // LogColor, LogJson, LogErrorJson, LogColorJson) write nothing in any build;
 // only LogConsole and LogErrorConsole reach the engine log, and only in Dev
 // and Local builds. Items are joined with "__"; an exception item ends the
-// line and stands alone.
+// line and stands alone. PrepareStringJson is in core/DebugCustomJson.h.
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/Enum.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/TypeName.h"
 
@@ -47,23 +46,6 @@ std::string ItemText(const T& v) {
   }
 }
 
-template <typename T>
-std::string ItemJson(const T& v) {
-  using U = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<U, std::nullptr_t>) {
-    return "null";
-  } else if constexpr (std::is_enum_v<U>) {
-    return engine::Json(engine::EnumToString(v)).dump(2);
-  } else if constexpr (std::is_convertible_v<U, const char*>) {
-    return engine::Json(std::string(v)).dump(2);
-  } else if constexpr (requires(engine::Json& j) { j = v; }) {
-    engine::Json j = v;
-    return j.dump(2);
-  } else {
-    return ItemText(v);
-  }
-}
-
 }  // namespace debug_detail
 
 class DebugCustom {
@@ -91,10 +73,9 @@ class DebugCustom {
   static std::string PrepareString(const Items&... items) {
     return Walk([](const auto& v) { return debug_detail::ItemText(v); }, items...);
   }
+  // Defined in core/DebugCustomJson.h (the JSON library is not wanted here).
   template <typename... Items>
-  static std::string PrepareStringJson(const Items&... items) {
-    return Walk([](const auto& v) { return debug_detail::ItemJson(v); }, items...);
-  }
+  static std::string PrepareStringJson(const Items&... items);
 
   // True in Dev and Local builds. Before the game manager reports its build
   // type the answer is that of a Publish build.
@@ -128,7 +109,4 @@ class DebugCustom {
     (void)one;
     return out;
   }
-
-  static inline std::chrono::system_clock::time_point startTime_{};
-  static inline int64_t startMemory_ = 0;
 };

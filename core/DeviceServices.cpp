@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/Services.h"
+
 namespace {
 class SilentHaptics : public IHaptics {
  public:
@@ -9,38 +11,28 @@ class SilentHaptics : public IHaptics {
   void LightImpact() override {}
 };
 
-std::shared_ptr<IVibrationSetting>& VibrationSetting() {
-  static std::shared_ptr<IVibrationSetting> setting;
-  return setting;
-}
-std::shared_ptr<IHaptics>& CurrentHaptics() {
-  static std::shared_ptr<IHaptics> haptics = std::make_shared<SilentHaptics>();
-  return haptics;
-}
-std::optional<std::string>& CultureOverride() {
-  static std::optional<std::string> name;
-  return name;
-}
-std::optional<std::string>& SeparatorOverride() {
-  static std::optional<std::string> separator;
-  return separator;
-}
+engine::Services& Registry() { return engine::Services::Current(); }
+// The culture values set for this run.
+struct CultureOverrides {
+  std::optional<std::string> name;
+  std::optional<std::string> separator;
+};
+std::optional<std::string>& CultureOverride() { return Registry().Get<CultureOverrides>().name; }
+std::optional<std::string>& SeparatorOverride() { return Registry().Get<CultureOverrides>().separator; }
 }  // namespace
 
 void DeviceServices::SetVibrationSetting(std::shared_ptr<IVibrationSetting> setting) {
-  VibrationSetting() = std::move(setting);
+  Registry().Set<IVibrationSetting>(std::move(setting));
 }
 
 bool DeviceServices::IsVibrationOn() {
-  const auto& setting = VibrationSetting();
+  const IVibrationSetting* setting = Registry().Find<IVibrationSetting>();
   return setting && setting->IsVibrationOn();
 }
 
-void DeviceServices::SetHaptics(std::shared_ptr<IHaptics> haptics) {
-  CurrentHaptics() = haptics ? std::move(haptics) : std::make_shared<SilentHaptics>();
-}
+void DeviceServices::SetHaptics(std::shared_ptr<IHaptics> haptics) { Registry().Set<IHaptics>(std::move(haptics)); }
 
-IHaptics& DeviceServices::Haptics() { return *CurrentHaptics(); }
+IHaptics& DeviceServices::Haptics() { return Registry().Get<IHaptics, SilentHaptics>(); }
 
 std::string DeviceServices::CultureName() {
   if (CultureOverride()) return *CultureOverride();

@@ -2,7 +2,8 @@
 // What the utilities need of the device and of the game's settings, behind
 // small hooks: the vibration setting (the settings controller registers it),
 // the haptics back end (silent unless a platform registers one) and the
-// device's culture (from the environment unless set).
+// device's culture (from the environment unless set). All of it is kept in the
+// current runtime's services.
 #include <memory>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "engine/PictureDecode.h"
 #include "engine/Http.h"
+#include "engine/Services.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -15,10 +16,10 @@
 namespace Frinsel::ExtensionMethods {
 
 namespace {
-std::list<int>& Stack() {
-  static std::list<int> stack;
-  return stack;
-}
+struct StackSlot {
+  std::list<int> stack;
+};
+std::list<int>& Stack() { return engine::Services::Current().Get<StackSlot>().stack; }
 
 // A point drawn uniformly inside the unit circle / sphere from the shared source.
 engine::Vector2 InsideUnitCircle() {

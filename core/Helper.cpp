@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <regex>
 
 #include <zlib.h>
@@ -12,6 +13,7 @@
 #include "core/Base64.h"
 #include "core/DeviceServices.h"
 #include "core/Utf8.h"
+#include "engine/Json.h"
 #include "engine/Localization.h"
 
 namespace Helper {
@@ -47,6 +49,11 @@ int TruncToInt(float v) {
 }
 
 }  // namespace
+
+uint32_t ClockSeededDraw() {
+  std::mt19937 gen(static_cast<uint32_t>(engine::Clock::UtcNowMicros() / 1000));
+  return gen();
+}
 
 // ---------------------------------------------------------------- translation
 

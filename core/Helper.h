@@ -34,7 +34,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,7 +48,7 @@
 #include "core/SkeletonFade.h"
 #include "core/WeightedRandomBag.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/OrderedMap.h"
@@ -178,14 +177,16 @@ std::vector<T> GetRandom(const std::vector<T>& lstT, int numb, bool dontDuplicat
   return out;
 }
 
+// The first output of a Mersenne Twister seeded with the clock's millisecond.
+uint32_t ClockSeededDraw();
+
 // One member drawn with a generator of its own, seeded from the clock's
 // millisecond: two calls within the same millisecond give the same member.
 template <typename T>
 T GetRandomEnum() {
   auto values = GetListEnum<T>();
   if (values.empty()) return T{};
-  std::mt19937 gen(static_cast<uint32_t>(engine::Clock::UtcNowMicros() / 1000));
-  return values[gen() % values.size()];
+  return values[ClockSeededDraw() % values.size()];
 }
 
 // `count` distinct members in enumeration order (all of them when `count` is
@@ -308,11 +309,11 @@ T TryGetValue(const std::vector<T>& lst, int id) {
   return lst[static_cast<size_t>(id)];
 }
 
-// A deep copy through the value's JSON form (only what that form carries survives).
+// A deep copy of a record through its JSON form (only what that form carries survives).
 template <typename T>
 T SerializedCoppy(const T& _class) {
   T copy{};
-  engine::FromJsonText(engine::ToJsonText(_class), copy);
+  engine::RecordFromJsonText(engine::RecordToJsonText(_class), copy);
   return copy;
 }
 

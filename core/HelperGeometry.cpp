@@ -5,6 +5,7 @@
 
 #include "core/Triangulator.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "engine/Random.h"
 
 using engine::MeshData;
@@ -48,10 +49,10 @@ Vector2 Rotate(Vector2 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-Helper::ColliderQuery& ColliderQueryRef() {
-  static Helper::ColliderQuery q;
-  return q;
-}
+struct ColliderQuerySlot {
+  Helper::ColliderQuery query;
+};
+Helper::ColliderQuery& ColliderQueryRef() { return engine::Services::Current().Get<ColliderQuerySlot>().query; }
 
 // One arc of an outline: centre, from -> to, appended reversed when rev.
 struct Arc {

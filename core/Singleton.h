@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/TypeName.h"
 
 // Lets Instance() build the manager from a template when none is in the scenes.
@@ -30,10 +31,10 @@ class Singleton : public engine::Component {
   // The one instance, or nullptr when none is active in the loaded scenes.
   static T* Instance();
   static void SetInstance(T* value) {
-    _instance = engine::Ref<T>(value);
-    _instantiated = value != nullptr;
+    Slot().instance = engine::Ref<T>(value);
+    Slot().instantiated = value != nullptr;
   }
-  static bool Instantiated() { return _instantiated; }
+  static bool Instantiated() { return Slot().instantiated; }
 
   // Set when this object removed itself as a surplus copy on waking.
   bool isDestroy = false;
@@ -45,20 +46,26 @@ class Singleton : public engine::Component {
   virtual void OnAwake() {}
   virtual void InitLevel() {}
   // A manager that overrides it calls Singleton<T>::OnDestroy().
-  void OnDestroy() override { _instantiated = false; }
+  void OnDestroy() override { Slot().instantiated = false; }
 
  private:
-  static inline engine::Ref<T> _instance;
-  static inline bool _instantiated = false;
+  // The instance found, kept in the current runtime's services.
+  struct InstanceSlot {
+    engine::Ref<T> instance;
+    bool instantiated = false;
+  };
+  static InstanceSlot& Slot() { return engine::Services::Current().Get<InstanceSlot>(); }
 };
 
 template <typename T>
 T* Singleton<T>::Instance() {
-  if (_instantiated) {
-    if (T* live = _instance.Get()) return live;
-    _instantiated = false;  // the runtime that held it is gone
-  }
   if (!engine::Runtime::CurrentOrNull()) return nullptr;
+  InstanceSlot& slot = Slot();
+  engine::Ref<T>& _instance = slot.instance;
+  if (slot.instantiated) {
+    if (T* live = _instance.Get()) return live;
+    slot.instantiated = false;
+  }
   engine::Runtime& rt = engine::Runtime::Current();
   auto found = rt.FindObjectsOfType<T>();
   if (!found.empty()) {
@@ -85,7 +92,7 @@ T* Singleton<T>::Instance() {
       _instance = engine::Ref<T>(comp);
     }
   }
-  _instantiated = true;
+  slot.instantiated = true;
   return _instance.Get();
 }
 
@@ -101,14 +108,12 @@ void Singleton<T>::Awake() {
   engine::Destroy(gameObject());
 }
 
-// The one-instance base for plain classes: made on first use, never replaced.
+// The one-instance base for plain classes: made on first use in the current
+// runtime's services, never replaced while it lasts.
 template <typename T>
 class SingletonClass {
  public:
-  static T& Instance() {
-    static T instance;
-    return instance;
-  }
+  static T& Instance() { return engine::Services::Current().Get<T>(); }
 };
 
 // An empty record base; nothing derives from it.

@@ -1,4 +1,5 @@
 #include "engine/AssetPath.h"
+#include "engine/Services.h"
 
 #include "engine/Assets.h"
 #include "engine/Runtime.h"
@@ -6,10 +7,10 @@
 namespace engine {
 
 namespace {
-std::string& Override() {
-  static std::string dir;
-  return dir;
-}
+struct AssetRootOverride {
+  std::string dir;
+};
+std::string& Override() { return Services::Current().Get<AssetRootOverride>().dir; }
 }  // namespace
 
 void SetAssetRoot(std::string dir) { Override() = std::move(dir); }

@@ -1,7 +1,7 @@
 #pragma once
 // Configuration assets: JSON files under <asset root>/data/, one per asset and
 // named after it ("DataBurgerIngredient.json"), read into records declared
-// with JSON_RECORD. Loading never throws: a result holds the record or an
+// with JSON_RECORD_DECL (engine/JsonFwd.h). Loading never throws: a result holds the record or an
 // error naming the file and the member at fault
 // ("DataCustomer.json: customers[3].patience: expected a number, got string").
 //
@@ -18,7 +18,7 @@
 #include <utility>
 #include <variant>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace engine {
 
@@ -84,7 +84,8 @@ class Assets {
 
 template <typename T>
 AssetResult<T> Assets::LoadAsset(std::string_view name) const {
-  const std::string file = std::string(name) + ".json";
+  std::string file(name);
+  file += ".json";
   if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") {
     return AssetResult<T>::Failure(file + ": not a valid asset name");
   }
@@ -92,7 +93,7 @@ AssetResult<T> Assets::LoadAsset(std::string_view name) const {
   if (!text) return AssetResult<T>::Failure(text.Error());
   try {
     T value{};
-    FromJsonText(text.Value(), value);
+    RecordFromJsonText(text.Value(), value);
     if constexpr (ValidatedAsset<T>) {
       std::optional<std::string> problem = T::Validate(std::as_const(value));
       if (problem) return AssetResult<T>::Failure(file + ": " + *problem);

@@ -1,4 +1,5 @@
 #include "engine/AudioClip.h"
+#include "engine/Services.h"
 
 #include <cstring>
 #include <fstream>
@@ -14,10 +15,10 @@ namespace {
 uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 int g_nextId = 1;
-std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-  static std::map<std::string, std::shared_ptr<AudioClip>> c;
-  return c;
-}
+struct ClipCache {
+  std::map<std::string, std::shared_ptr<AudioClip>> clips;
+};
+std::map<std::string, std::shared_ptr<AudioClip>>& Cache() { return Services::Current().Get<ClipCache>().clips; }
 }  // namespace
 
 bool ReadWavHeader(const uint8_t* d, size_t n, WavInfo& out, std::string* error) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace engine {
 
@@ -11,10 +12,7 @@ struct AudioState {
   std::shared_ptr<AudioOutput> out;
   float master = 1;
 };
-AudioState& State() {
-  static AudioState s;
-  return s;
-}
+AudioState& State() { return Services::Current().Get<AudioState>(); }
 }  // namespace
 
 void Audio::SetOutput(std::shared_ptr<AudioOutput> out) { State().out = std::move(out); }

@@ -2,20 +2,17 @@
 
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/Services.h"
 
 namespace engine {
 
 namespace {
 uint64_t g_cameraGeneration = 1;
+// The runtime's kept answer.
 struct MainCache {
-  const Runtime* runtime = nullptr;
   uint64_t cameras = 0, tags = 0;
   Ref<Camera> camera;
 };
-MainCache& Cache() {
-  static MainCache c;
-  return c;
-}
 }  // namespace
 
 void Camera::OnEnable() { ++g_cameraGeneration; }
@@ -25,8 +22,8 @@ void Camera::OnDestroy() { ++g_cameraGeneration; }
 Camera* Camera::main() {
   auto* rt = Runtime::CurrentOrNull();
   if (!rt) return nullptr;
-  MainCache& cache = Cache();
-  if (cache.runtime == rt && cache.cameras == g_cameraGeneration && cache.tags == GameObject::tagGeneration()) {
+  MainCache& cache = rt->services().Get<MainCache>();
+  if (cache.cameras == g_cameraGeneration && cache.tags == GameObject::tagGeneration()) {
     Camera* c = cache.camera.Get();
     if (c || !cache.camera) return c;  // a kept answer, or a kept "none"
   }
@@ -41,7 +38,6 @@ Camera* Camera::main() {
     if (!first) first = c;
   }
   if (!found) found = first;
-  cache.runtime = rt;
   cache.cameras = g_cameraGeneration;
   cache.tags = GameObject::tagGeneration();
   cache.camera = Ref<Camera>(found);

@@ -1,7 +1,17 @@
 #pragma once
 // Enum reflection: name <-> value for plain enums, with no registration.
 // Values are discovered at compile time in the range EnumRange<E> gives
-// (default -128..255); specialise EnumRange for an enum with values outside it.
+// (default -1..63, which covers the game's enums); an enum with a member
+// outside it specialises EnumRange right after its declaration:
+//
+//   enum class EBig : int { A = 0, B = 200 };
+//   namespace engine {
+//   template <> struct EnumRange<EBig> { static constexpr int min = 0, max = 200; };
+//   }
+//
+// With the default range a member at 63 fails to compile (the enum may go on
+// past it), and tests/engine/EnumRangeTest.cpp checks every enum of the source
+// tree against its range, so no member silently loses its name.
 //
 //   engine::EnumName(ECommonResource::Gem)            -> "Gem"
 //   engine::EnumFromName<ECommonResource>("Gem")      -> optional(Gem)
@@ -18,33 +28,75 @@ namespace engine {
 
 template <typename E>
 struct EnumRange {
-  static constexpr int min = -128;
-  static constexpr int max = 255;
+  static constexpr int min = -1;
+  static constexpr int max = 63;
+  static constexpr bool isDefault = true;  // specialisations leave this out
 };
 
 namespace enum_detail {
 
-template <auto V>
-constexpr std::string_view RawName() {
-  std::string_view s = __PRETTY_FUNCTION__;
-  // GCC: "... RawName() [with auto V = Ns::E::Member; std::string_view = ...]"
-  //      or "[with auto V = (Ns::E)5; ...]" for a value with no member.
-  constexpr std::string_view key = "V = ";
-  size_t start = s.find(key);
-  if (start == std::string_view::npos) return {};
-  start += key.size();
-  size_t end = s.find_first_of(";]", start);
-  std::string_view full = s.substr(start, end - start);
-  if (full.empty() || full.front() == '(' || (full.front() >= '0' && full.front() <= '9') || full.front() == '-')
+// One instantiation per enum names every value of the range at once. GCC:
+// "... Names() [with auto ...V = {Ns::E::A, (Ns::E)1, Ns::E::C}]": a member's
+// qualified name, or "(type)value" for a value with no member.
+template <auto... V>
+constexpr std::string_view Names() {
+  return __PRETTY_FUNCTION__;
+}
+
+// "Ns::E::A" -> "A"; empty for "(Ns::E)1" or a bare number.
+constexpr std::string_view MemberName(std::string_view text) {
+  if (text.empty() || text.front() == '(' || text.front() == '-' || (text.front() >= '0' && text.front() <= '9'))
     return {};
-  size_t colon = full.rfind("::");
-  return colon == std::string_view::npos ? full : full.substr(colon + 2);
+  size_t colon = text.rfind("::");
+  return colon == std::string_view::npos ? text : text.substr(colon + 2);
 }
 
 template <typename E, int Min, int... I>
-constexpr auto BuildTable(std::integer_sequence<int, I...>) {
-  constexpr std::array<std::string_view, sizeof...(I)> names = {RawName<static_cast<E>(Min + I)>()...};
-  constexpr size_t count = ((names[I].empty() ? 0 : 1) + ... + 0);
+constexpr std::string_view RangeText(std::integer_sequence<int, I...>) {
+  return Names<static_cast<E>(Min + I)...>();
+}
+
+// Member names by offset from Min (empty where a value has no member).
+template <typename E, int Min, int Count>
+constexpr std::array<std::string_view, Count> ScanNames() {
+  std::array<std::string_view, Count> out{};
+  const std::string_view s = RangeText<E, Min>(std::make_integer_sequence<int, Count>{});
+  constexpr std::string_view key = "V = {";
+  size_t pos = s.find(key);
+  if (pos == std::string_view::npos) return out;
+  pos += key.size();
+  for (int i = 0; i < Count && pos < s.size(); ++i) {
+    size_t end = pos;
+    int depth = 0;  // template arguments and casts may hold commas
+    for (; end < s.size(); ++end) {
+      const char c = s[end];
+      if (c == '(' || c == '<') ++depth;
+      else if (c == ')' || c == '>') --depth;
+      else if (depth == 0 && (c == ',' || c == '}')) break;
+    }
+    out[static_cast<size_t>(i)] = MemberName(s.substr(pos, end - pos));
+    pos = end + 2;  // past ", "
+  }
+  return out;
+}
+
+template <size_t N>
+constexpr size_t CountNamed(const std::array<std::string_view, N>& names) {
+  size_t count = 0;
+  for (std::string_view n : names) count += n.empty() ? 0 : 1;
+  return count;
+}
+
+template <typename E, int Min, int Max>
+constexpr auto BuildTable() {
+  static_assert(Min <= Max, "EnumRange: min above max");
+  constexpr int n = Max - Min + 1;
+  constexpr std::array<std::string_view, n> names = ScanNames<E, Min, n>();
+  if constexpr (requires { EnumRange<E>::isDefault; })
+    static_assert(names[n - 1].empty(),
+                  "a member sits at the top of the default reflected range and more may follow: "
+                  "specialise engine::EnumRange for this enum (see engine/Enum.h)");
+  constexpr size_t count = CountNamed(names);
   std::array<std::pair<E, std::string_view>, count> out{};
   size_t k = 0;
   for (size_t i = 0; i < names.size(); ++i)
@@ -54,9 +106,7 @@ constexpr auto BuildTable(std::integer_sequence<int, I...>) {
 
 template <typename E>
 struct Table {
-  static constexpr int Min = EnumRange<E>::min;
-  static constexpr int Max = EnumRange<E>::max;
-  static constexpr auto entries = BuildTable<E, Min>(std::make_integer_sequence<int, Max - Min + 1>{});
+  static constexpr auto entries = BuildTable<E, EnumRange<E>::min, EnumRange<E>::max>();
 };
 
 }  // namespace enum_detail

@@ -7,20 +7,17 @@ namespace engine {
 HeadlessRunner::HeadlessRunner(HeadlessOptions options)
     : options_(options),
       clock_(std::make_shared<ManualWallClock>(options.startUtcSeconds * 1000000, options.utcOffsetSeconds)) {
-  Clock::Set(clock_);
   RuntimeOptions ro;
   ro.fixedDelta = options.fixedDelta;
   ro.seed = options.seed;
   runtime_ = std::make_unique<Runtime>(ro);
+  Clock::Set(clock_);
   auto clock = clock_;
   Runtime* rt = runtime_.get();
   hook_ = runtime_->AddFrameHook([clock, rt] { clock->AdvanceSeconds(rt->clock.unscaledDelta); });
 }
 
-HeadlessRunner::~HeadlessRunner() {
-  runtime_.reset();
-  Clock::Set(nullptr);
-}
+HeadlessRunner::~HeadlessRunner() { runtime_.reset(); }
 
 void HeadlessRunner::Boot(const std::string& firstScene) { runtime_->LoadSceneNow(firstScene); }
 

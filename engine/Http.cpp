@@ -1,4 +1,5 @@
 #include "engine/Http.h"
+#include "engine/Services.h"
 
 #include <curl/curl.h>
 
@@ -227,10 +228,7 @@ HttpClient::~HttpClient() {
   if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-HttpClient& HttpClient::Shared() {
-  static HttpClient client;
-  return client;
-}
+HttpClient& HttpClient::Shared() { return Services::Current().Get<HttpClient>(); }
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done) {
   auto t = std::make_unique<Transfer>();

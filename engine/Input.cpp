@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Object.h"
+#include "engine/Services.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -52,10 +53,7 @@ struct InputState {
     touchLock.Trigger(InputActionPhase::Performed, p);
   }
 };
-InputState& State() {
-  static InputState s;
-  return s;
-}
+InputState& State() { return Services::Current().Get<InputState>(); }
 }  // namespace
 
 int InputAction::Add(InputActionPhase phase, Handler fn, Component* owner) {
@@ -111,14 +109,5 @@ void Input::PointerUp(Vector2 screen) {
 }
 bool Input::pointerPressed() { return State().primary >= 0; }
 Vector2 Input::pointerPosition() { return State().position; }
-
-void Input::Reset() {
-  auto& s = State();
-  s.touchLock.Clear();
-  s.touchLock.Enable();
-  s.primary = -1;
-  s.position = {};
-  ui::PointerInput::Reset();
-}
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 // move while down, canceled on its up or cancel. Positions are screen pixels
 // (origin bottom-left, y up). The UI event system sees each event first.
 // Handlers run synchronously inside the feed call. A handler bound to a
-// component is skipped once that component is destroyed.
+// component is skipped once that component is destroyed. The action and the
+// pointer state belong to the current runtime.
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,9 +77,6 @@ class Input {
   static void PointerUp(Vector2 screen);
   static bool pointerPressed();  // the primary pointer is down
   static Vector2 pointerPosition();
-
-  // Drops the action's handlers and the pointer state (tests, a fresh runtime).
-  static void Reset();
 };
 
 }  // namespace engine

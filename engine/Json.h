@@ -1,9 +1,13 @@
 #pragma once
 // JSON glue over nlohmann::ordered_json, shared by saved records, assets and
-// HTTP bodies:
-//  - records list their fields with JSON_RECORD(Type, field, ...): members are
-//    written in that order with exactly those names; on reading, unknown
-//    members are ignored and missing ones keep the constructor's value;
+// HTTP bodies. The full header, for .cpp files; headers that declare records
+// include engine/JsonFwd.h instead.
+//  - a record lists its fields once: JSON_RECORD_DECL(Type) in the struct (in
+//    a header) and JSON_RECORD_DEFINE(Type, field, ...) in its .cpp, or
+//    JSON_RECORD(Type, field, ...) in the struct for a type local to a .cpp;
+//  - members are written in the listed order with exactly those names; on
+//    reading, unknown members are ignored and missing ones keep the
+//    constructor's value;
 //  - enums are written as integers; maps keyed by an enum use the member name;
 //  - std::optional is null when empty; floats are written in their shortest
 //    single-precision form (0.1f is written 0.1);
@@ -22,35 +26,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Enum.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
+#include "engine/OrderedMap.h"
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
-
-// A parse or type error, with the path of the member at fault.
-class JsonError : public std::runtime_error {
- public:
-  JsonError(std::string path, std::string message)
-      : std::runtime_error(path.empty() ? message : path + ": " + message),
-        path_(std::move(path)),
-        message_(std::move(message)) {}
-  const std::string& Path() const { return path_; }
-  const std::string& Message() const { return message_; }
-
- private:
-  std::string path_;
-  std::string message_;
-};
-
 namespace json_detail {
-inline std::string JoinPath(const std::string& head, const std::string& tail) {
-  if (tail.empty()) return head;
-  if (head.empty()) return tail;
-  if (tail.front() == '[') return head + tail;
-  return head + "." + tail;
-}
-
 // Reads `j` into `out`, prefixing any error's path with `where`.
 template <typename J, typename T>
 void ReadAt(const J& j, const std::string& where, T& out) {
@@ -125,7 +107,20 @@ std::optional<T> TryFromJsonText(const std::string& text, std::string* error = n
 #define ENGINE_JSON_TO_MEMBER(f) engine_json_j[#f] = engine_json_v.f;
 #define ENGINE_JSON_FROM_MEMBER(f) engine::json_detail::ReadMember(engine_json_j, #f, engine_json_v.f);
 
-// Inside a struct: JSON_RECORD(MyRecord, fieldA, fieldB, ...)
+// In the .cpp of a record declared with JSON_RECORD_DECL, in the namespace of
+// its declaration: JSON_RECORD_DEFINE(MyRecord, fieldA, fieldB, ...)
+// (a nested record is named with its outer one: JSON_RECORD_DEFINE(Outer::Inner, ...)).
+#define JSON_RECORD_DEFINE(Type, ...)                                                          \
+  void to_json(::engine::Json& engine_json_j, const Type& engine_json_v) {                     \
+    engine_json_j = ::engine::Json::object();                                                  \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_TO_MEMBER, __VA_ARGS__))              \
+  }                                                                                            \
+  void from_json(const ::engine::Json& engine_json_j, Type& engine_json_v) {                   \
+    if (!engine_json_j.is_object()) throw ::engine::JsonError("", "expected an object");       \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
+  }
+
+// Inside a struct local to a .cpp: JSON_RECORD(MyRecord, fieldA, fieldB, ...)
 #define JSON_RECORD(Type, ...)                                                                 \
   template <typename BasicJsonType>                                                            \
   friend void to_json(BasicJsonType& engine_json_j, const Type& engine_json_v) {               \
@@ -291,6 +286,29 @@ struct adl_serializer<engine::Vector3> {
     if (j.contains("x")) v.x = j["x"].template get<float>();
     if (j.contains("y")) v.y = j["y"].template get<float>();
     if (j.contains("z")) v.z = j["z"].template get<float>();
+  }
+};
+
+// engine::OrderedMap: an object whose member names are the keys (enum keys by name).
+template <typename K, typename V>
+struct adl_serializer<engine::OrderedMap<K, V>> {
+  template <typename BasicJsonType>
+  static void to_json(BasicJsonType& j, const engine::OrderedMap<K, V>& m) {
+    j = BasicJsonType::object();
+    for (const auto& [k, v] : m) j[engine::ordered_map_detail::KeyText(k)] = v;
+  }
+  // A key that names no member (or is not a number, for number keys) is skipped.
+  template <typename BasicJsonType>
+  static void from_json(const BasicJsonType& j, engine::OrderedMap<K, V>& m) {
+    if (!j.is_object()) throw engine::JsonError("", std::string("expected an object, got ") + j.type_name());
+    m.clear();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      K key{};
+      if (!engine::ordered_map_detail::KeyFromText(it.key(), key)) continue;
+      V v{};
+      engine::json_detail::ReadAt(it.value(), it.key(), v);
+      m[key] = std::move(v);
+    }
   }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace engine {
 
@@ -122,13 +123,6 @@ void Localization::RemoveLanguageChangeListener(int id) {
   std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
 }
 
-namespace {
-std::shared_ptr<Localization>& Current() {
-  static std::shared_ptr<Localization> instance;
-  return instance;
-}
-}  // namespace
-
 bool Localization::LoadFromAssets(const Assets& assets) {
   auto text = assets.ReadText(kShippedCsv);
   if (!text) {
@@ -144,23 +138,24 @@ bool Localization::LoadFromAssets(const Assets& assets) {
 }
 
 Localization& Localization::Get() {
-  auto& current = Current();
-  if (!current) {
-    current = std::make_shared<Localization>();
-    Runtime* rt = Runtime::CurrentOrNull();
-    if (rt) current->LoadFromAssets(rt->assets());
-    else current->LoadFromAssets(Assets());
-    current->remember_ = true;
-    if (rt)
-      if (auto saved = rt->prefs().Get(kRememberedLanguageKey); saved && current->HasLanguage(*saved))
-        current->current_ = *saved;
-  }
-  return *current;
+  Services& services = Services::Current();
+  if (Localization* found = services.Find<Localization>()) return *found;
+  auto made = std::make_shared<Localization>();
+  Runtime* rt = Runtime::CurrentOrNull();
+  if (rt) made->LoadFromAssets(rt->assets());
+  else made->LoadFromAssets(Assets());
+  made->remember_ = true;
+  if (rt)
+    if (auto saved = rt->prefs().Get(kRememberedLanguageKey); saved && made->HasLanguage(*saved))
+      made->current_ = *saved;
+  services.Set<Localization>(made);
+  return *made;
 }
 
 std::shared_ptr<Localization> Localization::Set(std::shared_ptr<Localization> instance) {
-  auto old = std::move(Current());
-  Current() = std::move(instance);
+  Services& services = Services::Current();
+  auto old = services.FindShared<Localization>();
+  services.Set<Localization>(std::move(instance));
   return old;
 }
 

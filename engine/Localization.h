@@ -55,8 +55,9 @@ class Localization {
   int AddLanguageChangeListener(Listener listener);
   void RemoveLanguageChangeListener(int id);
 
-  // The game's instance. Set() replaces it (nullptr: a fresh default instance
-  // that loads the shipped file again); returns the previous one.
+  // The game's instance, a service of the current runtime. Set() replaces it
+  // (nullptr: a fresh default instance that loads the shipped file again);
+  // returns the previous one.
   static Localization& Get();
   static std::shared_ptr<Localization> Set(std::shared_ptr<Localization> instance);
   // The shipped terms' file under Assets::ResolveRoot().

@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/Services.h"
 
 #include <cstdio>
 #include <set>
@@ -10,10 +11,10 @@ Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;
 }
-std::set<std::string>& OnceKeys() {
-  static std::set<std::string> keys;
-  return keys;
-}
+struct OnceLogged {
+  std::set<std::string> keys;
+};
+std::set<std::string>& OnceKeys() { return Services::Current().Get<OnceLogged>().keys; }
 const char* Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "[info] ";

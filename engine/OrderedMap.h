@@ -2,14 +2,14 @@
 // A dictionary that keeps the order in which entries were added (or authored
 // in a JSON file). Use it where a walk over the entries depends on that order,
 // as configuration tables do. Lookup is linear: these tables are small.
-// JSON: an object whose member names are the keys (enum keys by name).
+// JSON (engine/Json.h): an object whose member names are the keys (enum keys by name).
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/Enum.h"
 
 namespace engine {
 
@@ -109,27 +109,3 @@ bool KeyFromText(const std::string& s, K& out) {
 }  // namespace ordered_map_detail
 
 }  // namespace engine
-
-NLOHMANN_JSON_NAMESPACE_BEGIN
-template <typename K, typename V>
-struct adl_serializer<engine::OrderedMap<K, V>> {
-  template <typename BasicJsonType>
-  static void to_json(BasicJsonType& j, const engine::OrderedMap<K, V>& m) {
-    j = BasicJsonType::object();
-    for (const auto& [k, v] : m) j[engine::ordered_map_detail::KeyText(k)] = v;
-  }
-  // A key that names no member (or is not a number, for number keys) is skipped.
-  template <typename BasicJsonType>
-  static void from_json(const BasicJsonType& j, engine::OrderedMap<K, V>& m) {
-    if (!j.is_object()) throw engine::JsonError("", std::string("expected an object, got ") + j.type_name());
-    m.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      K key{};
-      if (!engine::ordered_map_detail::KeyFromText(it.key(), key)) continue;
-      V v{};
-      engine::json_detail::ReadAt(it.value(), it.key(), v);
-      m[key] = std::move(v);
-    }
-  }
-};
-NLOHMANN_JSON_NAMESPACE_END

@@ -1,4 +1,5 @@
 #include "engine/RenderWorld.h"
+#include "engine/Services.h"
 
 #include <algorithm>
 
@@ -36,10 +37,7 @@ struct Scratch {
   std::vector<Scene*> scenes;
   std::vector<std::pair<int, int>> ownSort;  // per item: its renderer's layer and order
 };
-Scratch& Work() {
-  static Scratch s;
-  return s;
-}
+Scratch& Work() { return Services::Current().Get<Scratch>(); }
 
 void Visit(const GameObject* go, int32_t parent, Scratch& w) {
   if (go->IsDestroyed() || !go->activeSelf()) return;
@@ -182,10 +180,7 @@ struct Contributors {
   std::vector<std::pair<int, DrawContributor>> list;
   int next = 1;
 };
-Contributors& Contrib() {
-  static Contributors c;
-  return c;
-}
+Contributors& Contrib() { return Services::Current().Get<Contributors>(); }
 
 }  // namespace
 

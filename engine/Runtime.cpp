@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
+#include "engine/Services.h"
 #include "engine/Timers.h"
 #include "engine/Tween.h"
 
@@ -15,6 +16,21 @@ namespace engine {
 
 namespace {
 Runtime* g_current = nullptr;
+std::vector<std::function<void()>>& Setups() {
+  static std::vector<std::function<void()>> setups;
+  return setups;
+}
+}  // namespace
+
+void Runtime::AddSetup(std::function<void()> setup) {
+  Setups().push_back(setup);
+  setup();  // in the current runtime, or the detached registry
+}
+
+void Runtime::ResetDetachedServices() {
+  Services::Detached().Clear();
+  if (!g_current)
+    for (const auto& setup : Setups()) setup();
 }
 
 // ---- Time -------------------------------------------------------------------
@@ -33,12 +49,14 @@ long long Time::frameCount() { return Runtime::Current().clock.frame; }
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(options),
+      services_(std::make_unique<Services>()),
       routines_(std::make_unique<RoutineScheduler>()),
       events_(std::make_unique<EventBus>()),
       timers_(std::make_unique<TimerManager>()),
       tweens_(std::make_unique<TweenManager>()),
       prefs_(std::make_unique<MemoryPrefStore>()),
       assets_(std::make_unique<Assets>()) {
+  ResetDetachedServices();
   previous_ = g_current;
   g_current = this;
   if (options_.seedRandom) Random::InitState(options_.seed);
@@ -47,6 +65,7 @@ Runtime::Runtime(RuntimeOptions options)
   scenes_.push_back(std::make_unique<Scene>("Untitled"));
   active_ = scenes_.back().get();
   active_->loaded_ = true;
+  for (const auto& setup : Setups()) setup();
 }
 
 Runtime::~Runtime() {
@@ -56,8 +75,10 @@ Runtime::~Runtime() {
   routines_->StopAll();
   routines_->Collect();
   tweens_->KillAll(false);
+  services_->Clear();
   events_->Clear();
   g_current = previous_;
+  ResetDetachedServices();
 }
 
 void Runtime::SetPrefStore(std::unique_ptr<PrefStore> store) {
@@ -89,7 +110,7 @@ void Runtime::Step(float realDelta) {
   clock.unscaledTime += realDelta;
   clock.time += static_cast<double>(clock.delta);
 
-  HttpClient::Shared().Poll();  // replies are handled here, on the main thread
+  if (auto* http = services_->Find<HttpClient>()) http->Poll();  // replies are handled here, on the main thread
   {
     auto hooks = frameHooks_;
     for (auto& [id, fn] : hooks) fn();

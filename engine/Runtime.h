@@ -31,6 +31,7 @@ class Assets;
 class EventBus;
 class TimerManager;
 class TweenManager;
+class Services;
 
 // Frame time: game time follows the time scale, real time does not.
 class Time {
@@ -86,6 +87,15 @@ class Runtime {
 
   static Runtime& Current();
   static Runtime* CurrentOrNull();
+  // Runs `setup` in every runtime made from now on, at the end of its
+  // construction (it is current then), and in the detached registry each time
+  // that is emptied: for a test binary whose every run needs what the game's
+  // composition registers, such as a layer's vocabulary. The registrations
+  // themselves belong to each runtime.
+  static void AddSetup(std::function<void()> setup);
+  // Empties the detached service registry (engine/Services.h) and, with no
+  // runtime current, runs the setups in it.
+  static void ResetDetachedServices();
 
   // ---- frames
   void Step();                 // one frame of options.fixedDelta
@@ -130,6 +140,9 @@ class Runtime {
   GameObject* FindObject(const std::string& name) const;
 
   // ---- services
+  // The registry of this runtime's services (engine/Services.h): made with
+  // the runtime and emptied when it goes.
+  Services& services() { return *services_; }
   RoutineScheduler& routines() { return *routines_; }
   EventBus& events() { return *events_; }
   TimerManager& timers() { return *timers_; }
@@ -173,6 +186,7 @@ class Runtime {
   void Compact();
 
   RuntimeOptions options_;
+  std::unique_ptr<Services> services_;
   std::map<std::string, SceneBuilder> sceneBuilders_;
   std::map<std::string, TemplateBuilder> templates_;
   std::vector<std::unique_ptr<Scene>> scenes_;

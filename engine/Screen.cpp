@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include "engine/Services.h"
+
 namespace engine {
 
 namespace {
@@ -7,10 +9,7 @@ struct ScreenState {
   int width = 1080, height = 1920;
   Rect safe{0, 0, 1080, 1920};
 };
-ScreenState& State() {
-  static ScreenState s;
-  return s;
-}
+ScreenState& State() { return Services::Current().Get<ScreenState>(); }
 }  // namespace
 
 int Screen::width() { return State().width; }
@@ -22,6 +21,5 @@ void Screen::SetSize(int w, int h) {
 }
 Rect Screen::safeArea() { return State().safe; }
 void Screen::SetSafeArea(Rect area) { State().safe = area; }
-void Screen::Reset() { State() = ScreenState{}; }
 
 }  // namespace engine

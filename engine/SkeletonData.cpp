@@ -1,17 +1,21 @@
 #include "engine/SkeletonData.h"
+#include "engine/Services.h"
 
 #include <fstream>
 #include <sstream>
 
 #include "engine/AssetPath.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
+struct SkeletonCache {
+  std::map<std::string, std::shared_ptr<const SkeletonData>> skeletons;
+};
 std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
-  static std::map<std::string, std::shared_ptr<const SkeletonData>> c;
-  return c;
+  return Services::Current().Get<SkeletonCache>().skeletons;
 }
 // String-keyed maps whose errors name the key.
 template <typename V>
@@ -120,5 +124,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) 
 }
 
 void SkeletonData::ClearCache() { Cache().clear(); }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(SkeletonBoneData, name, parent, x, y)
+JSON_RECORD_DEFINE(SkeletonAttachmentData, slot, sprite, x, y, width, height, rotation, bone)
+JSON_RECORD_DEFINE(SkeletonMotionData, type, slot, amplitude, frequency)
+JSON_RECORD_DEFINE(SkeletonEventData, time, name)
+JSON_RECORD_DEFINE(SkeletonBonePose, x, y)
+JSON_RECORD_DEFINE(SkeletonOutlineData, bones, slot)
 
 }  // namespace engine

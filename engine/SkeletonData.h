@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ struct SkeletonBoneData {
   std::string name;
   std::string parent;  // empty: the root
   float x = 0, y = 0;
-  JSON_RECORD(SkeletonBoneData, name, parent, x, y)
+  JSON_RECORD_DECL(SkeletonBoneData)
 };
 
 struct SkeletonAttachmentData {
@@ -29,7 +29,7 @@ struct SkeletonAttachmentData {
   float width = 1, height = 1;
   float rotation = 0;           // degrees
   std::string bone;             // follows this bone when set
-  JSON_RECORD(SkeletonAttachmentData, slot, sprite, x, y, width, height, rotation, bone)
+  JSON_RECORD_DECL(SkeletonAttachmentData)
 };
 
 // Procedural motion while an animation plays: bob, squash, sway, shake, talk,
@@ -39,18 +39,18 @@ struct SkeletonMotionData {
   std::string slot;  // empty: the whole skeleton
   float amplitude = 0.05f;
   float frequency = 1.0f;  // cycles per second
-  JSON_RECORD(SkeletonMotionData, type, slot, amplitude, frequency)
+  JSON_RECORD_DECL(SkeletonMotionData)
 };
 
 struct SkeletonEventData {
   float time = 0;
   std::string name;
-  JSON_RECORD(SkeletonEventData, time, name)
+  JSON_RECORD_DECL(SkeletonEventData)
 };
 
 struct SkeletonBonePose {
   float x = 0, y = 0;
-  JSON_RECORD(SkeletonBonePose, x, y)
+  JSON_RECORD_DECL(SkeletonBonePose)
 };
 
 struct SkeletonAnimationData {
@@ -64,7 +64,7 @@ void from_json(const Json& j, SkeletonAnimationData& a);
 struct SkeletonOutlineData {
   std::vector<std::string> bones;  // ring order, counter-clockwise
   std::string slot;                // the slot whose attachment sprite covers the ring
-  JSON_RECORD(SkeletonOutlineData, bones, slot)
+  JSON_RECORD_DECL(SkeletonOutlineData)
 };
 
 struct SkeletonData {

@@ -1,4 +1,5 @@
 #include "engine/Sprites.h"
+#include "engine/Services.h"
 
 #include <fstream>
 #include <map>
@@ -16,10 +17,7 @@ struct Registry {
   std::map<std::string, std::shared_ptr<Sprite>> runtime;
   std::map<std::string, SpriteInfo> runtimeInfo;
 };
-Registry& Reg() {
-  static Registry r;
-  return r;
-}
+Registry& Reg() { return Services::Current().Get<Registry>(); }
 
 bool ReadAttribute(const std::string& tag, const char* name, std::string& out) {
   std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/Services.h"
+
 namespace engine {
 
 int64_t SystemWallClock::UtcNowMicros() const {
@@ -17,18 +19,9 @@ int32_t SystemWallClock::LocalOffsetSeconds(int64_t utcSeconds) const {
   return static_cast<int32_t>(local.tm_gmtoff);
 }
 
-namespace {
-std::shared_ptr<WallClock>& Current() {
-  static std::shared_ptr<WallClock> clock = std::make_shared<SystemWallClock>();
-  return clock;
-}
-}  // namespace
+const WallClock& Clock::Get() { return Services::Current().Get<WallClock, SystemWallClock>(); }
 
-const WallClock& Clock::Get() { return *Current(); }
-
-void Clock::Set(std::shared_ptr<WallClock> clock) {
-  Current() = clock ? std::move(clock) : std::make_shared<SystemWallClock>();
-}
+void Clock::Set(std::shared_ptr<WallClock> clock) { Services::Current().Set<WallClock>(std::move(clock)); }
 
 int64_t Clock::UtcNowSeconds() {
   int64_t us = UtcNowMicros();

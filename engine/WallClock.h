@@ -40,7 +40,8 @@ class ManualWallClock : public WallClock {
   int32_t offset_;
 };
 
-// The clock the game reads. Set() replaces it (nullptr restores the system clock).
+// The clock the game reads, a service of the current runtime (engine/Services.h).
+// Set() replaces it (nullptr restores the system clock).
 class Clock {
  public:
   static const WallClock& Get();

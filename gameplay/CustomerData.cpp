@@ -7,6 +7,7 @@
 #include "app/startup/DataSystem.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 bool Approximately(float a, float b) {
@@ -134,3 +135,13 @@ void RegisterGameplayAssets() {
   DataSystem::RegisterAsset<DataCustomerEmotion>();
   DataSystem::RegisterAsset<DataConvensation>();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(CustomerConfig, customer, gender, lstFavoriteIngredient, lstHateIngredient, patience, priceWeight)
+JSON_RECORD_DEFINE(CustomerVoiceConfig, voiceMixer, playSpeed, playPitch)
+JSON_RECORD_DEFINE(DataCustomer, dicCustomerConfig, dicSpineCustomer, dicVoiceConfig, dataBurgerIngredient)
+JSON_RECORD_DEFINE(TipConfig, dicTipsMultiple)
+JSON_RECORD_DEFINE(DataCustomerEmotion, dicEmotionTimer, dicEmojiSprite, dicEmotionColor, paidConfig, tipConfig)
+JSON_RECORD_DEFINE(DataConvensation, lstGreating, dicFeedBack, lstLongWaitFeedback, lstOvertimeFeedback,
+                   lstBurnedFeedback, dicFeedbackAcurry)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gameplay/GameplayEnums.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 #include "engine/OrderedMap.h"
 #include "gameplay/OrderModel.h"
@@ -19,14 +19,14 @@ struct CustomerConfig {
   std::vector<int> lstHateIngredient;
   float patience = 1.0f;  // multiplier of an order's estimated time
   int priceWeight = 1;
-  JSON_RECORD(CustomerConfig, customer, gender, lstFavoriteIngredient, lstHateIngredient, patience, priceWeight)
+  JSON_RECORD_DECL(CustomerConfig)
 };
 
 struct CustomerVoiceConfig {
   std::string voiceMixer;
   float playSpeed = 1.0f;
   float playPitch = 2.0f;
-  JSON_RECORD(CustomerVoiceConfig, voiceMixer, playSpeed, playPitch)
+  JSON_RECORD_DECL(CustomerVoiceConfig)
 };
 
 class DataCustomer {
@@ -36,7 +36,7 @@ class DataCustomer {
   engine::OrderedMap<ECustomer, std::string> dicSpineCustomer;  // skeleton of each customer that can appear
   engine::OrderedMap<ECustomer, CustomerVoiceConfig> dicVoiceConfig;
   std::string dataBurgerIngredient = "DataBurgerIngredient";  // the burger kitchen's ingredient asset
-  JSON_RECORD(DataCustomer, dicCustomerConfig, dicSpineCustomer, dicVoiceConfig, dataBurgerIngredient)
+  JSON_RECORD_DECL(DataCustomer)
 
   // The customer's patience less the day penalty clamp((day - 1) * 0.015, 0, 0.3).
   float GetCustomerPatient(ECustomer customer, int dayIndex) const;
@@ -49,7 +49,7 @@ class DataCustomer {
 
 struct TipConfig {
   engine::OrderedMap<int, float> dicTipsMultiple;  // accuracy -> multiplier
-  JSON_RECORD(TipConfig, dicTipsMultiple)
+  JSON_RECORD_DECL(TipConfig)
   float GetTipMultiple(float accury) const;
 };
 
@@ -61,7 +61,7 @@ class DataCustomerEmotion {
   engine::OrderedMap<EEmotion, engine::Color> dicEmotionColor;
   TipConfig paidConfig;
   TipConfig tipConfig;
-  JSON_RECORD(DataCustomerEmotion, dicEmotionTimer, dicEmojiSprite, dicEmotionColor, paidConfig, tipConfig)
+  JSON_RECORD_DECL(DataCustomerEmotion)
 
   EEmotion GetEmotion(float timer) const;
   std::string GetEmojiSprite(EEmotion emotion) const;
@@ -78,8 +78,7 @@ class DataConvensation {
   std::vector<std::string> lstOvertimeFeedback;
   std::vector<std::string> lstBurnedFeedback;
   engine::OrderedMap<EFeedback, float> dicFeedbackAcurry;
-  JSON_RECORD(DataConvensation, lstGreating, dicFeedBack, lstLongWaitFeedback, lstOvertimeFeedback,
-              lstBurnedFeedback, dicFeedbackAcurry)
+  JSON_RECORD_DECL(DataConvensation)
 
   EFeedback GetFeedBack(float acurry) const;
   std::string GetGreatingText() const;

@@ -4,11 +4,15 @@
 #include "app/startup/SceneHooks.h"
 #include "core/CoreHooks.h"
 #include "core/ui/UiHooks.h"
-#include "engine/HookSlot.h"
+#include "engine/Services.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/sound/AudioManager.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/counter/OrderScene.h"
+#include "gameplay/hud/UiGameplay.h"
+#include "gameplay/scroller/CookingScene.h"
+#include "gameplay/tutorial/TutorialController.h"
 
 namespace {
 
@@ -110,16 +114,7 @@ class KitchenStartup : public IKitchenStartup {
   }
 };
 
-template <typename I, typename Default>
-using Slot = engine::HookSlot<I, Default>;
-
-Slot<IGameplayUi, NoUi> g_ui;
-Slot<IOrderCounter, NoCounter> g_counter;
-Slot<IKitchenScroller, NoScroller> g_scroller;
-Slot<IGameLink, DefaultGame> g_game;
-Slot<IKitchenServices, NoKitchen> g_kitchen;
-Slot<ITutorialFocus, NoTutorial> g_tutorial;
-Slot<ISceneServices, CoreScene> g_scene;
+engine::Services& Registry() { return engine::Services::Current(); }
 
 // How the popups pause the kitchen loop and give it back its last state.
 class KitchenPauseLink : public IKitchenPause {
@@ -137,33 +132,55 @@ class KitchenPauseLink : public IKitchenPause {
   }
 };
 
+// A fake registered by a test, else the piece found now, else the silent
+// default (kept in the registry under its own type).
+template <typename I, typename Silent, typename Found>
+I& FakeOr(Found found) {
+  if (I* fake = Registry().Find<I>()) return *fake;
+  if (I* piece = found()) return *piece;
+  return Registry().Get<Silent>();
+}
 
 }  // namespace
 
-IGameplayUi& GameplayHooks::Ui() { return g_ui.Get(); }
-void GameplayHooks::SetUi(std::shared_ptr<IGameplayUi> hook) { g_ui.hook = std::move(hook); }
-IOrderCounter& GameplayHooks::Counter() { return g_counter.Get(); }
-void GameplayHooks::SetCounter(std::shared_ptr<IOrderCounter> hook) { g_counter.hook = std::move(hook); }
-IKitchenScroller& GameplayHooks::Scroller() { return g_scroller.Get(); }
-void GameplayHooks::SetScroller(std::shared_ptr<IKitchenScroller> hook) { g_scroller.hook = std::move(hook); }
-IGameLink& GameplayHooks::Game() { return g_game.Get(); }
-void GameplayHooks::SetGame(std::shared_ptr<IGameLink> hook) { g_game.hook = std::move(hook); }
-IKitchenServices& GameplayHooks::Kitchen() { return g_kitchen.Get(); }
-void GameplayHooks::SetKitchen(std::shared_ptr<IKitchenServices> hook) { g_kitchen.hook = std::move(hook); }
-ITutorialFocus& GameplayHooks::Tutorial() { return g_tutorial.Get(); }
-void GameplayHooks::SetTutorial(std::shared_ptr<ITutorialFocus> hook) { g_tutorial.hook = std::move(hook); }
-ISceneServices& GameplayHooks::Scene() { return g_scene.Get(); }
-void GameplayHooks::SetScene(std::shared_ptr<ISceneServices> hook) { g_scene.hook = std::move(hook); }
-
-void GameplayHooks::Reset() {
-  g_ui.hook.reset();
-  g_counter.hook.reset();
-  g_scroller.hook.reset();
-  g_game.hook.reset();
-  g_kitchen.hook.reset();
-  g_tutorial.hook.reset();
-  g_scene.hook.reset();
+IGameplayUi& GameplayServices::Ui() {
+  return FakeOr<IGameplayUi, NoUi>([]() -> IGameplayUi* {
+    UiGameplay* hud = UiGameplay::Current();
+    return hud ? &hud->UiLink() : nullptr;
+  });
 }
+void GameplayServices::SetUi(std::shared_ptr<IGameplayUi> fake) { Registry().Set<IGameplayUi>(std::move(fake)); }
+IOrderCounter& GameplayServices::Counter() {
+  return FakeOr<IOrderCounter, NoCounter>([]() -> IOrderCounter* {
+    OrderScene* counter = OrderScene::Current();
+    return counter ? &counter->CounterLink() : nullptr;
+  });
+}
+void GameplayServices::SetCounter(std::shared_ptr<IOrderCounter> fake) { Registry().Set<IOrderCounter>(std::move(fake)); }
+IKitchenScroller& GameplayServices::Scroller() {
+  return FakeOr<IKitchenScroller, NoScroller>([]() -> IKitchenScroller* {
+    Quelt::CookingScene* scroller = Quelt::CookingScene::Current();
+    return scroller ? &scroller->ScrollerLink() : nullptr;
+  });
+}
+void GameplayServices::SetScroller(std::shared_ptr<IKitchenScroller> fake) {
+  Registry().Set<IKitchenScroller>(std::move(fake));
+}
+IGameLink& GameplayServices::Game() { return Registry().Get<IGameLink, DefaultGame>(); }
+void GameplayServices::SetGame(std::shared_ptr<IGameLink> fake) { Registry().Set<IGameLink>(std::move(fake)); }
+ITutorialFocus& GameplayServices::Tutorial() {
+  return FakeOr<ITutorialFocus, NoTutorial>([]() -> ITutorialFocus* {
+    Quelt::TutorialController* controller = Quelt::TutorialController::Current();
+    return controller ? &controller->FocusLink() : nullptr;
+  });
+}
+void GameplayServices::SetTutorial(std::shared_ptr<ITutorialFocus> fake) { Registry().Set<ITutorialFocus>(std::move(fake)); }
+ISceneServices& GameplayServices::Scene() { return Registry().Get<ISceneServices, CoreScene>(); }
+void GameplayServices::SetScene(std::shared_ptr<ISceneServices> fake) { Registry().Set<ISceneServices>(std::move(fake)); }
+
+IKitchenServices& GameplayHooks::Kitchen() { return Registry().Get<IKitchenServices, NoKitchen>(); }
+void GameplayHooks::SetKitchen(std::shared_ptr<IKitchenServices> hook) { Registry().Set<IKitchenServices>(std::move(hook)); }
+
 
 void RegisterKitchenLoopState() {
   CoreHooks::SetKitchenLoop(std::make_shared<KitchenLoopState>());

@@ -1,20 +1,28 @@
 #pragma once
-// What the kitchen loop and the touch code call in pieces that sit in other
-// layers or come later, behind small interfaces. Each owner registers its
-// implementation when it starts and clears it (nullptr) when it goes; until
-// then a default answers: it shows nothing and calls every completion action
-// at once, so a missing piece never holds the loop.
+// What the kitchen loop and the touch code call in other pieces, behind small
+// interfaces kept in the current runtime's services (engine/Services.h).
+//
+// GameplayServices: pieces of this layer and the layers below. Nothing
+// registers them: each accessor finds the piece itself (the counter, the
+// scroller, the display and the tutorial controller that started last and
+// are alive; the game manager; the core's managers), and when there is none
+// it shows nothing and calls every completion action at once, so a missing
+// piece never holds the loop. Tests register a fake with the Set... calls.
 //  - IGameplayUi: the popup manager and the gameplay display (speech box,
 //    order profit and day summary popups, flying icons, the no-internet
 //    warning, the booster status items).
 //  - IOrderCounter: the customer counter (customer, emoji, cash register).
 //  - IKitchenScroller: the kitchen view sliding in and out.
-//  - IGameLink: the game manager (interstitial ads, game mode, attribution).
-//  - IKitchenServices: what the running kitchen mode provides (its boosters,
-//    known here by number, and their offer popup; the tutorial's action hook).
+//  - IGameLink: the game manager (game mode; interstitials and attribution
+//    are not reached from the kitchen yet: the ad closes at once).
 //  - ITutorialFocus: the tutorial controller's focus on a touch object.
 //  - ISceneServices: the core scene services the start-up waits for, and sound
-//    effects (the default asks the core's managers).
+//    effects (the core's managers).
+//
+// GameplayHooks: the upward hook, what the running kitchen mode (a higher
+// layer) registers when it starts; a silent default until then.
+//  - IKitchenServices: what the running kitchen mode provides (its boosters,
+//    known here by number, and their offer popup; the tutorial's action hook).
 #include <functional>
 #include <map>
 #include <memory>
@@ -136,26 +144,32 @@ class ISceneServices {
   virtual void PlaySfx(ESfx sfx) = 0;
 };
 
+class GameplayServices {
+ public:
+  // A registered fake, else the gameplay display that started last.
+  static IGameplayUi& Ui();
+  static void SetUi(std::shared_ptr<IGameplayUi> fake);
+  // A registered fake, else the counter that started last.
+  static IOrderCounter& Counter();
+  static void SetCounter(std::shared_ptr<IOrderCounter> fake);
+  // A registered fake, else the kitchen scroller that started last.
+  static IKitchenScroller& Scroller();
+  static void SetScroller(std::shared_ptr<IKitchenScroller> fake);
+  // A registered fake, else the mode of GameManager when there is one.
+  static IGameLink& Game();
+  static void SetGame(std::shared_ptr<IGameLink> fake);
+  // A registered fake, else the tutorial controller that started last.
+  static ITutorialFocus& Tutorial();
+  static void SetTutorial(std::shared_ptr<ITutorialFocus> fake);
+  // A registered fake, else ResolutionManager, ObjectPooler and AudioManager.
+  static ISceneServices& Scene();
+  static void SetScene(std::shared_ptr<ISceneServices> fake);
+};
+
 class GameplayHooks {
  public:
-  static IGameplayUi& Ui();
-  static void SetUi(std::shared_ptr<IGameplayUi> hook);
-  static IOrderCounter& Counter();
-  static void SetCounter(std::shared_ptr<IOrderCounter> hook);
-  static IKitchenScroller& Scroller();
-  static void SetScroller(std::shared_ptr<IKitchenScroller> hook);
-  // The default reads the mode of GameManager when there is one.
-  static IGameLink& Game();
-  static void SetGame(std::shared_ptr<IGameLink> hook);
   static IKitchenServices& Kitchen();
   static void SetKitchen(std::shared_ptr<IKitchenServices> hook);
-  static ITutorialFocus& Tutorial();
-  static void SetTutorial(std::shared_ptr<ITutorialFocus> hook);
-  // The default: ResolutionManager, ObjectPooler and AudioManager.
-  static ISceneServices& Scene();
-  static void SetScene(std::shared_ptr<ISceneServices> hook);
-  // Back to every default.
-  static void Reset();
 };
 
 // Registers the kitchen loop with the layers below that ask for it: the core's

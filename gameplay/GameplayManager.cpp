@@ -66,10 +66,10 @@ float GameplayManager::GetWaitingPercent() {
 // ---- start-up, tick and frame
 
 engine::Routine GameplayManager::IEInit() {
-  auto resolution = [] { return GameplayHooks::Scene().ResolutionManagerExists(); };
+  auto resolution = [] { return GameplayServices::Scene().ResolutionManagerExists(); };
   co_await engine::WaitUntil(resolution);
   engine::Log::Info("wait resolution done");
-  auto pooler = [] { return GameplayHooks::Scene().ObjectPoolerExists(); };
+  auto pooler = [] { return GameplayServices::Scene().ObjectPoolerExists(); };
   co_await engine::WaitUntil(pooler);
   engine::Log::Info("wait object pooler done");
   auto touch = [] { return Quelt::TouchController::Instance() != nullptr; };
@@ -140,9 +140,9 @@ void GameplayManager::SetState(EGameplayState state) {
   if (state != EGameplayState::Pause) {
     if (state != LastState) {
       if (state == EGameplayState::Ordering || state == EGameplayState::Delivering) {
-        GameplayHooks::Scroller().EndScene();
+        GameplayServices::Scroller().EndScene();
       } else if (state == EGameplayState::Cooking) {
-        GameplayHooks::Scroller().StartScene();
+        GameplayServices::Scroller().StartScene();
         if (todayCustomerServed == 0) PlayerInfo().SetFirstAction(EFirstAction::firstOrderStart);
         else if (todayCustomerServed == 1) PlayerInfo().SetFirstAction(EFirstAction::secondOrderStart);
       }
@@ -160,7 +160,7 @@ void GameplayManager::SetState(EGameplayState state) {
 void GameplayManager::AddLocalCoin(int coin) {
   LocalCoin += coin;
   if (coin < 0) currentSuppliesUsed += coin;
-  GameplayHooks::Counter().AddMoney(coin);
+  GameplayServices::Counter().AddMoney(coin);
   engine::Events::Emit(ON_LOCAL_COIN_UPDATE, LocalCoin);
 }
 
@@ -169,7 +169,7 @@ void GameplayManager::StartTimer() {
   IKitchenServices& kitchen = GameplayHooks::Kitchen();
   std::optional<int> calm = kitchen.CalmBooster();
   if (calm && kitchen.IsBoosterActive(*calm))
-    GameplayHooks::Ui().ShowObjectFlyToEmojiBar(kitchen.GetBoosterEffectIcon(*calm), 3, 0.5f);
+    GameplayServices::Ui().ShowObjectFlyToEmojiBar(kitchen.GetBoosterEffectIcon(*calm), 3, 0.5f);
 }
 
 void GameplayManager::ShowPopupAdsBooster(int booster) {
@@ -177,12 +177,12 @@ void GameplayManager::ShowPopupAdsBooster(int booster) {
   if (kitchen.IsBoosterActive(booster)) return;
   if (!kitchen.IsBoosterOn(booster)) {
     kitchen.SetBoosterOn(booster);
-    GameplayHooks::Ui().ShowBoosterStatus(booster);
+    GameplayServices::Ui().ShowBoosterStatus(booster);
   }
   kitchen.ShowPopupAdsBooster(booster);
 }
 
-void GameplayManager::PlayCustomerTalk() { GameplayHooks::Counter().PlayOrderAnim(); }
+void GameplayManager::PlayCustomerTalk() { GameplayServices::Counter().PlayOrderAnim(); }
 
 void GameplayManager::OnActionOrder(engine::GameObject* actionTarget) {
   orderActionCount += 1;
@@ -210,7 +210,7 @@ void GameplayManager::StartOrder() {
       if (GameplayManager* m = self.Get())
         m->DoWaitAction(1.0f, [m] { m->StartOrder(); });
     };
-    GameplayHooks::Ui().ShowPopupWarning(retry, Helper::GetI2Translation("desc_no_internet"),
+    GameplayServices::Ui().ShowPopupWarning(retry, Helper::GetI2Translation("desc_no_internet"),
                                          Helper::GetI2Translation("txt_no_internet"),
                                          Helper::GetI2Translation("txt_ok"));
     return;
@@ -222,8 +222,8 @@ void GameplayManager::StartOrder() {
     });
     return;
   }
-  if (todayCustomerServed >= 1) GameplayHooks::Game().ShowInterAds("CompleteOrder", nullptr);
-  GameplayHooks::Scene().PlaySfx(ESfx::SoundCustomerWalkIn);
+  if (todayCustomerServed >= 1) GameplayServices::Game().ShowInterAds("CompleteOrder", nullptr);
+  GameplayServices::Scene().PlaySfx(ESfx::SoundCustomerWalkIn);
   orderPending_ = true;
   DoWaitAction(1.0f, [this] { BeginOrder(); });
 }
@@ -245,34 +245,34 @@ void GameplayManager::BeginOrder() {
   order->GetOrderText();
   order->GetFeedbackText();
   engine::Events::Emit(ON_BURGER_NEXT_ORDER);
-  const ECustomer chosen = GameplayHooks::Counter().NewCustomer(*order);
+  const ECustomer chosen = GameplayServices::Counter().NewCustomer(*order);
   LogStartOrder(chosen);
   PlayerInfo().SetPlayOrder(OrderId);
 
   engine::Ref<GameplayManager> self(this);
   DoWaitAction(0.2f, [self] {
-    GameplayHooks::Counter().ActiveCustomer([self] {
+    GameplayServices::Counter().ActiveCustomer([self] {
       GameplayManager* m = self.Get();
       if (!m) return;
       CookingOrder* current = m->GetCurrentOrder();
       if (!current) return;
-      GameplayHooks::Ui().ShowBoxChat(current->orderConvensation, [self] {
+      GameplayServices::Ui().ShowBoxChat(current->orderConvensation, [self] {
         if (GameplayManager* mm = self.Get()) mm->AcceptOrder();
       });
-      GameplayHooks::Counter().PlayOrderAnim();
+      GameplayServices::Counter().PlayOrderAnim();
     });
   });
 }
 
 void GameplayManager::LogStartOrder(ECustomer chosen) {
   CookingOrder* order = GetCurrentOrder();
-  EventParameters parameters{{"mode", engine::EnumToString(GameplayHooks::Game().GameMode())},
+  EventParameters parameters{{"mode", engine::EnumToString(GameplayServices::Game().GameMode())},
                              {"order_id", std::to_string(OrderId)},
                              {"level", std::to_string(DayId)},
                              {"order_price", order ? order->price : 0},
                              {"order_customer", engine::EnumToString(chosen)},
                              {"first_session", FirstSession()}};
-  AppHooks::Analytics().LogEventByParameters("start_order", parameters);
+  AppServices::Analytics().LogEventByParameters("start_order", parameters);
 }
 
 void GameplayManager::AcceptOrder() {
@@ -320,7 +320,7 @@ void GameplayManager::DeleveryDone() {
   if (s.fame > 0) {
     const int fame = s.fame;
     ReceiveCommon(ECommonResource::Fame, fame, EResourceFrom::GameDrop, [fame] {
-      GameplayHooks::Ui().ShowCommonObjectFly(ECommonResource::Fame, fame, GameplayHooks::Counter().EmojiPosition());
+      GameplayServices::Ui().ShowCommonObjectFly(ECommonResource::Fame, fame, GameplayServices::Counter().EmojiPosition());
     });
   }
 
@@ -335,8 +335,8 @@ void GameplayManager::DeleveryDone() {
     feedback = EFeedback::Great;
   }
 
-  GameplayHooks::Counter().ShowEmoji(s.emotion, 0.5f);
-  GameplayHooks::Counter().PlayAnimReceive(feedback, result->isPerfect);
+  GameplayServices::Counter().ShowEmoji(s.emotion, 0.5f);
+  GameplayServices::Counter().PlayAnimReceive(feedback, result->isPerfect);
 
   std::shared_ptr<OrderCompletionData> record =
       GetOrderCompletionData(DayId, supplies, price, -s.refund, s.tip, s.Profit(supplies), s.fame, s.emotion, s.t,
@@ -348,12 +348,12 @@ void GameplayManager::DeleveryDone() {
   record->accuracy = s.accuracy;
 
   engine::Ref<GameplayManager> self(this);
-  GameplayHooks::Ui().ShowBoxChat(order->feedbackConvensation, [self, record] {
-    GameplayHooks::Counter().DeactiveCustomer([self, record] {
+  GameplayServices::Ui().ShowBoxChat(order->feedbackConvensation, [self, record] {
+    GameplayServices::Counter().DeactiveCustomer([self, record] {
       GameplayManager* m = self.Get();
       if (!m) return;
       m->CompleteOrder(record);
-      GameplayHooks::Ui().ShowPopupProfit(record, [self] {
+      GameplayServices::Ui().ShowPopupProfit(record, [self] {
         if (GameplayManager* mm = self.Get()) mm->NextOrder();
       });
     });
@@ -385,7 +385,7 @@ void GameplayManager::CompleteOrder(std::shared_ptr<OrderCompletionData> data) {
       {"time_play", static_cast<int>(CookingTimer)},
       {"first_session", FirstSession()},
       {"retry", std::to_string(PlayerInfo().GetOrderTry(OrderId))}};
-  AppHooks::Analytics().LogEventByParameters("complete_order", parameters);
+  AppServices::Analytics().LogEventByParameters("complete_order", parameters);
 
   if (todayCustomerServed == 1) PlayerInfo().SetFirstAction(EFirstAction::firstOrderDeleveried);
   else if (todayCustomerServed == 2) PlayerInfo().SetFirstAction(EFirstAction::secondOrderDeleveried);
@@ -431,16 +431,16 @@ void GameplayManager::CompleteDay() {
                        std::find(emotions.begin(), emotions.end(), EEmotion::Angry) == emotions.end();
   if (perfect) achievements.UpdateProgress(EQuestAction::PerfectDay, 1, false);
 
-  GameplayHooks::Ui().ShowPopupEndDaySummary(dayData);
+  GameplayServices::Ui().ShowPopupEndDaySummary(dayData);
 
-  EventParameters parameters{{"mode", engine::EnumToString(GameplayHooks::Game().GameMode())},
+  EventParameters parameters{{"mode", engine::EnumToString(GameplayServices::Game().GameMode())},
                              {"level", std::to_string(DayId)},
                              {"time_play", static_cast<int>(SessionTimer)},
                              {"profit", std::to_string(dayData->profit)},
                              {"emotions", engine::EnumToString(dayData->GetAverageEmotion())},
                              {"retry", PlayerInfo().GetLevelTry(DayId)}};
-  AppHooks::Analytics().LogEventByParameters("end_level", parameters);
+  AppServices::Analytics().LogEventByParameters("end_level", parameters);
 
   PlayerInfo().OnCompleteDay();
-  GameplayHooks::Game().LogAttributionEvent("af_level_achieved", {{"level", std::to_string(DayId)}});
+  GameplayServices::Game().LogAttributionEvent("af_level_achieved", {{"level", std::to_string(DayId)}});
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 struct DailyLoginCachedData : IControllerCachedData {
   int32_t validRewardId = 0;
@@ -13,5 +13,5 @@ struct DailyLoginCachedData : IControllerCachedData {
   void InitFirstTime() override {}
   void OnNewData() override {}
 
-  JSON_RECORD(DailyLoginCachedData, validRewardId, rewardedId)
+  JSON_RECORD_DECL(DailyLoginCachedData)
 };

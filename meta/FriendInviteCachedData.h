@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 struct FriendInviteCachedData : IControllerCachedData {
   int32_t rewardedId = 0;
@@ -13,5 +13,5 @@ struct FriendInviteCachedData : IControllerCachedData {
   void InitFirstTime() override {}
   void OnNewData() override {}
 
-  JSON_RECORD(FriendInviteCachedData, rewardedId, lastInvited)
+  JSON_RECORD_DECL(FriendInviteCachedData)
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 struct LeaderboardCachedData : IControllerCachedData {
   std::vector<int32_t> lstSeasonRewarded;
@@ -16,5 +16,5 @@ struct LeaderboardCachedData : IControllerCachedData {
   void InitFirstTime() override {}
   void OnNewData() override {}
 
-  JSON_RECORD(LeaderboardCachedData, lstSeasonRewarded, seasonScore, totalScore, currentSeason)
+  JSON_RECORD_DECL(LeaderboardCachedData)
 };

@@ -5,7 +5,7 @@
 
 #include "core/DateTime.h"
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 struct LuckyWheelCacheData : IControllerCachedData {
   int64_t nextFreeSpin = 0;  // Unix seconds (UTC); 0 makes the first spin free
@@ -17,5 +17,5 @@ struct LuckyWheelCacheData : IControllerCachedData {
   void InitFirstTime() override;
   void OnNewData() override {}
 
-  JSON_RECORD(LuckyWheelCacheData, nextFreeSpin, todaySpin, totalSpin)
+  JSON_RECORD_DECL(LuckyWheelCacheData)
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 struct MailItem {
   std::string id;             // a lower-case hyphenated GUID
@@ -15,7 +15,7 @@ struct MailItem {
   bool isRead = false;
   std::vector<std::string> lstRewards;  // reward texts, "Kind|Type|Amount"
 
-  JSON_RECORD(MailItem, id, timeReceived, title, desc, isRead, lstRewards)
+  JSON_RECORD_DECL(MailItem)
 };
 
 struct MailBoxCachedData : IControllerCachedData {
@@ -24,5 +24,5 @@ struct MailBoxCachedData : IControllerCachedData {
   void InitFirstTime() override {}
   void OnNewData() override {}
 
-  JSON_RECORD(MailBoxCachedData, lstMails)
+  JSON_RECORD_DECL(MailBoxCachedData)
 };

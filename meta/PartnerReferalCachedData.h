@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 struct PartnerReferalCachedData : IControllerCachedData {
   std::vector<std::string> lstPartnerClaimed;
@@ -12,5 +12,5 @@ struct PartnerReferalCachedData : IControllerCachedData {
   void InitFirstTime() override {}
   void OnNewData() override {}
 
-  JSON_RECORD(PartnerReferalCachedData, lstPartnerClaimed)
+  JSON_RECORD_DECL(PartnerReferalCachedData)
 };

@@ -1,6 +1,7 @@
 #include "pizza/BoosterCachedData.h"
 
 #include "core/Helper.h"
+#include "engine/Json.h"
 
 namespace Quelt::PizzaMode {
 
@@ -48,5 +49,9 @@ void BoosterCachedData::ActiveTimerBooster(EPizzaBooster booster, int time, int 
     case EPizzaBooster::MoreCustomer: break;
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BoosterCachedData, dicExpireBooster, dicActivedBooster)
 
 }  // namespace Quelt::PizzaMode

@@ -5,7 +5,7 @@
 // overrides of the asset's booster records.
 #include <cstdint>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 #include "pizza/DataBooster.h"
 #include "pizza/PizzaEnums.h"
@@ -33,7 +33,7 @@ struct BoosterCachedData {
   // uses. ExtraTips: lasts up to completedPizza + time. Not saved here.
   void ActiveTimerBooster(EPizzaBooster booster, int time, int completedPizza, int64_t nowUnixSeconds);
 
-  JSON_RECORD(BoosterCachedData, dicExpireBooster, dicActivedBooster)
+  JSON_RECORD_DECL(BoosterCachedData)
 };
 
 }  // namespace Quelt::PizzaMode

@@ -2,6 +2,7 @@
 
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "pizza/PizzaText.h"
 
 namespace Quelt::PizzaMode {
@@ -31,5 +32,11 @@ std::optional<std::string> DataBooster::Validate(const DataBooster& data) {
     return "pizzaBoosterConfig.dicBoosterConfigs.FastBake.effectValue: the seconds of an oven pass must be above 0";
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BoosterConfig, boosterType, effectValue, activeCost, effectDuration)
+JSON_RECORD_DEFINE(PizzaBoosterConfig, dicBoosterConfigs)
+JSON_RECORD_DEFINE(DataBooster, pizzaBoosterConfig, dicBoosterIcon)
 
 }  // namespace Quelt::PizzaMode

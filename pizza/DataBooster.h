@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 #include "pizza/PizzaEnums.h"
 
@@ -19,13 +19,13 @@ struct BoosterConfig {
 
   bool operator==(const BoosterConfig&) const = default;
 
-  JSON_RECORD(BoosterConfig, boosterType, effectValue, activeCost, effectDuration)
+  JSON_RECORD_DECL(BoosterConfig)
 };
 
 struct PizzaBoosterConfig {
   engine::OrderedMap<EPizzaBooster, BoosterConfig> dicBoosterConfigs;
 
-  JSON_RECORD(PizzaBoosterConfig, dicBoosterConfigs)
+  JSON_RECORD_DECL(PizzaBoosterConfig)
 };
 
 struct DataBooster {
@@ -45,7 +45,7 @@ struct DataBooster {
   // Every booster has a record and an icon; the fast bake lasts more than 0 s.
   static std::optional<std::string> Validate(const DataBooster& data);
 
-  JSON_RECORD(DataBooster, pizzaBoosterConfig, dicBoosterIcon)
+  JSON_RECORD_DECL(DataBooster)
 };
 
 }  // namespace Quelt::PizzaMode

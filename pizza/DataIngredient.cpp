@@ -5,6 +5,7 @@
 #include "core/Helper.h"
 #include "core/HelperGeometry.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "pizza/PizzaOrder.h"
 
 namespace Quelt::PizzaMode {
@@ -92,5 +93,14 @@ std::optional<std::string> DataIngredient::Validate(const DataIngredient& data) 
     if (data.lstTopingPos[i].empty()) return "lstTopingPos[" + std::to_string(i) + "]: must not be empty";
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(IngredientConfig, resourceType, unlockLevel, isToping, txtName, txtDesc)
+JSON_RECORD_DEFINE(IngredientVisualConfig, resourceType, isToping, onPizzaVisuals)
+JSON_RECORD_DEFINE(IngredientCostConfig, priceInOrder, costPerApply)
+JSON_RECORD_DEFINE(PizzaCostConfig, baseDoughPrice, baseDoughCost, dicCostConfigs)
+JSON_RECORD_DEFINE(DataIngredient, dicIngredientConfigs, dicVisualConfigs, dicSkinNames, halfHalfName, halfHalfDesc,
+                   burnedBakeCount, pizzaCostConfig, lstTopingPos)
 
 }  // namespace Quelt::PizzaMode

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 #include "engine/OrderedMap.h"
 #include "pizza/PizzaEnums.h"
@@ -26,7 +26,7 @@ struct IngredientConfig {
   std::string GetName() const;
   std::string GetDesc() const;
 
-  JSON_RECORD(IngredientConfig, resourceType, unlockLevel, isToping, txtName, txtDesc)
+  JSON_RECORD_DECL(IngredientConfig)
 };
 
 struct IngredientVisualConfig {
@@ -34,14 +34,14 @@ struct IngredientVisualConfig {
   bool isToping = false;
   std::vector<std::string> onPizzaVisuals;  // sprite keys, one per number of oven passes from 0
 
-  JSON_RECORD(IngredientVisualConfig, resourceType, isToping, onPizzaVisuals)
+  JSON_RECORD_DECL(IngredientVisualConfig)
 };
 
 struct IngredientCostConfig {
   int priceInOrder = 0;  // what the ingredient adds to an order's price
   int costPerApply = 0;  // coins charged for one application
 
-  JSON_RECORD(IngredientCostConfig, priceInOrder, costPerApply)
+  JSON_RECORD_DECL(IngredientCostConfig)
 };
 
 struct PizzaCostConfig {
@@ -53,7 +53,7 @@ struct PizzaCostConfig {
   // half-and-half order) plus the dough price.
   int GetOrderPrice(const PizzaOrder& order) const;
 
-  JSON_RECORD(PizzaCostConfig, baseDoughPrice, baseDoughCost, dicCostConfigs)
+  JSON_RECORD_DECL(PizzaCostConfig)
 };
 
 struct DataIngredient {
@@ -88,8 +88,7 @@ struct DataIngredient {
   // there and none is empty; the burn limit and costs are not below 1 / 0.
   static std::optional<std::string> Validate(const DataIngredient& data);
 
-  JSON_RECORD(DataIngredient, dicIngredientConfigs, dicVisualConfigs, dicSkinNames, halfHalfName, halfHalfDesc,
-              burnedBakeCount, pizzaCostConfig, lstTopingPos)
+  JSON_RECORD_DECL(DataIngredient)
 };
 
 }  // namespace Quelt::PizzaMode

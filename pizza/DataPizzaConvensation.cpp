@@ -6,6 +6,7 @@
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "core/DebugCustom.h"
+#include "engine/Json.h"
 
 namespace Quelt::PizzaMode {
 
@@ -122,5 +123,15 @@ std::optional<std::string> DataPizzaConvensation::Validate(const DataPizzaConven
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(OrderTextConfig, toppingCount, halfHalf, noSauce, noCheese, txtFull, txtConvensation)
+JSON_RECORD_DEFINE(FixedOrderConfig, toppingCount, halfHalf, noSauce, noCheese, txtFull, txtConvensation, lstTopping,
+                   fixedCut, fixedBake, fixedFeedback, fixedAccuracy, lstFixedOrder)
+JSON_RECORD_DEFINE(CutTextConfig, cutting, txtFull, txtConvensation)
+JSON_RECORD_DEFINE(BakeTextConfig, bakeTime, txtFull, txtConvensation)
+JSON_RECORD_DEFINE(DataPizzaConvensation, txtWaitDough, dicCutConfigs, dicOrderConfigs, dicBakeConfigs,
+                   dicRandomOrderByTopping, lstOverCookFeedback, lstFixedOrder, lstIngredient, lstIngredientJson)
 
 }  // namespace Quelt::PizzaMode

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 #include "pizza/PizzaEnums.h"
 
@@ -24,7 +24,7 @@ struct OrderTextConfig {
   std::string GetTextFull() const;
   std::string GetTextConvensation() const;
 
-  JSON_RECORD(OrderTextConfig, toppingCount, halfHalf, noSauce, noCheese, txtFull, txtConvensation)
+  JSON_RECORD_DECL(OrderTextConfig)
 };
 
 struct FixedOrderConfig : OrderTextConfig {
@@ -35,8 +35,7 @@ struct FixedOrderConfig : OrderTextConfig {
   float fixedAccuracy = 0.0f;
   std::vector<std::string> lstFixedOrder;  // the customer's lines, translation keys
 
-  JSON_RECORD(FixedOrderConfig, toppingCount, halfHalf, noSauce, noCheese, txtFull, txtConvensation, lstTopping,
-              fixedCut, fixedBake, fixedFeedback, fixedAccuracy, lstFixedOrder)
+  JSON_RECORD_DECL(FixedOrderConfig)
 };
 
 struct CutTextConfig {
@@ -47,7 +46,7 @@ struct CutTextConfig {
   std::string GetTextFull() const;
   std::string GetTextConvensation() const;
 
-  JSON_RECORD(CutTextConfig, cutting, txtFull, txtConvensation)
+  JSON_RECORD_DECL(CutTextConfig)
 };
 
 struct BakeTextConfig {
@@ -58,7 +57,7 @@ struct BakeTextConfig {
   std::string GetTextFull() const;
   std::string GetTextConvensation() const;
 
-  JSON_RECORD(BakeTextConfig, bakeTime, txtFull, txtConvensation)
+  JSON_RECORD_DECL(BakeTextConfig)
 };
 
 struct DataPizzaConvensation {
@@ -97,8 +96,7 @@ struct DataPizzaConvensation {
   // toppings only.
   static std::optional<std::string> Validate(const DataPizzaConvensation& data);
 
-  JSON_RECORD(DataPizzaConvensation, txtWaitDough, dicCutConfigs, dicOrderConfigs, dicBakeConfigs,
-              dicRandomOrderByTopping, lstOverCookFeedback, lstFixedOrder, lstIngredient, lstIngredientJson)
+  JSON_RECORD_DECL(DataPizzaConvensation)
 };
 
 }  // namespace Quelt::PizzaMode

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/Json.h"
+
 namespace Quelt::PizzaMode {
 
 std::optional<std::string> DataPizzaCustomer::Validate(const DataPizzaCustomer& data) {
@@ -14,5 +16,9 @@ std::optional<std::string> DataPizzaCustomer::Validate(const DataPizzaCustomer& 
   if (distinct.size() < 2) return std::string("lstCustomer: needs at least two different customers");
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataPizzaCustomer, lstCustomer)
 
 }  // namespace Quelt::PizzaMode

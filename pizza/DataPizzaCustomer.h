@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "gameplay/OrderModel.h"
 
 namespace Quelt::PizzaMode {
@@ -18,7 +18,7 @@ struct DataPizzaCustomer {
   // last), none of them Random.
   static std::optional<std::string> Validate(const DataPizzaCustomer& data);
 
-  JSON_RECORD(DataPizzaCustomer, lstCustomer)
+  JSON_RECORD_DECL(DataPizzaCustomer)
 };
 
 }  // namespace Quelt::PizzaMode

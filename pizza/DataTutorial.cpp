@@ -1,5 +1,7 @@
 #include "pizza/DataTutorial.h"
 
+#include "engine/Json.h"
+
 namespace Quelt::PizzaMode {
 
 std::optional<std::string> DataTutorial::Validate(const DataTutorial& data) {
@@ -12,5 +14,10 @@ std::optional<std::string> DataTutorial::Validate(const DataTutorial& data) {
     if (text->empty()) return std::string(name) + ": must not be empty (a banner shows it)";
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataTutorial, txtTutPeperoni, txtFirstJoin, txtFirstCutomer, txtFirstDough, txtSauce, txtPreCut,
+                   txtBox, txtEndgame, txtWaitNextDay)
 
 }  // namespace Quelt::PizzaMode

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace Quelt::PizzaMode {
 
@@ -23,8 +23,7 @@ struct DataTutorial {
   // The texts the banners show are set.
   static std::optional<std::string> Validate(const DataTutorial& data);
 
-  JSON_RECORD(DataTutorial, txtTutPeperoni, txtFirstJoin, txtFirstCutomer, txtFirstDough, txtSauce, txtPreCut, txtBox,
-              txtEndgame, txtWaitNextDay)
+  JSON_RECORD_DECL(DataTutorial)
 };
 
 }  // namespace Quelt::PizzaMode

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace Quelt::PizzaMode {
 
@@ -65,5 +66,10 @@ bool PizzaCachedData::CheckPendingDough() {
   }
   return moved;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(PizzaCachedData, lstUnlockedIngredient, dicPizzaDough, pendingDough, nextPizzaRefill,
+                   totalPizzaMade, halfHalfUnlocked, boosterPromoted)
 
 }  // namespace Quelt::PizzaMode

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 #include "pizza/PizzaEnums.h"
 
@@ -48,8 +48,7 @@ struct PizzaCachedData {
   bool GetHalfHalfUnlock() const { return halfHalfUnlocked; }
   void UnlockHalfHalf() { halfHalfUnlocked = true; }
 
-  JSON_RECORD(PizzaCachedData, lstUnlockedIngredient, dicPizzaDough, pendingDough, nextPizzaRefill, totalPizzaMade,
-              halfHalfUnlocked, boosterPromoted)
+  JSON_RECORD_DECL(PizzaCachedData)
 };
 
 // The timing constants, made new at every load.

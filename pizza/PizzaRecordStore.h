@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/data/LocalData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace Quelt::PizzaMode {
 
@@ -20,14 +20,14 @@ T LoadPizzaRecord(const std::string& key) {
   const std::string text = LocalData::GetLocalData(key);
   if (text.empty()) return T{};
   std::string error;
-  if (auto parsed = engine::TryFromJsonText<T>(text, &error)) return std::move(*parsed);
+  if (auto parsed = engine::TryRecordFromJsonText<T>(text, &error)) return std::move(*parsed);
   SetAsideCorruptRecord(key, text, error);
   return T{};
 }
 
 template <typename T>
 void SavePizzaRecord(const std::string& key, const T& record) {
-  LocalData::SaveLocalData(key, engine::ToJsonText(record));
+  LocalData::SaveLocalData(key, engine::RecordToJsonText(record));
 }
 
 }  // namespace Quelt::PizzaMode

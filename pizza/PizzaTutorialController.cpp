@@ -12,11 +12,11 @@ void TutorialPizzaData::SetAllComplete() {
 
 void PizzaTutorialController::OnAwake() {
   TutorialController::OnAwake();
-  instance_ = engine::Ref<PizzaTutorialController>(this);
+  InstanceRef() = engine::Ref<PizzaTutorialController>(this);
 }
 
 void PizzaTutorialController::OnDestroy() {
-  if (instance_.Get() == this) instance_ = {};
+  if (InstanceRef().Get() == this) InstanceRef() = {};
   TutorialController::OnDestroy();
 }
 

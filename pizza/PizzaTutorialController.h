@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "pizza/TutorialPizzaData.h"
+#include "engine/Services.h"
 
 namespace Quelt::PizzaMode {
 
@@ -16,7 +17,7 @@ class PizzaTutorialController : public TutorialController {
   TutorialPizzaData cachedData;
 
   // The kitchen's own instance, set when the object wakes.
-  static PizzaTutorialController* Instance() { return instance_.Get(); }
+  static PizzaTutorialController* Instance() { return InstanceRef().Get(); }
 
   void InitFirstTime() override;
   void SaveData() override;
@@ -59,7 +60,13 @@ class PizzaTutorialController : public TutorialController {
 
  private:
   static int CompletedPizza();
-  static inline engine::Ref<PizzaTutorialController> instance_;
+  // The controller that woke last, in the current runtime's services.
+  struct Current {
+    engine::Ref<PizzaTutorialController> controller;
+  };
+  static engine::Ref<PizzaTutorialController>& InstanceRef() {
+    return engine::Services::Current().Get<Current>().controller;
+  }
 };
 
 }  // namespace Quelt::PizzaMode

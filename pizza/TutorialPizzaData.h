@@ -1,6 +1,6 @@
 #pragma once
 // Which steps of the pizza tutorial the player has done (key "TutorialData").
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace Quelt::PizzaMode {
 
@@ -20,8 +20,7 @@ struct TutorialPizzaData {
   // Every flag but tutPeperoni.
   void SetAllComplete();
 
-  JSON_RECORD(TutorialPizzaData, tutFirstJoin, tutFirstDough, tutFirstRoller, tutFirstSauce, tutFirstSpare, tutBaker,
-              tutPreCut, tutCut, tutBox, tutFirstPizzaComplete, tutPeperoni)
+  JSON_RECORD_DECL(TutorialPizzaData)
 };
 
 }  // namespace Quelt::PizzaMode

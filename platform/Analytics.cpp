@@ -3,23 +3,26 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Timers.h"
 #include "engine/Runtime.h"
 
 namespace platform {
 
+RemoteValue::RemoteValue(engine::Json v) : value_(std::make_shared<const engine::Json>(std::move(v))) {}
+
 std::string RemoteValue::StringValue() const {
-  if (!present_) return "";
-  if (value_.is_string()) return value_.get<std::string>();
-  return value_.dump();
+  if (!value_) return "";
+  if (value_->is_string()) return value_->get<std::string>();
+  return value_->dump();
 }
 
 int64_t RemoteValue::LongValue() const {
-  if (!present_) return 0;
-  if (value_.is_number_integer()) return value_.get<int64_t>();
-  if (value_.is_string()) {
-    const std::string s = value_.get<std::string>();
+  if (!value_) return 0;
+  if (value_->is_number_integer()) return value_->get<int64_t>();
+  if (value_->is_string()) {
+    const std::string s = value_->get<std::string>();
     size_t used = 0;
     int64_t v = 0;
     try {
@@ -29,14 +32,14 @@ int64_t RemoteValue::LongValue() const {
     }
     if (used == s.size() && !s.empty()) return v;
   }
-  throw std::runtime_error("value is not an integer: " + value_.dump());
+  throw std::runtime_error("value is not an integer: " + value_->dump());
 }
 
 double RemoteValue::DoubleValue() const {
-  if (!present_) return 0;
-  if (value_.is_number()) return value_.get<double>();
-  if (value_.is_string()) {
-    const std::string s = value_.get<std::string>();
+  if (!value_) return 0;
+  if (value_->is_number()) return value_->get<double>();
+  if (value_->is_string()) {
+    const std::string s = value_->get<std::string>();
     size_t used = 0;
     double v = 0;
     try {
@@ -46,23 +49,23 @@ double RemoteValue::DoubleValue() const {
     }
     if (used == s.size() && !s.empty()) return v;
   }
-  throw std::runtime_error("value is not a number: " + value_.dump());
+  throw std::runtime_error("value is not a number: " + value_->dump());
 }
 
 bool RemoteValue::BooleanValue() const {
-  if (!present_) return false;
-  if (value_.is_boolean()) return value_.get<bool>();
-  if (value_.is_string()) {
-    const std::string s = value_.get<std::string>();
+  if (!value_) return false;
+  if (value_->is_boolean()) return value_->get<bool>();
+  if (value_->is_string()) {
+    const std::string s = value_->get<std::string>();
     if (s == "true" || s == "1") return true;
     if (s == "false" || s == "0" || s.empty()) return false;
   }
-  throw std::runtime_error("value is not a boolean: " + value_.dump());
+  throw std::runtime_error("value is not a boolean: " + value_->dump());
 }
 
 namespace {
-std::map<std::string, engine::Json> ReadRemoteFile(const std::filesystem::path& file) {
-  std::map<std::string, engine::Json> out;
+std::map<std::string, RemoteValue> ReadRemoteFile(const std::filesystem::path& file) {
+  std::map<std::string, RemoteValue> out;
   std::ifstream in(file);
   if (!in) return out;
   try {
@@ -71,7 +74,7 @@ std::map<std::string, engine::Json> ReadRemoteFile(const std::filesystem::path& 
       engine::Log::Error("Remote config " + file.string() + ": expected an object");
       return out;
     }
-    for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = it.value();
+    for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = RemoteValue(it.value());
   } catch (const std::exception& e) {
     engine::Log::Error("Remote config " + file.string() + ": " + e.what());
   }
@@ -121,7 +124,11 @@ void LocalAnalytics::ActivateRemoteConfig() {
 RemoteValue LocalAnalytics::GetRemoteValue(const std::string& key) const {
   auto it = active_.find(key);
   if (it == active_.end()) return RemoteValue();
-  return RemoteValue(it->second);
+  return it->second;
+}
+
+void LocalAnalytics::SetRemoteValue(const std::string& key, engine::Json value) {
+  active_[key] = RemoteValue(std::move(value));
 }
 
 void LocalAnalytics::RequestNotificationPermission(std::function<void(std::string)> done) {

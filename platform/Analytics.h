@@ -8,12 +8,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace platform {
 
@@ -35,16 +36,15 @@ enum class DependencyStatus { Available, UnavailableMissing, UnavailableUpdating
 class RemoteValue {
  public:
   RemoteValue() = default;
-  explicit RemoteValue(engine::Json v) : value_(std::move(v)), present_(true) {}
+  explicit RemoteValue(engine::Json v);
   std::string StringValue() const;
   int64_t LongValue() const;   // throws std::runtime_error when not an integer
   double DoubleValue() const;  // throws std::runtime_error when not a number
   bool BooleanValue() const;   // throws std::runtime_error when not a boolean
-  bool present() const { return present_; }
+  bool present() const { return value_ != nullptr; }
 
  private:
-  engine::Json value_;
-  bool present_ = false;
+  std::shared_ptr<const engine::Json> value_;  // none: no such key
 };
 
 class IAnalyticsService {
@@ -85,7 +85,7 @@ class LocalAnalytics : public IAnalyticsService {
   std::vector<AnalyticsEvent> EventsNamed(const std::string& name) const;
   bool collectionEnabled() const { return enabled_; }
   // Sets a remote value directly (tests).
-  void SetRemoteValue(const std::string& key, engine::Json value) { active_[key] = std::move(value); }
+  void SetRemoteValue(const std::string& key, engine::Json value);
 
   static std::string ToJsonLine(const AnalyticsEvent& e);
 
@@ -94,8 +94,8 @@ class LocalAnalytics : public IAnalyticsService {
   Options options_;
   bool enabled_ = false;
   std::vector<AnalyticsEvent> events_;
-  std::map<std::string, engine::Json> fetched_;
-  std::map<std::string, engine::Json> active_;
+  std::map<std::string, RemoteValue> fetched_;
+  std::map<std::string, RemoteValue> active_;
 };
 
 // A text value of the parameter, for logs and tests.

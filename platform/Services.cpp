@@ -1,59 +1,23 @@
 #include "platform/Services.h"
 
-#include "engine/HookSlot.h"
+#include "engine/Services.h"
 
 namespace platform {
 
 namespace {
-template <typename I, typename Default>
-using Slot = engine::HookSlot<I, Default>;
-
-Slot<IAnalyticsService, LocalAnalytics>& AnalyticsSlot() {
-  static Slot<IAnalyticsService, LocalAnalytics> s;
-  return s;
-}
-Slot<IAdService, LocalAdService>& AdsSlot() {
-  static Slot<IAdService, LocalAdService> s;
-  return s;
-}
-Slot<IAttributionService, LocalAttribution>& AttributionSlot() {
-  static Slot<IAttributionService, LocalAttribution> s;
-  return s;
-}
-Slot<IStoreService, LocalStore>& StoreSlot() {
-  static Slot<IStoreService, LocalStore> s;
-  return s;
-}
-std::shared_ptr<IConnectivity>& ConnectivitySlot() {
-  static std::shared_ptr<IConnectivity> c;
-  return c;
-}
+engine::Services& Registry() { return engine::Services::Current(); }
 }  // namespace
 
-IAnalyticsService& Services::Analytics() { return AnalyticsSlot().Get(); }
-void Services::SetAnalytics(std::shared_ptr<IAnalyticsService> s) { AnalyticsSlot().hook = std::move(s); }
-IAdService& Services::Ads() { return AdsSlot().Get(); }
-void Services::SetAds(std::shared_ptr<IAdService> s) { AdsSlot().hook = std::move(s); }
-IAttributionService& Services::Attribution() { return AttributionSlot().Get(); }
-void Services::SetAttribution(std::shared_ptr<IAttributionService> s) { AttributionSlot().hook = std::move(s); }
-IStoreService& Services::Store() { return StoreSlot().Get(); }
-std::shared_ptr<IStoreService> Services::StoreShared() { return StoreSlot().Shared(); }
-void Services::SetStore(std::shared_ptr<IStoreService> s) { StoreSlot().hook = std::move(s); }
-
-void Services::Reset() {
-  AnalyticsSlot().hook.reset();
-  AdsSlot().hook.reset();
-  AttributionSlot().hook.reset();
-  StoreSlot().hook.reset();
-  ConnectivitySlot().reset();
-}
-
-IConnectivity& Services::Connectivity() {
-  auto& c = ConnectivitySlot();
-  if (!c) c = std::make_shared<LocalConnectivity>();
-  return *c;
-}
-
-void Services::SetConnectivity(std::shared_ptr<IConnectivity> c) { ConnectivitySlot() = std::move(c); }
+IAnalyticsService& Services::Analytics() { return Registry().Get<IAnalyticsService, LocalAnalytics>(); }
+void Services::SetAnalytics(std::shared_ptr<IAnalyticsService> s) { Registry().Set<IAnalyticsService>(std::move(s)); }
+IAdService& Services::Ads() { return Registry().Get<IAdService, LocalAdService>(); }
+void Services::SetAds(std::shared_ptr<IAdService> s) { Registry().Set<IAdService>(std::move(s)); }
+IAttributionService& Services::Attribution() { return Registry().Get<IAttributionService, LocalAttribution>(); }
+void Services::SetAttribution(std::shared_ptr<IAttributionService> s) { Registry().Set<IAttributionService>(std::move(s)); }
+IStoreService& Services::Store() { return Registry().Get<IStoreService, LocalStore>(); }
+std::shared_ptr<IStoreService> Services::StoreShared() { return Registry().GetShared<IStoreService, LocalStore>(); }
+void Services::SetStore(std::shared_ptr<IStoreService> s) { Registry().Set<IStoreService>(std::move(s)); }
+IConnectivity& Services::Connectivity() { return Registry().Get<IConnectivity, LocalConnectivity>(); }
+void Services::SetConnectivity(std::shared_ptr<IConnectivity> c) { Registry().Set<IConnectivity>(std::move(c)); }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
-// The outside services the game talks to, reached through one registry. The
-// game's composition code installs the local implementations; tests install
-// their own. Each getter gives a working default (in memory, no files).
+// The outside services the game talks to, kept in the current runtime's
+// service registry (engine/Services.h). The game's composition code installs
+// the local implementations; tests install their own. Each getter gives a
+// working default (in memory, no files), made on first use.
 #include <memory>
 
 #include "platform/Ads.h"
@@ -27,8 +28,6 @@ class Services {
   // Online by default.
   static IConnectivity& Connectivity();
   static void SetConnectivity(std::shared_ptr<IConnectivity> c);
-  // Drops every installed service (back to the defaults).
-  static void Reset();
 };
 
 }  // namespace platform

@@ -10,28 +10,13 @@
 #include "core/Helper.h"
 #include "engine/Log.h"
 
-namespace {
-std::function<void(const std::string&)>& ShowTextLoadingHook() {
-  static std::function<void(const std::string&)> hook;
-  return hook;
-}
-}  // namespace
-
-void AccountManager::SetShowTextLoading(std::function<void(const std::string&)> hook) {
-  ShowTextLoadingHook() = std::move(hook);
-}
-
 void AccountManager::OnAwake() {
   if (!url_.empty()) return;
   if (const char* env = std::getenv(kLaunchUrlEnv); env && *env) url_ = env;
 }
 
 engine::Routine AccountManager::InitAccount() {
-  if (auto& show = ShowTextLoadingHook()) {
-    show(kGetAccessTokenText);
-  } else {
-    LocalData::ShowTextLoading(kGetAccessTokenText);
-  }
+  LocalData::ShowTextLoading(kGetAccessTokenText);
   engine::Log::Info("LocalBuild");
   co_return;
 }

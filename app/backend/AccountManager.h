@@ -42,9 +42,6 @@ class AccountManager : public Singleton<AccountManager> {
   // Stores the login reply's token and reads its claims.
   void OnLoginTelegram(const LoginTelegramResponse& reply);
 
-  // Where the account step shows its text; by default the loading panel (through LocalData).
-  static void SetShowTextLoading(std::function<void(const std::string&)> hook);
-
  protected:
   void OnAwake() override;
 

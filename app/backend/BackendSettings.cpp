@@ -5,15 +5,17 @@
 
 #include "engine/Assets.h"
 #include "engine/Http.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace {
 
-std::optional<BackendSettings>& Cached() {
-  static std::optional<BackendSettings> settings;
-  return settings;
-}
+struct CachedSettings {
+  std::optional<BackendSettings> settings;
+};
+std::optional<BackendSettings>& Cached() { return engine::Services::Current().Get<CachedSettings>().settings; }
 
 std::optional<std::string> Env(const char* name) {
   const char* v = std::getenv(name);
@@ -57,7 +59,6 @@ const BackendSettings& BackendSettings::Current() {
 
 void BackendSettings::SetCurrent(const BackendSettings& settings) { Cached() = settings; }
 
-void BackendSettings::Reset() { Cached().reset(); }
 
 BackendSettings BackendSettings::Load() {
   BackendSettings settings;
@@ -95,3 +96,8 @@ void BackendSettings::Check() {
   CheckTimeout("connectTimeoutMs", connectTimeoutMs, defaults.connectTimeoutMs);
   CheckTimeout("totalTimeoutMs", totalTimeoutMs, defaults.totalTimeoutMs);
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(BackendSettings, host, hostLocal, hostTele, botUrl, invoicePhotoUrl, connectTimeoutMs,
+                   totalTimeoutMs)

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 
 struct BackendSettings {
@@ -22,15 +22,13 @@ struct BackendSettings {
   int connectTimeoutMs = 10000;
   int totalTimeoutMs = 30000;
 
-  JSON_RECORD(BackendSettings, host, hostLocal, hostTele, botUrl, invoicePhotoUrl, connectTimeoutMs,
-              totalTimeoutMs)
+  JSON_RECORD_DECL(BackendSettings)
 
   // The settings in use: loaded on first use from the current runtime's assets
   // (logged and left at empty addresses when the asset cannot be read).
   static const BackendSettings& Current();
-  // Replaces the settings in use (tests, tools); Reset() loads again on next use.
+  // Replaces the settings in use (tests, tools) for the current runtime.
   static void SetCurrent(const BackendSettings& settings);
-  static void Reset();
 
   // Reads the asset, applies the environment and checks the values.
   static BackendSettings Load();

@@ -1,17 +1,20 @@
 #include "app/backend/BuildType.h"
 
+#include "app/startup/GameManager.h"
 #include "core/DebugCustom.h"
+#include "engine/Services.h"
 
 namespace {
-std::function<EBuildType()>& Source() {
-  static std::function<EBuildType()> source;
-  return source;
-}
+struct BuildTypeFn {
+  std::function<EBuildType()> fn;
+};
+std::function<EBuildType()>& Source() { return engine::Services::Current().Get<BuildTypeFn>().fn; }
 }  // namespace
 
 EBuildType BuildTypeSource::Get() {
-  auto& src = Source();
-  return src ? src() : EBuildType::Publish;
+  if (auto& src = Source()) return src();
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->BuildType() : EBuildType::Publish;
 }
 
 void BuildTypeSource::Set(std::function<EBuildType()> source) {

@@ -1,8 +1,8 @@
 #pragma once
 // The build type and platform the game runs as, and the one place the
-// backend client and the development log read the build type from. The game
-// manager reports its settings here once it has loaded them; until then the
-// build counts as Publish.
+// backend client and the development log read the build type from: the game
+// manager's once it has loaded its settings (Publish without one), or what a
+// test or tool sets.
 #include <functional>
 
 enum class EBuildType : int {
@@ -20,8 +20,8 @@ enum class EPlatform : int {
 class BuildTypeSource {
  public:
   static EBuildType Get();
-  // Also feeds DebugCustom, so the console log follows the same build type.
-  // An empty function restores Publish.
+  // Tests and tools: a fixed source (an empty function goes back to the game
+  // manager's). Also feeds DebugCustom, so the console log follows it.
   static void Set(std::function<EBuildType()> source);
   // Dev and Local builds.
   static bool IsDevelopment();

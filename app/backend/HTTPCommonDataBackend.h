@@ -1,7 +1,7 @@
 #pragma once
 // The shared user data of the data controllers, kept on the backend through
-// HTTPManager (found again at every call). HTTPManager registers one when it
-// wakes, unless another backend (a test's fake) is registered already.
+// HTTPManager (found again at every call). CommonDataBackend::Get() answers
+// with it while an HTTPManager is alive, unless a test registered a fake.
 #include "app/data/ICommonDataBackend.h"
 
 class HTTPCommonDataBackend : public ICommonDataBackend {

@@ -10,16 +10,15 @@
 #include "app/backend/LaunchFields.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/WallClock.h"
 
 namespace {
 
-HTTPManager::NetworkBlockHooks& BlockHooks() {
-  static HTTPManager::NetworkBlockHooks hooks;
-  return hooks;
-}
+HTTPManager::NetworkBlockHooks& BlockHooks() { return engine::Services::Current().Get<HTTPManager::NetworkBlockHooks>(); }
 
 void Call(const std::function<void()>& f) {
   if (f) f();
@@ -143,11 +142,6 @@ void HTTPManager::OnAwake() {
   frameHook_ = hookRuntime_->AddFrameHook([weak] {
     if (auto c = weak.lock()) c->Poll();
   });
-  if (!CommonDataBackend::Get()) {
-    auto backend = std::make_shared<HTTPCommonDataBackend>();
-    registeredBackend_ = backend.get();
-    CommonDataBackend::Set(std::move(backend));
-  }
 }
 
 void HTTPManager::OnDestroy() {
@@ -155,8 +149,6 @@ void HTTPManager::OnDestroy() {
     hookRuntime_->RemoveFrameHook(frameHook_);
   frameHook_ = 0;
   hookRuntime_ = nullptr;
-  if (registeredBackend_ && CommonDataBackend::Get() == registeredBackend_) CommonDataBackend::Set(nullptr);
-  registeredBackend_ = nullptr;
   Singleton<HTTPManager>::OnDestroy();
 }
 

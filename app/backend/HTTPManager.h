@@ -132,5 +132,4 @@ class HTTPManager : public Singleton<HTTPManager> {
   std::shared_ptr<engine::HttpClient> client_;
   int frameHook_ = 0;
   engine::Runtime* hookRuntime_ = nullptr;
-  const void* registeredBackend_ = nullptr;
 };

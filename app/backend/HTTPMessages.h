@@ -2,14 +2,13 @@
 // The backend's messages: requests, replies and the reply envelope. Written
 // as compact JSON with every field (text without a value as null), read
 // leniently: unknown members are ignored, missing ones keep their defaults.
-#include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 class PackageResource;
 
@@ -32,14 +31,26 @@ struct MessageResponse {
 
   bool IsSuccess() const { return status || success || code == 200; }
 
-  JSON_RECORD(MessageResponse, code, status, success, message)
+  JSON_RECORD_DECL(MessageResponse)
 };
 
+// A template, so its JSON is written here against any JSON type: the
+// envelope's members, then "data". Only files that include engine/Json.h
+// read or write it.
 template <typename T>
 struct MessageDataResponse : MessageResponse {
   std::optional<T> data;
 
-  JSON_RECORD(MessageDataResponse, code, status, success, message, data)
+  template <typename BasicJsonType>
+  friend void to_json(BasicJsonType& j, const MessageDataResponse& v) {
+    to_json(j, static_cast<const MessageResponse&>(v));
+    j["data"] = v.data;
+  }
+  template <typename BasicJsonType>
+  friend void from_json(const BasicJsonType& j, MessageDataResponse& v) {
+    from_json(j, static_cast<MessageResponse&>(v));
+    engine::json_detail::ReadMember(j, "data", v.data);
+  }
 };
 
 // ---------------------------------------------------------------- requests
@@ -49,24 +60,24 @@ struct RequestMessage {};
 struct LoginTelegramRequest {
   OptText init_data;
   OptText refCode;
-  JSON_RECORD(LoginTelegramRequest, init_data, refCode)
+  JSON_RECORD_DECL(LoginTelegramRequest)
 };
 
 struct LoginDemoRequest {
   OptText telegramId;
-  JSON_RECORD(LoginDemoRequest, telegramId)
+  JSON_RECORD_DECL(LoginDemoRequest)
 };
 
 struct UpdateInfoRequest : RequestMessage {
   OptText avatar;
   OptText displayName;
-  JSON_RECORD(UpdateInfoRequest, avatar, displayName)
+  JSON_RECORD_DECL(UpdateInfoRequest)
 };
 
 struct GameResourceHTTP {
   OptText symbol;
   int64_t amount = 0;
-  JSON_RECORD(GameResourceHTTP, symbol, amount)
+  JSON_RECORD_DECL(GameResourceHTTP)
 };
 
 struct UserInfo {
@@ -80,12 +91,12 @@ struct UserInfo {
   // Sends this record's avatar and display name with UpdateUserInfo, without callbacks.
   void UpdateInfo() const;
 
-  JSON_RECORD(UserInfo, id, displayName, avatar, createdAt, updatedAt, wallet)
+  JSON_RECORD_DECL(UserInfo)
 };
 
 struct SaveUserInfoRequest : RequestMessage {
   std::optional<UserInfo> userInfo;
-  JSON_RECORD(SaveUserInfoRequest, userInfo)
+  JSON_RECORD_DECL(SaveUserInfoRequest)
 };
 
 struct InvoiceLinkMessage {
@@ -103,62 +114,61 @@ struct InvoiceLinkMessage {
   static InvoiceLinkMessage Create(std::string packageId, std::string title, std::string description,
                                    int32_t price);
 
-  JSON_RECORD(InvoiceLinkMessage, currency, telegramId, packageId, title, description, price, photoUrl,
-              photoWidth, photoHeight)
+  JSON_RECORD_DECL(InvoiceLinkMessage)
 };
 
 struct CreateInvoiceLinkMessage : RequestMessage {
   std::vector<InvoiceLinkMessage> createInvoiceLinks;
-  JSON_RECORD(CreateInvoiceLinkMessage, createInvoiceLinks)
+  JSON_RECORD_DECL(CreateInvoiceLinkMessage)
 };
 
 struct GetIAPHistoryRequest : RequestMessage {
   int32_t paging = 0;
-  JSON_RECORD(GetIAPHistoryRequest, paging)
+  JSON_RECORD_DECL(GetIAPHistoryRequest)
 };
 
 struct LeaderboardRequest : RequestMessage {
   OptText key;
-  JSON_RECORD(LeaderboardRequest, key)
+  JSON_RECORD_DECL(LeaderboardRequest)
 };
 
 struct GetLeaderboardListRequest : LeaderboardRequest {
   int32_t paging = 1;
-  JSON_RECORD(GetLeaderboardListRequest, key, paging)
+  JSON_RECORD_DECL(GetLeaderboardListRequest)
 };
 
 struct UpdateLeaderboardRequest : RequestMessage {
   OptText key;
   int32_t score = 0;
-  JSON_RECORD(UpdateLeaderboardRequest, key, score)
+  JSON_RECORD_DECL(UpdateLeaderboardRequest)
 };
 
 struct GetCommonDataRequest : RequestMessage {
   OptText key;
-  JSON_RECORD(GetCommonDataRequest, key)
+  JSON_RECORD_DECL(GetCommonDataRequest)
 };
 
 struct SetCommonDataRequest : RequestMessage {
   OptText key;
   OptText data;
-  JSON_RECORD(SetCommonDataRequest, key, data)
+  JSON_RECORD_DECL(SetCommonDataRequest)
 };
 
 // ---------------------------------------------------------------- replies
 
 struct DataLoginTelegram {
   OptText access_token;
-  JSON_RECORD(DataLoginTelegram, access_token)
+  JSON_RECORD_DECL(DataLoginTelegram)
 };
 
 struct LoginTelegramResponse : MessageResponse {
   std::optional<DataLoginTelegram> data;
-  JSON_RECORD(LoginTelegramResponse, code, status, success, message, data)
+  JSON_RECORD_DECL(LoginTelegramResponse)
 };
 
 struct LoginResponse {
   OptText access_token;
-  JSON_RECORD(LoginResponse, access_token)
+  JSON_RECORD_DECL(LoginResponse)
 };
 
 struct TelegramUserInfo {
@@ -172,18 +182,17 @@ struct TelegramUserInfo {
   int32_t ref_count = 0;
   OptText telegram_id;
   OptText username;
-  JSON_RECORD(TelegramUserInfo, avatarUrl, created_at, first_name, last_name, language_code, points, ref_code,
-              ref_count, telegram_id, username)
+  JSON_RECORD_DECL(TelegramUserInfo)
 };
 
 struct InvoiceLinksDic {
   std::map<std::string, std::string> invoiceLinks;
-  JSON_RECORD(InvoiceLinksDic, invoiceLinks)
+  JSON_RECORD_DECL(InvoiceLinksDic)
 };
 
 struct InvoiceLinksResponse : MessageResponse {
   std::optional<InvoiceLinksDic> data;
-  JSON_RECORD(InvoiceLinksResponse, code, status, success, message, data)
+  JSON_RECORD_DECL(InvoiceLinksResponse)
 };
 
 struct TelegramPurchaseData {
@@ -202,32 +211,32 @@ struct TelegramPurchaseData {
   // A new package with one entry per reward text of the pack, in order; empty (logged) for an unknown shopId.
   PackageResource GetRewards() const;
 
-  JSON_RECORD(TelegramPurchaseData, id, shopId, price, processAt, telegramChargeId, providerChargeId, status)
+  JSON_RECORD_DECL(TelegramPurchaseData)
 };
 
 struct IAPHistoryPageInfo {
   int32_t total = 0;
   int32_t currentPage = 0;
   int32_t pages = 0;
-  JSON_RECORD(IAPHistoryPageInfo, total, currentPage, pages)
+  JSON_RECORD_DECL(IAPHistoryPageInfo)
 };
 
 struct IAPHistoryResponse : MessageDataResponse<std::vector<TelegramPurchaseData>> {
   std::optional<IAPHistoryPageInfo> page;
-  JSON_RECORD(IAPHistoryResponse, code, status, success, message, data, page)
+  JSON_RECORD_DECL(IAPHistoryResponse)
 };
 
 struct UserDisplay {
   OptText displayName;
   OptText avatar;
-  JSON_RECORD(UserDisplay, displayName, avatar)
+  JSON_RECORD_DECL(UserDisplay)
 };
 
 struct LeaderboardUser {
   std::optional<UserDisplay> info;
   int32_t currentRank = 0;
   int32_t currentScore = 0;
-  JSON_RECORD(LeaderboardUser, info, currentRank, currentScore)
+  JSON_RECORD_DECL(LeaderboardUser)
 };
 
 struct LeaderboardSeason {
@@ -238,7 +247,7 @@ struct LeaderboardSeason {
   // startTime < now < endTime, now being the current UTC Unix seconds.
   bool IsActiveSeason() const;
 
-  JSON_RECORD(LeaderboardSeason, startTime, endTime, currentSeason)
+  JSON_RECORD_DECL(LeaderboardSeason)
 };
 
 struct LeaderBoardInfo {
@@ -249,7 +258,7 @@ struct LeaderBoardInfo {
   // Sorts ranking by currentRank, ascending.
   void SortRanking();
 
-  JSON_RECORD(LeaderBoardInfo, ranking, season, currentRanking)
+  JSON_RECORD_DECL(LeaderBoardInfo)
 };
 
 // Season number to the player's final rank; a JSON object whose member names
@@ -257,32 +266,13 @@ struct LeaderBoardInfo {
 struct LeaderboardHistory {
   std::map<int32_t, int32_t> ranks;
 
-  template <typename BasicJsonType>
-  friend void to_json(BasicJsonType& j, const LeaderboardHistory& v) {
-    j = BasicJsonType::object();
-    for (const auto& [season, rank] : v.ranks) j[std::to_string(season)] = rank;
-  }
-  template <typename BasicJsonType>
-  friend void from_json(const BasicJsonType& j, LeaderboardHistory& v) {
-    if (!j.is_object()) throw engine::JsonError("", "expected an object");
-    v.ranks.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      int32_t season = 0;
-      const std::string& name = it.key();
-      auto res = std::from_chars(name.data(), name.data() + name.size(), season);
-      if (res.ec != std::errc() || res.ptr != name.data() + name.size())
-        throw engine::JsonError(name, "season is not a decimal number");
-      int32_t rank = 0;
-      engine::json_detail::ReadAt(it.value(), name, rank);
-      v.ranks[season] = rank;
-    }
-  }
+  JSON_RECORD_DECL(LeaderboardHistory)
 };
 
 struct CommonDataResponse : MessageResponse {
   OptText key;
   OptText data;
-  JSON_RECORD(CommonDataResponse, code, status, success, message, key, data)
+  JSON_RECORD_DECL(CommonDataResponse)
 };
 
 // ---------------------------------------------------------------- records no request reads
@@ -292,12 +282,12 @@ struct MaintanceInfo {
   int64_t from = 0;
   int64_t to = 0;
   OptText message;
-  JSON_RECORD(MaintanceInfo, appMaintain, from, to, message)
+  JSON_RECORD_DECL(MaintanceInfo)
 };
 
 struct MaintanceInfoResponse : MessageResponse {
   std::optional<MaintanceInfo> data;
-  JSON_RECORD(MaintanceInfoResponse, code, status, success, message, data)
+  JSON_RECORD_DECL(MaintanceInfoResponse)
 };
 
 struct PartnerQuest {
@@ -305,17 +295,17 @@ struct PartnerQuest {
   OptText iconUrl;
   OptText title;
   bool status = false;
-  JSON_RECORD(PartnerQuest, link, iconUrl, title, status)
+  JSON_RECORD_DECL(PartnerQuest)
 };
 
 struct PartnerQuestResponse : MessageResponse {
   std::vector<PartnerQuest> referrals;
-  JSON_RECORD(PartnerQuestResponse, code, status, success, message, referrals)
+  JSON_RECORD_DECL(PartnerQuestResponse)
 };
 
 struct FriendReferalQuestConfig {
   int32_t refCount = 0;
-  JSON_RECORD(FriendReferalQuestConfig, refCount)
+  JSON_RECORD_DECL(FriendReferalQuestConfig)
 };
 
 struct FriendReferalInfoResponse : MessageResponse {
@@ -323,8 +313,7 @@ struct FriendReferalInfoResponse : MessageResponse {
   int32_t claimedRef = 0;
   int64_t nextTimeReset = 0;
   std::vector<FriendReferalQuestConfig> questItems;
-  JSON_RECORD(FriendReferalInfoResponse, code, status, success, message, currentRef, claimedRef, nextTimeReset,
-              questItems)
+  JSON_RECORD_DECL(FriendReferalInfoResponse)
 };
 
 struct AnalysticEvent {
@@ -335,7 +324,7 @@ struct AnalysticEvent {
   AnalysticEvent(std::string name, std::map<std::string, std::string> _param)
       : Name(std::move(name)), Params(std::move(_param)) {}
 
-  JSON_RECORD(AnalysticEvent, Name, Params)
+  JSON_RECORD_DECL(AnalysticEvent)
 };
 
 struct AnalysticMessage {
@@ -344,5 +333,5 @@ struct AnalysticMessage {
   AnalysticMessage() = default;
   explicit AnalysticMessage(AnalysticEvent analysticEvent) { events.push_back(std::move(analysticEvent)); }
 
-  JSON_RECORD(AnalysticMessage, events)
+  JSON_RECORD_DECL(AnalysticMessage)
 };

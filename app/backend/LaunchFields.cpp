@@ -1,9 +1,8 @@
 #include "app/backend/LaunchFields.h"
 
-LaunchFields& LaunchFields::Current() {
-  static LaunchFields fields;
-  return fields;
-}
+#include "engine/Services.h"
+
+LaunchFields& LaunchFields::Current() { return engine::Services::Current().Get<LaunchFields>(); }
 
 bool LaunchFields::GetUserDecodeFromUrl(const std::string& url) {
   TelegrameUrlData data = TelegramUrlParser::GetUserDecodeFromUrl(url);

@@ -1,6 +1,7 @@
 #pragma once
 // The launch user of the game manager (UserDecodeFromUrl and UserId), kept
-// here until the game manager owns them; it forwards GetUserDecodeFromUrl.
+// here (in the current runtime's services) until the game manager owns them;
+// it forwards GetUserDecodeFromUrl.
 #include <string>
 
 #include "app/backend/TelegramUrlParser.h"
@@ -10,7 +11,6 @@ struct LaunchFields {
   std::string UserId;  // the launch user's Id in decimal
 
   static LaunchFields& Current();
-  static void Reset() { Current() = LaunchFields{}; }
 
   // Parses the launch address and sets both fields from its user. Without a
   // launch user nothing changes and the result is false.

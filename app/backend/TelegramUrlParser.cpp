@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/DebugCustom.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {
@@ -168,4 +169,30 @@ std::string TelegramUrlParser::ExtractSpecificQuery(const std::string& url) {
     pos = end + 1;
   }
   return out;
+}
+
+// ---------------------------------------------------------------- JSON
+
+void to_json(engine::Json& j, const TelegrameUrlUser& v) {
+  j = engine::Json::object();
+  j["id"] = v.Id;
+  j["first_name"] = v.FirstName;
+  j["last_name"] = v.LastName;
+  j["username"] = v.Username;
+  j["language_code"] = v.LanguageCode;
+  j["allows_write_to_pm"] = v.AllowsWriteToPm;
+  j["photo_url"] = v.PhotoUrl;
+  j["tgWebAppStartParam"] = v.AppStartParam;
+}
+
+void from_json(const engine::Json& j, TelegrameUrlUser& v) {
+  if (!j.is_object()) throw engine::JsonError("", "expected an object");
+  engine::json_detail::ReadMember(j, "id", v.Id);
+  engine::json_detail::ReadMember(j, "first_name", v.FirstName);
+  engine::json_detail::ReadMember(j, "last_name", v.LastName);
+  engine::json_detail::ReadMember(j, "username", v.Username);
+  engine::json_detail::ReadMember(j, "language_code", v.LanguageCode);
+  engine::json_detail::ReadMember(j, "allows_write_to_pm", v.AllowsWriteToPm);
+  engine::json_detail::ReadMember(j, "photo_url", v.PhotoUrl);
+  engine::json_detail::ReadMember(j, "tgWebAppStartParam", v.AppStartParam);
 }

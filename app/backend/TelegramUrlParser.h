@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 // The launch user (JSON of the launch data's "user" value).
 struct TelegrameUrlUser {
@@ -22,30 +22,8 @@ struct TelegrameUrlUser {
   std::optional<std::string> PhotoUrl;
   std::optional<std::string> AppStartParam;
 
-  template <typename BasicJsonType>
-  friend void to_json(BasicJsonType& j, const TelegrameUrlUser& v) {
-    j = BasicJsonType::object();
-    j["id"] = v.Id;
-    j["first_name"] = v.FirstName;
-    j["last_name"] = v.LastName;
-    j["username"] = v.Username;
-    j["language_code"] = v.LanguageCode;
-    j["allows_write_to_pm"] = v.AllowsWriteToPm;
-    j["photo_url"] = v.PhotoUrl;
-    j["tgWebAppStartParam"] = v.AppStartParam;
-  }
-  template <typename BasicJsonType>
-  friend void from_json(const BasicJsonType& j, TelegrameUrlUser& v) {
-    if (!j.is_object()) throw engine::JsonError("", "expected an object");
-    engine::json_detail::ReadMember(j, "id", v.Id);
-    engine::json_detail::ReadMember(j, "first_name", v.FirstName);
-    engine::json_detail::ReadMember(j, "last_name", v.LastName);
-    engine::json_detail::ReadMember(j, "username", v.Username);
-    engine::json_detail::ReadMember(j, "language_code", v.LanguageCode);
-    engine::json_detail::ReadMember(j, "allows_write_to_pm", v.AllowsWriteToPm);
-    engine::json_detail::ReadMember(j, "photo_url", v.PhotoUrl);
-    engine::json_detail::ReadMember(j, "tgWebAppStartParam", v.AppStartParam);
-  }
+  // Members named as the launch data names them ("first_name", "tgWebAppStartParam").
+  JSON_RECORD_DECL(TelegrameUrlUser)
 };
 
 // The parsed launch data; every field at its default when there is none.

@@ -1,6 +1,6 @@
 #pragma once
 // A data controller whose record T lives in the local key-value store as
-// compact JSON under KeyData(). T is a JSON_RECORD type with a parameterless
+// compact JSON under KeyData(). T is a record (JSON_RECORD_DECL) with a parameterless
 // constructor that implements IControllerCachedData.
 //
 // A stored text that cannot be read as T is kept under KeyData() + ".corrupt",
@@ -13,7 +13,7 @@
 #include "app/data/BaseDataController.h"
 #include "app/data/IControllerCachedData.h"
 #include "app/data/LocalData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Log.h"
 
 template <typename T>
@@ -38,7 +38,7 @@ class BaseLocalController : public BaseDataController {
     co_await engine::NextFrame();
   }
 
-  void SaveData() override { LocalData::SaveLocalData(KeyData(), engine::ToJsonText(cachedData)); }
+  void SaveData() override { LocalData::SaveLocalData(KeyData(), engine::RecordToJsonText(cachedData)); }
 
   // Whether the last load found nothing stored (or an unreadable text).
   bool LoadedFreshRecord() const { return loadedFresh_; }
@@ -50,7 +50,7 @@ class BaseLocalController : public BaseDataController {
     loadedFresh_ = true;
     if (!text.empty()) {
       std::string error;
-      if (auto parsed = engine::TryFromJsonText<T>(text, &error)) {
+      if (auto parsed = engine::TryRecordFromJsonText<T>(text, &error)) {
         cachedData = std::move(*parsed);
         loadedFresh_ = false;
       } else {

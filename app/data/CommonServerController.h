@@ -18,7 +18,7 @@
 #include "app/data/IControllerCachedData.h"
 #include "app/data/LocalData.h"
 #include "core/Helper.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Log.h"
 
 template <typename T>
@@ -56,7 +56,7 @@ class CommonServerController : public BaseServerController {
     ICommonDataBackend* backend = CommonDataBackend::Get();
     if (!backend) return;
     LocalData::StartRoutine(
-        backend->SetCommonData(KeyData(), Helper::CompressToBase64GzipData(engine::ToJsonText(cachedData))));
+        backend->SetCommonData(KeyData(), Helper::CompressToBase64GzipData(engine::RecordToJsonText(cachedData))));
   }
 
   // The last load read the backend (so saves are sent).
@@ -94,7 +94,7 @@ class CommonServerController : public BaseServerController {
       std::string json = Helper::DecompressFromBase64GzipData(text);
       std::string error = "not base64 gzip text";
       if (!json.empty()) {
-        if (auto parsed = engine::TryFromJsonText<T>(json, &error)) {
+        if (auto parsed = engine::TryRecordFromJsonText<T>(json, &error)) {
           cachedData = std::move(*parsed);
           fresh = false;
         }

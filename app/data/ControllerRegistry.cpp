@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/Services.h"
 
 namespace {
 struct Entry {
@@ -10,10 +11,10 @@ struct Entry {
   ControllerRegistry::RoutineFactory clear;
 };
 
-std::map<std::string, Entry>& Entries() {
-  static std::map<std::string, Entry> entries;
-  return entries;
-}
+struct Entries_ {
+  std::map<std::string, Entry> entries;
+};
+std::map<std::string, Entry>& Entries() { return engine::Services::Current().Get<Entries_>().entries; }
 
 const Entry* Find(const std::string& name) {
   auto it = Entries().find(name);

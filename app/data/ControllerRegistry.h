@@ -4,7 +4,7 @@
 // manager walks its fixed order by name; a name with no registration is logged
 // and skipped. Higher layers register their controllers through a function of
 // their own (RegisterBurgerControllers(), RegisterMetaControllers()) called by
-// the game's composition code.
+// the game's composition code. The registrations belong to the current runtime.
 #include <functional>
 #include <string>
 #include <string_view>

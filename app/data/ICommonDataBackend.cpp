@@ -1,12 +1,16 @@
 #include "app/data/ICommonDataBackend.h"
 
-namespace {
-std::shared_ptr<ICommonDataBackend>& Backend() {
-  static std::shared_ptr<ICommonDataBackend> backend;
-  return backend;
+#include "app/backend/HTTPCommonDataBackend.h"
+#include "app/backend/HTTPManager.h"
+#include "engine/Services.h"
+
+ICommonDataBackend* CommonDataBackend::Get() {
+  engine::Services& services = engine::Services::Current();
+  if (ICommonDataBackend* fake = services.Find<ICommonDataBackend>()) return fake;
+  if (!HTTPManager::Instance()) return nullptr;
+  return &services.Get<HTTPCommonDataBackend>();
 }
-}  // namespace
 
-ICommonDataBackend* CommonDataBackend::Get() { return Backend().get(); }
-
-void CommonDataBackend::Set(std::shared_ptr<ICommonDataBackend> backend) { Backend() = std::move(backend); }
+void CommonDataBackend::Set(std::shared_ptr<ICommonDataBackend> fake) {
+  engine::Services::Current().Set<ICommonDataBackend>(std::move(fake));
+}

@@ -1,7 +1,7 @@
 #pragma once
 // Shared user data on the backend: text values by key, kept for the player.
-// The backend client implements this and registers itself; tests register a
-// fake. Without a registered backend every fetch fails and saves go nowhere.
+// The backend client implements this; tests register a fake. Without a
+// backend every fetch fails and saves go nowhere.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +21,9 @@ class ICommonDataBackend {
 
 class CommonDataBackend {
  public:
-  // The registered backend, or nullptr.
+  // A registered fake, else the backend client's (while an HTTPManager is
+  // alive), else nullptr.
   static ICommonDataBackend* Get();
-  // nullptr removes it.
-  static void Set(std::shared_ptr<ICommonDataBackend> backend);
+  // Tests: a fake backend (nullptr removes it).
+  static void Set(std::shared_ptr<ICommonDataBackend> fake);
 };

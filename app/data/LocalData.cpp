@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "app/data/IController.h"
+#include "app/startup/GameManager.h"
+#include "app/startup/SceneFlow.h"
 #include "engine/Object.h"
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 
 namespace {
 
@@ -26,38 +29,22 @@ class DataControllerHost : public engine::Component {
   }
 };
 
-// One host per live runtime (tests may nest runtimes).
-struct HostEntry {
-  engine::Runtime* runtime;
+// What LocalData keeps for the current runtime: the controllers' host.
+struct LocalDataState {
   engine::Ref<DataControllerHost> host;
 };
-
-std::vector<HostEntry>& Hosts() {
-  static std::vector<HostEntry> hosts;
-  return hosts;
-}
+LocalDataState& State() { return engine::Services::Current().Get<LocalDataState>(); }
 
 DataControllerHost& Host() {
-  engine::Runtime* rt = &engine::Runtime::Current();
-  auto& hosts = Hosts();
-  std::erase_if(hosts, [](const HostEntry& e) { return !e.host; });
-  for (auto& e : hosts)
-    if (e.runtime == rt) return *e.host.Get();
+  auto& host = State().host;
+  if (DataControllerHost* live = host.Get()) return *live;
   engine::GameObject* obj = engine::GameObject::Create("DataControllers");
   engine::KeepAlive(obj);
-  hosts.push_back({rt, engine::Ref<DataControllerHost>(obj->AddComponent<DataControllerHost>())});
-  return *hosts.back().host.Get();
+  host = engine::Ref<DataControllerHost>(obj->AddComponent<DataControllerHost>());
+  return *host.Get();
 }
 
-std::function<void(const std::string&)>& LoadingSink() {
-  static std::function<void(const std::string&)> sink;
-  return sink;
-}
 
-engine::Ref<engine::Component>& RoutineHost() {
-  static engine::Ref<engine::Component> host;
-  return host;
-}
 
 }  // namespace
 
@@ -72,15 +59,11 @@ void LocalData::SaveLocalData(const std::string& key, const std::string& text) {
 }
 
 void LocalData::ShowTextLoading(const std::string& text) {
-  if (auto& sink = LoadingSink()) sink(text);
+  if (LoadingPanel* lp = LoadingPanel::Instance()) lp->ShowTextLoading(text);
 }
 
-void LocalData::SetLoadingTextSink(std::function<void(const std::string&)> sink) { LoadingSink() = std::move(sink); }
-
 engine::RoutineHandle LocalData::StartRoutine(engine::Routine routine) {
-  engine::Component* host = RoutineHost().Get();
+  engine::Component* host = GameManager::Instance();
   if (!host || !host->isActiveAndEnabled()) host = &Host();
   return host->StartRoutine(std::move(routine));
 }
-
-void LocalData::SetRoutineHost(engine::Component* host) { RoutineHost() = engine::Ref<engine::Component>(host); }

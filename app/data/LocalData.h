@@ -1,9 +1,10 @@
 #pragma once
 // The thin door to the game-wide key-value store and to what the data
-// controllers need of the game manager: the loading text and a scene object
-// to run fire-and-forget routines on. The game manager registers itself here
-// when it exists; until then routines run on the data controllers' own
-// keep-alive object and the loading text only goes to the log.
+// controllers need of the start-up: the loading panel's text and a scene
+// object to run fire-and-forget routines on (the game manager). Both are
+// found when needed; without a game manager routines run on the data
+// controllers' own keep-alive object, and without a loading panel the text
+// only goes to the log.
 #include <functional>
 #include <string>
 
@@ -19,14 +20,10 @@ class LocalData {
   static std::string GetLocalData(const std::string& key);
   static void SaveLocalData(const std::string& key, const std::string& text);
 
-  // Shows `text` on the loading screen (when a sink is registered).
+  // Shows `text` on the loading panel, when there is one.
   static void ShowTextLoading(const std::string& text);
-  // An empty function removes the sink.
-  static void SetLoadingTextSink(std::function<void(const std::string&)> sink);
 
-  // Starts a routine on the registered host (the game manager's object), or on
-  // the data controllers' keep-alive object when none is registered or alive.
+  // Starts a routine on the game manager's object, or on the data
+  // controllers' keep-alive object when there is no active game manager.
   static engine::RoutineHandle StartRoutine(engine::Routine routine);
-  // nullptr removes the host.
-  static void SetRoutineHost(engine::Component* host);
 };

@@ -2,6 +2,7 @@
 
 #include "core/DeviceServices.h"
 #include "core/Helper.h"
+#include "engine/Json.h"
 #include "engine/Runtime.h"
 
 namespace {
@@ -34,3 +35,7 @@ void GameSettingController::ToggleSetting(EGameSetting setting) {
   cachedData.dicGameSetting[setting] = !cachedData.GetSetting(setting);
   OnValueChange();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(GameSettingCachedData, dicGameSetting)

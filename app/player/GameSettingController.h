@@ -6,7 +6,7 @@
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
 #include "core/CoreEnums.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct GameSettingCachedData : IControllerCachedData {
@@ -18,7 +18,7 @@ struct GameSettingCachedData : IControllerCachedData {
 
   bool GetSetting(EGameSetting setting) const;
 
-  JSON_RECORD(GameSettingCachedData, dicGameSetting)
+  JSON_RECORD_DECL(GameSettingCachedData)
 };
 
 class IGameSettingController {

@@ -7,6 +7,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 int TryCount(const engine::OrderedMap<int, int>& map, int key) {
@@ -59,7 +60,7 @@ void PlayerInfoController::OnFreeIngredientPromote() {
   OnValueChange();
 }
 
-bool PlayerInfoController::IsNewDay() const { return GetLevelTry(AppHooks::Progress().GetDayCompleted() + 1) == 0; }
+bool PlayerInfoController::IsNewDay() const { return GetLevelTry(AppServices::Progress().GetDayCompleted() + 1) == 0; }
 
 void PlayerInfoController::SetLanguage(ELanguage code) {
   if (Helper::SetI2Language(code)) {
@@ -75,8 +76,13 @@ void PlayerInfoController::SetFirstAction(EFirstAction action) {
   if (std::find(list.begin(), list.end(), name) != list.end()) return;
   list.push_back(name);
   EventParameters parameters{{"action", name},
-                             {"level", std::to_string(AppHooks::Progress().GetDayCompleted() + 1)},
-                             {"time_play", AppHooks::Progress().GetTotalTimePlay()}};
-  AppHooks::Analytics().LogEventByParameters("first_action", parameters);
+                             {"level", std::to_string(AppServices::Progress().GetDayCompleted() + 1)},
+                             {"time_play", AppServices::Progress().GetTotalTimePlay()}};
+  AppServices::Analytics().LogEventByParameters("first_action", parameters);
   SaveData();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(PlayerInfoCachedData, languageCode, dicLevelTry, dicOrderTry, lstFirstAction, showRating,
+                   winStreak, freeIngredientPromote)

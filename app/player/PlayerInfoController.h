@@ -9,7 +9,7 @@
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
 #include "core/CoreEnums.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 // First-time actions, stored and reported by name.
@@ -62,8 +62,7 @@ struct PlayerInfoCachedData : IControllerCachedData {
 
   ELanguage language() const { return _language; }
 
-  JSON_RECORD(PlayerInfoCachedData, languageCode, dicLevelTry, dicOrderTry, lstFirstAction, showRating, winStreak,
-              freeIngredientPromote)
+  JSON_RECORD_DECL(PlayerInfoCachedData)
 
  private:
   friend class PlayerInfoController;

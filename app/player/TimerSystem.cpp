@@ -3,6 +3,7 @@
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
 #include "engine/Events.h"
+#include "engine/Json.h"
 
 void TimerSystem::OnInitSuccess() {
   BaseLocalController::OnInitSuccess();
@@ -47,3 +48,7 @@ void TimerSystem::SetNextEnergyRegen(const DateTime& nextTime) {
   cachedData.nextFreeEnergy = DateTimeHelper::ToUnixTimestamp(nextTime);
   OnValueChange();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(TimerData, nextDay, nextWeek, nextMonth, nextFreeEnergy)

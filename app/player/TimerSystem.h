@@ -12,7 +12,7 @@
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
 #include "core/DateTime.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 // The clock's saved record: Unix seconds (UTC) of the next boundaries.
 struct TimerData : IControllerCachedData {
@@ -24,7 +24,7 @@ struct TimerData : IControllerCachedData {
   void InitFirstTime() override {}
   void OnNewData() override {}
 
-  JSON_RECORD(TimerData, nextDay, nextWeek, nextMonth, nextFreeEnergy)
+  JSON_RECORD_DECL(TimerData)
 };
 
 class ITimerController {

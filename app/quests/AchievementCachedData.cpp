@@ -3,6 +3,7 @@
 #include "app/AppHooks.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 template <typename E>
@@ -31,3 +32,7 @@ int32_t AchievementCachedData::GetRewardedId(const std::string& ingredient) cons
   const int32_t* v = dicRewardedId.TryGet(ingredient);
   return v ? *v : -1;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(AchievementCachedData, dicAchivementProgress, dicRewardedId)

@@ -7,7 +7,7 @@
 
 #include "app/quests/QuestConfig.h"
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct AchievementCachedData : IControllerCachedData {
@@ -27,5 +27,5 @@ struct AchievementCachedData : IControllerCachedData {
   int32_t GetRewardedId(EQuestAction action) const;
   int32_t GetRewardedId(const std::string& ingredient) const;
 
-  JSON_RECORD(AchievementCachedData, dicAchivementProgress, dicRewardedId)
+  JSON_RECORD_DECL(AchievementCachedData)
 };

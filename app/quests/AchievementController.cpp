@@ -10,27 +10,11 @@
 #include "app/quests/QuestReward.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 
 namespace {
 
-std::shared_ptr<IDayOrderCount>& DayOrderCount() {
-  static std::shared_ptr<IDayOrderCount> source;
-  return source;
-}
-
-// What the wallet and the player info read and count, answered by the
-// current run's achievements.
-class AchievementProgress : public IProgressCounter {
- public:
-  void CountSpendCoin(int amountPaid) override { Get().UpdateProgress(EQuestAction::SpendCoin, amountPaid, false); }
-  void CountSpendGem(int amountPaid) override { Get().UpdateProgress(EQuestAction::SpendGem, amountPaid, false); }
-  int GetDayCompleted() const override { return Get().GetProgress(EQuestAction::DayCompleted); }
-  int GetTotalTimePlay() const override { return Get().GetProgress(EQuestAction::TotalTimePlay); }
-  int GetOrderId() const override { return Get().GetOrderId(); }
-
- private:
-  static AchievementController& Get() { return IController<AchievementController>::Instance(); }
-};
+std::shared_ptr<IDayOrderCount> DayOrderCount() { return engine::Services::Current().FindShared<IDayOrderCount>(); }
 
 const std::vector<QuestItem>& NoItems() {
   static const std::vector<QuestItem> none;
@@ -53,7 +37,7 @@ std::vector<QuestItem> BuildTab(const Ladders& ladders, const DataAchievement& d
 }  // namespace
 
 void AchievementController::SetDayOrderCount(std::shared_ptr<IDayOrderCount> source) {
-  DayOrderCount() = std::move(source);
+  engine::Services::Current().Set<IDayOrderCount>(std::move(source));
 }
 
 const DataAchievement& AchievementController::Data() const { return ConfigAsset<DataAchievement>::Get(); }
@@ -93,7 +77,7 @@ void AchievementController::ReportProgress(EQuestAction questAction, int val, bo
     item.rewardState = TierState(GetRewardedId(questAction), item.questConfig, now);
   }
 
-  AppHooks::Analytics().LogEventByParameters("achievement_progress",
+  AppServices::Analytics().LogEventByParameters("achievement_progress",
                                              {{"quest_type", name}, {"total_value", static_cast<int32_t>(now)}});
   CheckNoti();
   OnValueChange();
@@ -143,7 +127,7 @@ void AchievementController::ClaimAchievementReward(const QuestItem& questItem) {
   GrantQuestReward(config, EResourceFrom::Achievement);
   GetListQuest();
   OnValueChange();
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "claim_achievement",
       {{"level", std::to_string(GetProgress(EQuestAction::DayCompleted) + 1)}, {"questType", config.questType}});
   RecordFirstAction(QuestFirstAction::Achievement);
@@ -197,7 +181,7 @@ void AchievementController::CheckNoti() {
 }
 
 int AchievementController::GetOrderId() const {
-  const auto& source = DayOrderCount();
+  const auto source = DayOrderCount();
   return source ? source->GetOrderId(GetProgress(EQuestAction::DayCompleted)) : 0;
 }
 
@@ -210,7 +194,7 @@ void AchievementController::OnInitSuccess() {
     dicQuestItems[type] = {};
     dicNoti[type] = false;
   }
-  AppHooks::SetProgress(std::make_shared<AchievementProgress>());
+  AppServices::SetProgressReady();
   GetListQuest();
   CheckNoti();
 }

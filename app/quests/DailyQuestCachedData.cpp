@@ -4,6 +4,7 @@
 
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 void DailyQuestCachedData::InitFirstTime() {
   for (EQuestAction action : Helper::GetListEnum<EQuestAction>()) {
@@ -20,3 +21,7 @@ int32_t DailyQuestCachedData::GetProgress(const std::string& questType) const {
 bool DailyQuestCachedData::IsClaimed(const std::string& questType) const {
   return std::find(lstQuestClaimed.begin(), lstQuestClaimed.end(), questType) != lstQuestClaimed.end();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DailyQuestCachedData, lstQuestToday, dicQuestProgress, lstQuestClaimed)

@@ -7,7 +7,7 @@
 
 #include "app/quests/QuestConfig.h"
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct DailyQuestCachedData : IControllerCachedData {
@@ -24,5 +24,5 @@ struct DailyQuestCachedData : IControllerCachedData {
   int32_t GetProgress(const std::string& questType) const;
   bool IsClaimed(const std::string& questType) const;
 
-  JSON_RECORD(DailyQuestCachedData, lstQuestToday, dicQuestProgress, lstQuestClaimed)
+  JSON_RECORD_DECL(DailyQuestCachedData)
 };

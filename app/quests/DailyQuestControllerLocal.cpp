@@ -47,7 +47,7 @@ void DailyQuestControllerLocal::ClaimQuestReward(const QuestItem& questItem) {
   CheckNotiQuest();
   OnValueChange();
   const int32_t dayCompleted = IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted);
-  AppHooks::Analytics().LogEventByParameters("claim_daily_quest",
+  AppServices::Analytics().LogEventByParameters("claim_daily_quest",
                                              {{"level", dayCompleted}, {"questType", config.questType}});
   RecordFirstAction(QuestFirstAction::DailyQuest);
 }

@@ -3,6 +3,7 @@
 #include "app/AppHooks.h"
 #include "app/wallet/GameResource.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 namespace {
 const QuestConfig* TierAt(const std::vector<QuestConfig>* ladder, int index) {
@@ -18,7 +19,9 @@ const std::string& KeyName(const std::string& key) { return key; }
 template <typename Map>
 std::optional<std::string> CheckLadders(const Map& map, const char* mapName) {
   for (const auto& [key, ladder] : map) {
-    const std::string where = std::string(mapName) + "." + KeyName(key);
+    std::string where = mapName;
+    where += ".";
+    where += KeyName(key);
     if (ladder.empty()) return where + ": a ladder needs at least one tier";
     for (size_t i = 0; i < ladder.size(); ++i) {
       const QuestConfig& tier = ladder[i];
@@ -54,3 +57,7 @@ std::optional<std::string> DataAchievement::Validate(const DataAchievement& data
     if (!ingredients.Value(key)) return "dicAchievementbyIngredient." + key + ": not an ingredient";
   return CheckLadders(data.dicAchievementbyIngredient, "dicAchievementbyIngredient");
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataAchievement, dicAchievementbyQuestType, dicAchievementbyIngredient)

@@ -26,5 +26,5 @@ struct DataAchievement {
   // key, ingredient keys are registered ingredients.
   static std::optional<std::string> Validate(const DataAchievement& data);
 
-  JSON_RECORD(DataAchievement, dicAchievementbyQuestType, dicAchievementbyIngredient)
+  JSON_RECORD_DECL(DataAchievement)
 };

@@ -2,6 +2,7 @@
 
 #include "app/wallet/GameResource.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Random.h"
 
 std::vector<QuestConfig> DataDailyQuest::GetDailyQuest(int count) const {
@@ -33,3 +34,8 @@ std::optional<std::string> DataDailyQuest::Validate(const DataDailyQuest& data) 
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataDailyQuest, dicQuestConfig)
+JSON_RECORD_DEFINE(DataDailyAds, dicRewards)

@@ -19,7 +19,7 @@ struct DataDailyQuest {
 
   static std::optional<std::string> Validate(const DataDailyQuest& data);
 
-  JSON_RECORD(DataDailyQuest, dicQuestConfig)
+  JSON_RECORD_DECL(DataDailyQuest)
 };
 
 // The daily ad rewards (asset "DataDailyAds"); loaded with the others, read by no feature.
@@ -28,5 +28,5 @@ struct DataDailyAds {
 
   engine::OrderedMap<int, std::string> dicRewards;
 
-  JSON_RECORD(DataDailyAds, dicRewards)
+  JSON_RECORD_DECL(DataDailyAds)
 };

@@ -4,6 +4,7 @@
 #include "app/wallet/GameResource.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {
@@ -42,3 +43,7 @@ std::string QuestConfig::GetQuestDesc() const {
   engine::Log::Error("Quest type " + questType + " is not recognized.");
   return {};
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(QuestConfig, questType, rewardId, questCondition, questReward)

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 class GameResource;
 
@@ -79,7 +79,7 @@ struct QuestConfig {
   std::optional<std::string> Ingredient() const;
 
   bool operator==(const QuestConfig&) const = default;
-  JSON_RECORD(QuestConfig, questType, rewardId, questCondition, questReward)
+  JSON_RECORD_DECL(QuestConfig)
 };
 
 // A row of the quest or achievement screen; never saved.

@@ -4,6 +4,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 void AdsCachedData::InitFirstTime() {
   for (EAdsRewardPlacement placement : Helper::GetListEnum<EAdsRewardPlacement>()) {
@@ -72,3 +73,7 @@ std::string AdsCachedData::GetAdsCooldown(EAdsRewardPlacement placement) const {
   if (left < TimeSpan()) left = TimeSpan();
   return Helper::TimeToString(left);
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(AdsCachedData, dicAdsCooldown, dicAdsLimit, dicAdsWatched, rewardAdsWatched, interAdsWatched)

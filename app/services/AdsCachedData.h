@@ -8,7 +8,7 @@
 #include "core/DateTime.h"
 #include "app/AppEnums.h"
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct AdsCachedData : IControllerCachedData {
@@ -39,5 +39,5 @@ struct AdsCachedData : IControllerCachedData {
   int GetAdsWatched(EAdsRewardPlacement placement) const;
   DateTime GetWindowEnd(EAdsRewardPlacement placement) const;
 
-  JSON_RECORD(AdsCachedData, dicAdsCooldown, dicAdsLimit, dicAdsWatched, rewardAdsWatched, interAdsWatched)
+  JSON_RECORD_DECL(AdsCachedData)
 };

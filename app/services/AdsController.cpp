@@ -37,19 +37,19 @@ std::string AdsController::GetTextAds(EAdsRewardPlacement placement) const {
 void AdsController::StartAdsReward() {
   cachedData.rewardAdsWatched += 1;
   OnValueChange();
-  AppHooks::Analytics().LogEventByParameters("quelt_reward_action", {{"open_count", cachedData.rewardAdsWatched}});
+  AppServices::Analytics().LogEventByParameters("quelt_reward_action", {{"open_count", cachedData.rewardAdsWatched}});
 }
 
 void AdsController::StartAdsInter() {
   cachedData.interAdsWatched += 1;
   OnValueChange();
-  AppHooks::Analytics().LogEventByParameters("quelt_inter_action", {{"open_count", cachedData.interAdsWatched}});
+  AppServices::Analytics().LogEventByParameters("quelt_inter_action", {{"open_count", cachedData.interAdsWatched}});
 }
 
 void AdsController::OnAdsRewardClose() {
-  AppHooks::Analytics().LogEventByParameters("quelt_reward_action", {{"complete_count", cachedData.rewardAdsWatched}});
+  AppServices::Analytics().LogEventByParameters("quelt_reward_action", {{"complete_count", cachedData.rewardAdsWatched}});
 }
 
 void AdsController::OnAdsInterClose() {
-  AppHooks::Analytics().LogEventByParameters("quelt_inter_action", {{"complete_count", cachedData.interAdsWatched}});
+  AppServices::Analytics().LogEventByParameters("quelt_inter_action", {{"complete_count", cachedData.interAdsWatched}});
 }

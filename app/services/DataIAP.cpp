@@ -2,6 +2,7 @@
 
 #include "app/services/IAPControllerLocal.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 PackageResource IAPConfig::GetReward() const {
   PackageResource package;
@@ -32,3 +33,8 @@ std::optional<std::string> DataIAP::Validate(const DataIAP& data) {
       return "dicPromotePack." + engine::EnumToString(promo) + ": no such pack in dicConfigs";
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(IAPConfig, packType, packName, packID, fakePrice, lstReward, salePercent)
+JSON_RECORD_DEFINE(DataIAP, dicConfigs, dicId, dicPromotePack, dicShopIAPIcon)

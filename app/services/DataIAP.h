@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/wallet/PackageResource.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 enum class EIAPPackType : int {
@@ -39,7 +39,7 @@ struct IAPConfig {
   // A new package of every reward line, same kind and type merged.
   PackageResource GetReward() const;
 
-  JSON_RECORD(IAPConfig, packType, packName, packID, fakePrice, lstReward, salePercent)
+  JSON_RECORD_DECL(IAPConfig)
 };
 
 struct DataIAP {
@@ -57,5 +57,5 @@ struct DataIAP {
   // Every pack keyed under its own type with a product id that leads back to it.
   static std::optional<std::string> Validate(const DataIAP& data);
 
-  JSON_RECORD(DataIAP, dicConfigs, dicId, dicPromotePack, dicShopIAPIcon)
+  JSON_RECORD_DECL(DataIAP)
 };

@@ -4,6 +4,7 @@
 
 #include "app/startup/ConfigAsset.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 void IAPCachedData::InitFirstTime() {
   for (const auto& [type, config] : ConfigAsset<DataIAP>::Get().dicConfigs) {
@@ -22,3 +23,7 @@ bool IAPCachedData::IsTransactionGranted(const std::string& transactionId) const
   return std::find(lstGrantedTransaction.begin(), lstGrantedTransaction.end(), transactionId) !=
          lstGrantedTransaction.end();
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(IAPCachedData, dicPackBought, dicPlacement, lstGrantedTransaction)

@@ -8,7 +8,7 @@
 
 #include "app/services/DataIAP.h"
 #include "app/data/IControllerCachedData.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct IAPCachedData : IControllerCachedData {
@@ -23,5 +23,5 @@ struct IAPCachedData : IControllerCachedData {
   int GetTotalPackBought() const;
   bool IsTransactionGranted(const std::string& transactionId) const;
 
-  JSON_RECORD(IAPCachedData, dicPackBought, dicPlacement, lstGrantedTransaction)
+  JSON_RECORD_DECL(IAPCachedData)
 };

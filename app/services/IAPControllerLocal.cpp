@@ -66,7 +66,7 @@ void IAPControllerLocal::PurchasePack(EIAPPackType packType, const std::string& 
   }
   if (IAPManager* store = IAPManager::Instance()) store->PurchaseIAP(config->packID);
   SetPlacement(packType, placement);
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "iap_click", {{"level", std::to_string(Achievements().GetProgress(EQuestAction::DayCompleted) + 1)},
                     {"order_id", std::to_string(Achievements().GetOrderId() + 1)},
                     {"placement", placement},
@@ -96,7 +96,7 @@ bool IAPControllerLocal::OnPurchaseSuccess(const std::string& packId, const std:
   const EIAPPackType packType = *found;
   const bool isFirst = GetTotalPackBought() == 0;
   config->GetReward().ReceiveAndShow(EResourceFrom::IAP);
-  AppHooks::Analytics().LogEventByParameters(
+  AppServices::Analytics().LogEventByParameters(
       "iap_click", {{"level", std::to_string(Achievements().GetProgress(EQuestAction::DayCompleted) + 1)},
                     {"order_id", std::to_string(Achievements().GetOrderId() + 1)},
                     {"placement", GetPlacement(packType)},

@@ -1,16 +1,9 @@
 #include "app/startup/ConfigAsset.h"
 
-namespace {
-std::vector<std::function<void()>>& Resets() {
-  static std::vector<std::function<void()>> resets;
-  return resets;
-}
-}  // namespace
+#include "engine/Services.h"
 
 namespace config_asset_detail {
-void RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+Store& CurrentStore() { return engine::Services::Current().Get<Store>(); }
 }  // namespace config_asset_detail
 
-void ResetConfigAssets() {
-  for (auto& reset : Resets()) reset();
-}
+void ResetConfigAssets() { config_asset_detail::CurrentStore().entries.clear(); }

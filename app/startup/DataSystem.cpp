@@ -1,8 +1,15 @@
 #include "app/startup/DataSystem.h"
 
+#include "engine/Services.h"
+
+namespace {
+struct Loaders {
+  std::vector<std::pair<std::string, std::function<std::string()>>> list;
+};
+}  // namespace
+
 std::vector<std::pair<std::string, std::function<std::string()>>>& DataSystem::Registry() {
-  static std::vector<std::pair<std::string, std::function<std::string()>>> r;
-  return r;
+  return engine::Services::Current().Get<Loaders>().list;
 }
 
 void DataSystem::RegisterLoader(const std::string& name, std::function<std::string()> loader) {

@@ -6,8 +6,9 @@
 //
 // Layers register the assets they need (RegisterAsset<T>) so the start-up can
 // load and check all of them at once and show a clear error naming the file
-// and field of a malformed one. A new DataSystem (a new run) starts from the
-// files again.
+// and field of a malformed one. The registrations and the read assets belong
+// to the current runtime; a new DataSystem (a new run) starts from the files
+// again.
 #include <functional>
 #include <string>
 #include <vector>

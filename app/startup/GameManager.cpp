@@ -7,6 +7,8 @@
 #include "app/services/IAPManager.h"
 #include "app/startup/SceneFlow.h"
 #include "app/startup/SceneHooks.h"
+#include "core/DebugCustom.h"
+#include "core/ui/UIManager.h"
 #include "app/backend/AccountManager.h"
 #include "app/backend/BuildType.h"
 #include "app/data/ControllerRegistry.h"
@@ -32,13 +34,6 @@ class GameManagerState : public IGameStateReader {
   bool IsGameplay() const override {
     GameManager* gm = GameManager::Instance();
     return gm && gm->GameState() == EGameState::Gameplay;
-  }
-};
-
-class GameManagerAnalytics : public IAnalyticsEvents {
- public:
-  void LogEventByParameters(const std::string& name, const EventParameters& parameters) override {
-    if (GameManager* gm = GameManager::Instance()) gm->LogEventByParameters(name, parameters);
   }
 };
 
@@ -71,14 +66,9 @@ const std::vector<std::string>& GameManager::ClearDataOrder() {
 void GameManager::Awake() {
   Singleton<GameManager>::Awake();
   if (isDestroy) return;
-  LocalData::SetRoutineHost(this);
-  AppHooks::SetAnalytics(std::make_shared<GameManagerAnalytics>());
   CoreHooks::SetGameState(std::make_shared<GameManagerState>());
-  engine::Ref<GameManager> self(this);
-  BuildTypeSource::Set([self] {
-    GameManager* gm = self.Get();
-    return gm ? gm->BuildType() : EBuildType::Publish;
-  });
+  // The core's development log follows the build type from now on.
+  DebugCustom::SetBuildTypeSource([] { return static_cast<int>(BuildTypeSource::Get()); });
 }
 
 void GameManager::Start() {
@@ -259,7 +249,8 @@ void GameManager::TryActiveHackMode() {
   if (++hackModeTryCount < kHackModeSteps) return;
   hackMode = true;
   if (auto* d = debuger.Get()) d->SetActive(true);
-  SceneHooks::Screens().ShowHackObject();
+  UIManager* ui = UIManager::Instance();
+  if (IHomeScreen* home = ui ? ui->uIHome.Get() : nullptr) home->ShowHackObject();
 }
 
 void GameManager::LogEventByName(const std::string& name) {

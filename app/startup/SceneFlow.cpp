@@ -2,10 +2,12 @@
 
 #include "app/startup/GameManager.h"
 #include "app/startup/SceneHooks.h"
+#include "core/ui/UIManager.h"
 #include "app/data/LocalData.h"
 #include "engine/Events.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -20,9 +22,18 @@ using engine::ui::Text;
 
 // ---- SceneHelper ------------------------------------------------------------
 
+namespace {
+// The frame rate the scene helper asked for (0 before one woke).
+struct TargetFrameRateSetting {
+  int value = 0;
+};
+}  // namespace
+
+int SceneHelper::TargetFrameRate() { return engine::Services::Current().Get<TargetFrameRateSetting>().value; }
+
 void SceneHelper::Awake() {
   Singleton<SceneHelper>::Awake();
-  if (!isDestroy) targetFrameRate_ = kTargetFrameRate;
+  if (!isDestroy) engine::Services::Current().Get<TargetFrameRateSetting>().value = kTargetFrameRate;
 }
 
 engine::Routine SceneHelper::IELoadScene(std::string name, std::string label) {
@@ -32,8 +43,21 @@ engine::Routine SceneHelper::IELoadScene(std::string name, std::string label) {
   engine::Log::Info("ChangeScene " + label + " Done");
 }
 
+namespace {
+// The popup manager's screen set-up for the home and kitchen scenes.
+engine::Routine NoScreenInit() { co_return; }
+engine::Routine HomeScreenInit() {
+  if (UIManager* ui = UIManager::Instance()) return ui->IEHomeInit();
+  return NoScreenInit();
+}
+engine::Routine GameScreenInit() {
+  if (UIManager* ui = UIManager::Instance()) return ui->IEGamgeInit();
+  return NoScreenInit();
+}
+}  // namespace
+
 engine::Routine SceneHelper::IEChangeSceneLoading() {
-  SceneHooks::Screens().MarkNotInitialized();
+  if (UIManager* ui = UIManager::Instance()) ui->SetInitialized(false);
   co_await IELoadScene(Constant::SCENE_LOADING, "Loading");
 }
 
@@ -61,7 +85,7 @@ engine::Routine SceneHelper::IEReturnHome() {
   engine::Scene* active = engine::Runtime::Current().activeScene();
   if (!active || active->name() != Constant::SCENE_LOADING) co_await IEChangeSceneLoading();
   co_await IEChangeSceneHome();
-  co_await SceneHooks::Screens().IEHomeInit();
+  co_await HomeScreenInit();
   lp = LoadingPanel::Instance();
   if (lp) co_await lp->IEEndTransition();
   if (GameManager* gm = GameManager::Instance()) gm->SetState(EGameState::Home);
@@ -74,7 +98,7 @@ engine::Routine SceneHelper::IEGoGameplay() {
   co_await IEChangeSceneLoading();
   co_await IEChangeSceneGameplay();
   co_await IELoadMap();
-  co_await SceneHooks::Screens().IEGamgeInit();
+  co_await GameScreenInit();
   engine::Log::Info("UIManager Game Init Done");
   lp = LoadingPanel::Instance();
   if (lp) co_await lp->IEEndTransition();
@@ -88,11 +112,6 @@ void SceneHelper::ChangeSceneLoading() { StartRoutine(IEChangeSceneLoading()); }
 
 void LoadingPanel::Awake() {
   Singleton<LoadingPanel>::Awake();
-  if (isDestroy) return;
-  engine::Ref<LoadingPanel> self(this);
-  LocalData::SetLoadingTextSink([self](const std::string& text) {
-    if (LoadingPanel* lp = self.Get()) lp->ShowTextLoading(text);
-  });
 }
 
 void LoadingPanel::Start() {

@@ -36,14 +36,13 @@ class SceneHelper : public Singleton<SceneHelper> {
   engine::Routine IELoadMap();
   void ChangeSceneLoading();
 
-  static int TargetFrameRate() { return targetFrameRate_; }
+  static int TargetFrameRate();
 
  protected:
   void Awake() override;
 
  private:
   engine::Routine IELoadScene(std::string name, std::string label);
-  static inline int targetFrameRate_ = 0;
 };
 
 class LoadingPanel : public Singleton<LoadingPanel> {

@@ -71,47 +71,6 @@ class EnergyClock : public IEnergyClock {
   }
 };
 
-class Notice : public INoticeDialog {
- public:
-  void ShowDialog(const std::string& text) override {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowDialog(text);
-  }
-};
-
-class RewardPopup : public IRewardPopup {
- public:
-  void ShowPopupReward(const PackageResource& package) override {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    PackageResource copy = package;
-    ui->PendingAction([copy] {
-      Popups::ShowPopupReward(copy);
-    });
-  }
-};
-
-class Screens : public IScreenSetup {
- public:
-  void MarkNotInitialized() override {
-    if (UIManager* ui = UIManager::Instance()) ui->SetInitialized(false);
-  }
-  engine::Routine IEHomeInit() override {
-    if (UIManager* ui = UIManager::Instance()) return ui->IEHomeInit();
-    return Nothing();
-  }
-  engine::Routine IEGamgeInit() override {
-    if (UIManager* ui = UIManager::Instance()) return ui->IEGamgeInit();
-    return Nothing();
-  }
-  void ShowHackObject() override {
-    UIManager* ui = UIManager::Instance();
-    if (IHomeScreen* home = ui ? ui->uIHome.Get() : nullptr) home->ShowHackObject();
-  }
-
- private:
-  static engine::Routine Nothing() { co_return; }
-};
-
 // A placeholder screen: its canvas is the safe area, and it stands in for
 // the home screen or the kitchen's display (no bars: icons fly to the origin).
 class ShellScreen : public engine::Component, public IHomeScreen, public IGameplayScreen {
@@ -147,9 +106,6 @@ void RegisterUiBridge(engine::Runtime& rt) {
   UiHooks::SetGameManager(std::make_shared<ManagerState>());
   UiHooks::SetLoading(std::make_shared<Loading>());
   UiHooks::SetEnergy(std::make_shared<EnergyClock>());
-  AppHooks::SetNotice(std::make_shared<Notice>());
-  AppHooks::SetRewardPopup(std::make_shared<RewardPopup>());
-  SceneHooks::SetScreens(std::make_shared<Screens>());
   UiTemplates::Register(rt);
 }
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "app/wallet/GameResource.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 struct CommonPurchaseItem {
   ECommonResource costType = ECommonResource::Coin;
   int32_t costValue = 0;
 
-  JSON_RECORD(CommonPurchaseItem, costType, costValue)
+  JSON_RECORD_DECL(CommonPurchaseItem)
 };

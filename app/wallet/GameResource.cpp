@@ -33,7 +33,12 @@ std::string CountedInline(E type, int value) {
 
 template <typename E>
 std::string Line(const char* kind, E type, int value) {
-  return std::string(kind) + "|" + engine::EnumToString(type) + "|" + std::to_string(value);
+  std::string line = kind;
+  line += "|";
+  line += engine::EnumToString(type);
+  line += "|";
+  line += std::to_string(value);
+  return line;
 }
 
 template <typename K, typename E>

@@ -72,7 +72,7 @@ void PackageResource::ReceiveAndShow(EResourceFrom resourceFrom, std::function<v
   PackageResource shown = *this;
   std::function<void()> onSuccess = [complete = std::move(actionComplete), shown] {
     if (complete) complete();
-    AppHooks::RewardPopup().ShowPopupReward(shown);
+    AppServices::RewardPopup().ShowPopupReward(shown);
   };
   ReceiveResource(resourceFrom, std::move(onSuccess), {});
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 #include <limits>
 #include <optional>
@@ -74,8 +75,8 @@ void PlayerResourceLocalData::AddResource(const GameResource* resource) {
     balance = SaturatingAdd(balance, c->resourceValue);
     if (c->resourceValue < 0) {
       const int paid = AmountPaid(c->resourceValue);
-      if (c->resourceType == ECommonResource::Coin) AppHooks::Progress().CountSpendCoin(paid);
-      else if (c->resourceType == ECommonResource::Gem) AppHooks::Progress().CountSpendGem(paid);
+      if (c->resourceType == ECommonResource::Coin) AppServices::Progress().CountSpendCoin(paid);
+      else if (c->resourceType == ECommonResource::Gem) AppServices::Progress().CountSpendGem(paid);
     }
   } else if (auto* e = dynamic_cast<const ExpireableResource*>(resource)) {
     int& count = dicExpireableResource[engine::EnumToString(e->resourceType)];
@@ -107,7 +108,7 @@ void PlayerResourceLocal::AddResource(const ResourceList& lstResource, EResource
                                       std::function<void()> actionSuccess, std::function<void()> actionError) {
   if (!CheckListResource(lstResource)) {
     if (actionError) actionError();
-    else AppHooks::Notice().ShowDialog("Not Enough Resources");
+    else AppServices::Notice().ShowDialog("Not Enough Resources");
     return;
   }
   LogResourceEvents(lstResource, resourceFrom);
@@ -121,16 +122,21 @@ void PlayerResourceLocal::LogResourceEvents(const ResourceList& lstResource, ERe
   for (const auto& r : lstResource) {
     if (auto* b = dynamic_cast<const BoosterResource*>(r.get()); b && b->resourceValue > 0) {
       std::optional<int> running = AppHooks::Kitchen().CurrentOrderId();
-      const int orderId = running ? *running : AppHooks::Progress().GetOrderId() + 1;
+      const int orderId = running ? *running : AppServices::Progress().GetOrderId() + 1;
       EventParameters parameters{{"booster_name", BoosterName(b->resourceType)},
                                  {"order_id", std::to_string(orderId)},
                                  {"placement", placement},
                                  {"value", b->resourceValue}};
-      AppHooks::Analytics().LogEventByParameters("booster_earn", parameters);
+      AppServices::Analytics().LogEventByParameters("booster_earn", parameters);
     } else if (auto* c = dynamic_cast<const CommonResource*>(r.get());
                c && c->resourceType == ECommonResource::Gem && c->resourceValue < 0) {
       EventParameters parameters{{"placement", placement}, {"quantity", AmountPaid(c->resourceValue)}};
-      AppHooks::Analytics().LogEventByParameters("spend_gem", parameters);
+      AppServices::Analytics().LogEventByParameters("spend_gem", parameters);
     }
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(PlayerResourceLocalData, dicCommonResource, dicExpireableResource, dicContentActiveResource,
+                   dicBoosterResource)

@@ -11,7 +11,7 @@
 #include "app/wallet/GameResource.h"
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 // The saved wallet: four maps keyed by the type's member name.
@@ -42,8 +42,7 @@ struct PlayerResourceLocalData : IControllerCachedData {
   int GetBoosterResource(int type) const;
   bool GetContentActive(EContentActiveResource type) const;
 
-  JSON_RECORD(PlayerResourceLocalData, dicCommonResource, dicExpireableResource, dicContentActiveResource,
-              dicBoosterResource)
+  JSON_RECORD_DECL(PlayerResourceLocalData)
 
  private:
   int StoredCount(const ItemResource* item) const;

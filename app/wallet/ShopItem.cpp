@@ -1,5 +1,7 @@
 #include "app/wallet/ShopItem.h"
 
+#include "engine/Json.h"
+
 PackageResource ShopItem::GetRewards() {
   if (!rewards) {
     PackageResource package;
@@ -24,3 +26,7 @@ void CommonShopItem::BuyItem(std::function<void()> actionComplete, EResourceFrom
     reward.ReceiveAndShow(resourceFrom, std::move(actionComplete));
   });
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(CommonShopItem, costType, costValue, itemName, rewardStrings)

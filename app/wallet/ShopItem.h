@@ -9,7 +9,7 @@
 
 #include "app/wallet/CommonPurchaseItem.h"
 #include "app/wallet/PackageResource.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 class ShopItem : public CommonPurchaseItem {
  public:
@@ -34,5 +34,5 @@ class CommonShopItem : public ShopItem {
   // nothing), then receives and shows the rewards and runs actionComplete.
   void BuyItem(std::function<void()> actionComplete, EResourceFrom resourceFrom) override;
 
-  JSON_RECORD(CommonShopItem, costType, costValue, itemName, rewardStrings)
+  JSON_RECORD_DECL(CommonShopItem)
 };

@@ -1,6 +1,7 @@
 #include "core/pooling/DataFx.h"
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 std::optional<std::string> DataFx::Validate(const DataFx& data) {
   for (EAnimationEffectType type : engine::EnumValues<EAnimationEffectType>()) {
@@ -13,3 +14,10 @@ std::optional<std::string> DataFx::Validate(const DataFx& data) {
   }
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(ParticleTemplate, name, sprite, sortingLayer, sortingOrder, startLifetime, startSpeed, startSize,
+                   startRotation, randomRotation, angularVelocity, startColor, coneAngle, shapeRadius, gravity,
+                   endSizeFactor, fadeOut, maxParticles)
+JSON_RECORD_DEFINE(DataFx, dicEffect)

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 
 enum class EAnimationEffectType : int { None = 0, SpeedUp = 1 };
@@ -29,15 +29,13 @@ struct ParticleTemplate {
   float endSizeFactor = 0.5f;
   bool fadeOut = true;
   int maxParticles = 500;
-  JSON_RECORD(ParticleTemplate, name, sprite, sortingLayer, sortingOrder, startLifetime, startSpeed, startSize,
-              startRotation, randomRotation, angularVelocity, startColor, coneAngle, shapeRadius, gravity,
-              endSizeFactor, fadeOut, maxParticles)
+  JSON_RECORD_DECL(ParticleTemplate)
 };
 
 struct DataFx {
   static constexpr const char* kAssetName = "DataFx";
   std::map<EAnimationEffectType, ParticleTemplate> dicEffect;
-  JSON_RECORD(DataFx, dicEffect)
+  JSON_RECORD_DECL(DataFx)
 
   // Every effect type but None needs an entry with a positive lifetime and room for particles.
   static std::optional<std::string> Validate(const DataFx& data);

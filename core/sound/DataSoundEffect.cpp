@@ -1,6 +1,7 @@
 #include "core/sound/DataSoundEffect.h"
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 
 std::shared_ptr<engine::AudioClip> DataSoundEffect::GetSfx(ESfx sfx) const {
   auto it = dicSfx.find(sfx);
@@ -25,3 +26,7 @@ std::optional<std::string> DataSoundEffect::Validate(const DataSoundEffect& data
     if (data.lstRandomTalking[i].empty()) return "lstRandomTalking[" + std::to_string(i) + "]: empty clip name";
   return std::nullopt;
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataSoundEffect, dicSfx, lstRandomTalking, lstConsonants, lstVowels, dicGibberish)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 enum class ESfx : int {
   ButtonSfx = 0,
@@ -47,7 +47,7 @@ struct DataSoundEffect {
   std::vector<std::string> lstVowels;         // not read by the game
   // Gibberish clips by gender name ("Male", "Female"); read by the developer test scripts.
   std::map<std::string, std::vector<std::string>> dicGibberish;
-  JSON_RECORD(DataSoundEffect, dicSfx, lstRandomTalking, lstConsonants, lstVowels, dicGibberish)
+  JSON_RECORD_DECL(DataSoundEffect)
 
   // The clip under `sfx`; null when unmapped or when the clip cannot be read (logged once).
   std::shared_ptr<engine::AudioClip> GetSfx(ESfx sfx) const;

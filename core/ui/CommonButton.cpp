@@ -3,19 +3,22 @@
 #include "core/sound/AudioManager.h"
 #include "core/ui/DataSprites.h"
 #include "core/ui/UiHooks.h"
+#include "engine/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-CallbackList& CommonButton::DisableAll() {
-  static CallbackList list;
-  return list;
-}
+namespace {
+// The buttons' lists, in the current runtime's services.
+struct ButtonLists {
+  CallbackList disableAll;
+  CallbackList enableAll;
+};
+}  // namespace
 
-CallbackList& CommonButton::EnableAll() {
-  static CallbackList list;
-  return list;
-}
+CallbackList& CommonButton::DisableAll() { return engine::Services::Current().Get<ButtonLists>().disableAll; }
+
+CallbackList& CommonButton::EnableAll() { return engine::Services::Current().Get<ButtonLists>().enableAll; }
 
 void CommonButton::Start() {
   if (!button) button = engine::Ref<engine::ui::Button>(GetComponent<engine::ui::Button>());

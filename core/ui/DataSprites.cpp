@@ -6,16 +6,20 @@
 #include "engine/AssetRootCache.h"
 #include "engine/Assets.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/Sprites.h"
 #include "engine/Texture.h"
 
 namespace {
 
+struct LoggedMissing {
+  std::set<std::string> names;
+};
 void LogMissingOnce(const std::string& what) {
-  static std::set<std::string> logged;
-  if (logged.insert(what).second) engine::Log::Error("DataSprites: no sprite for " + what);
+  if (engine::Services::Current().Get<LoggedMissing>().names.insert(what).second) engine::Log::Error("DataSprites: no sprite for " + what);
 }
 
 template <typename M, typename K>
@@ -49,12 +53,13 @@ class FixedSource : public IUiAssets {
   DataGamePrefabs prefabs_;
 };
 
-std::shared_ptr<IUiAssets>& Source() {
-  static std::shared_ptr<IUiAssets> source = std::make_shared<AssetRootSource>();
-  return source;
-}
+engine::Services& Registry() { return engine::Services::Current(); }
+IUiAssets* Source() { return &Registry().Get<IUiAssets, AssetRootSource>(); }
 
-int g_downloadSerial = 0;
+// Serial numbers of downloaded pictures' sprite keys.
+struct DownloadSerial {
+  int last = 0;
+};
 
 // Registers a downloaded picture as a runtime sprite, through whichever form
 // the sprite registry offers: a sprite over the texture, or pixels to fill.
@@ -156,7 +161,7 @@ void DataSprites::DownloadSprite(const std::string& url,
   ImageLoaders::Current().LoadImage(
       url, [cache, url, actionComplete = std::move(actionComplete)](std::shared_ptr<engine::Texture2D> tex) {
         if (!tex) return;
-        std::string key = "downloaded/" + std::to_string(++g_downloadSerial);
+        std::string key = "downloaded/" + std::to_string(++Registry().Get<DownloadSerial>().last);
         RegisterPicture(key, tex);
         (*cache)[url] = key;
         if (actionComplete) actionComplete(key);
@@ -166,8 +171,15 @@ void DataSprites::DownloadSprite(const std::string& url,
 const DataSprites& UiData::Sprites() { return Source()->Sprites(); }
 const DataGamePrefabs& UiData::GamePrefabs() { return Source()->GamePrefabs(); }
 void UiData::SetSource(std::shared_ptr<IUiAssets> source) {
-  Source() = source ? std::move(source) : std::make_shared<AssetRootSource>();
+  Registry().Set<IUiAssets>(std::move(source));
 }
 void UiData::Set(DataSprites sprites, DataGamePrefabs prefabs) {
-  Source() = std::make_shared<FixedSource>(std::move(sprites), std::move(prefabs));
+  Registry().Set<IUiAssets>(std::make_shared<FixedSource>(std::move(sprites), std::move(prefabs)));
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(SettingIcon, on, off)
+JSON_RECORD_DEFINE(DataSprites, dicCommomSprites, dicVirtualSprites, dicExpireableSprites, dicContentActiveSprites,
+                   dicItemBg, dicItemBorder, dicRarityColor, dicButtonColor, dicSettingIcon, dicAdsVisual)
+JSON_RECORD_DEFINE(DataGamePrefabs, uIFlyingObject, uiResourceItem)

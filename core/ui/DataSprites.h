@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/CoreEnums.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 
 // The on and off icons of one setting.
@@ -21,7 +21,7 @@ struct SettingIcon {
   std::string on;
   std::string off;
   const std::string& Get(bool isOn) const { return isOn ? on : off; }
-  JSON_RECORD(SettingIcon, on, off)
+  JSON_RECORD_DECL(SettingIcon)
 };
 
 class DataSprites {
@@ -40,8 +40,7 @@ class DataSprites {
   std::map<EGameSetting, SettingIcon> dicSettingIcon;
   // Rewarded-ad placement icons, by the placement's member name.
   std::map<std::string, std::string> dicAdsVisual;
-  JSON_RECORD(DataSprites, dicCommomSprites, dicVirtualSprites, dicExpireableSprites, dicContentActiveSprites,
-              dicItemBg, dicItemBorder, dicRarityColor, dicButtonColor, dicSettingIcon, dicAdsVisual)
+  JSON_RECORD_DECL(DataSprites)
 
   // Picture address -> sprite key of the downloaded picture; made on first use.
   mutable std::shared_ptr<std::map<std::string, std::string>> dicDownloadedSprs;
@@ -68,7 +67,7 @@ class DataGamePrefabs {
   static constexpr const char* kAssetName = "DataGamePrefabs";
   std::string uIFlyingObject;
   std::string uiResourceItem;
-  JSON_RECORD(DataGamePrefabs, uIFlyingObject, uiResourceItem)
+  JSON_RECORD_DECL(DataGamePrefabs)
 };
 
 class IUiAssets {

@@ -2,15 +2,7 @@
 
 #include "engine/Http.h"
 #include "engine/Log.h"
-
-namespace {
-
-std::shared_ptr<IImageLoader>& Slot() {
-  static std::shared_ptr<IImageLoader> slot = std::make_shared<HttpImageLoader>();
-  return slot;
-}
-
-}  // namespace
+#include "engine/Services.h"
 
 void HttpImageLoader::LoadImage(const std::string& url,
                                 std::function<void(std::shared_ptr<engine::Texture2D>)> done) {
@@ -30,7 +22,7 @@ void HttpImageLoader::LoadImage(const std::string& url,
   });
 }
 
-IImageLoader& ImageLoaders::Current() { return *Slot(); }
+IImageLoader& ImageLoaders::Current() { return engine::Services::Current().Get<IImageLoader, HttpImageLoader>(); }
 void ImageLoaders::Set(std::shared_ptr<IImageLoader> loader) {
-  Slot() = loader ? std::move(loader) : std::make_shared<HttpImageLoader>();
+  engine::Services::Current().Set<IImageLoader>(std::move(loader));
 }

@@ -22,6 +22,12 @@ constexpr const char* kTooltipPackage = "Popup Tooltip Package";
 constexpr const char* kShopIap = "Popup Shop Iap";
 }  // namespace
 
+std::string UIManager::TemplatePath(const std::string& name) {
+  std::string path = kUiFolder;
+  path += name;
+  return path;
+}
+
 UIManager* UIManager::Build(engine::GameObject* parent) {
   engine::GameObject* go = engine::GameObject::Create("UIManager", parent);
   auto* manager = go->AddComponent<UIManager>();

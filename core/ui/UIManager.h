@@ -75,7 +75,7 @@ class UIManager : public Singleton<UIManager> {
   void SetInitialized(bool value) { initialized_ = value; }
 
   // The template path of a popup name.
-  static std::string TemplatePath(const std::string& name) { return std::string(kUiFolder) + name; }
+  static std::string TemplatePath(const std::string& name);
 
   // ---- popups
   virtual UIBase* GetUI(const std::string& name);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "engine/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
@@ -35,6 +36,8 @@ void UiAnimator::Play(const std::string& state) {
     PlayClose(*this);
     return;
   }
-  static std::set<std::string> logged;
-  if (logged.insert(state).second) engine::Log::Warning("UiAnimator: no state '" + state + "'");
+  struct LoggedStates {
+    std::set<std::string> names;
+  };
+  if (engine::Services::Current().Get<LoggedStates>().names.insert(state).second) engine::Log::Warning("UiAnimator: no state '" + state + "'");
 }

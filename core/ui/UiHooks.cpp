@@ -1,6 +1,6 @@
 #include "core/ui/UiHooks.h"
 
-#include "engine/HookSlot.h"
+#include "engine/Services.h"
 
 namespace {
 
@@ -40,36 +40,28 @@ class NoEnergyClock : public IEnergyClock {
 };
 
 template <typename I, typename Default>
-std::shared_ptr<I>& Slot() {
-  return engine::HookSlot<I, Default>::Global().Shared();
+I& Slot() {
+  return engine::Services::Current().Get<I, Default>();
 }
 template <typename I, typename Default>
 void Set(std::shared_ptr<I> hook) {
-  engine::HookSlot<I, Default>::Global().hook = std::move(hook);
+  engine::Services::Current().Set<I>(std::move(hook));
 }
 
 }  // namespace
 
-IKitchenPause& UiHooks::Kitchen() { return *Slot<IKitchenPause, NoKitchen>(); }
+IKitchenPause& UiHooks::Kitchen() { return Slot<IKitchenPause, NoKitchen>(); }
 void UiHooks::SetKitchen(std::shared_ptr<IKitchenPause> hook) { Set<IKitchenPause, NoKitchen>(std::move(hook)); }
-IGameManagerState& UiHooks::GameManager() { return *Slot<IGameManagerState, DefaultGameManager>(); }
+IGameManagerState& UiHooks::GameManager() { return Slot<IGameManagerState, DefaultGameManager>(); }
 void UiHooks::SetGameManager(std::shared_ptr<IGameManagerState> hook) {
   Set<IGameManagerState, DefaultGameManager>(std::move(hook));
 }
-ILoadingScreen& UiHooks::Loading() { return *Slot<ILoadingScreen, NotLoading>(); }
+ILoadingScreen& UiHooks::Loading() { return Slot<ILoadingScreen, NotLoading>(); }
 void UiHooks::SetLoading(std::shared_ptr<ILoadingScreen> hook) { Set<ILoadingScreen, NotLoading>(std::move(hook)); }
-IWalletBalance& UiHooks::Wallet() { return *Slot<IWalletBalance, EmptyWallet>(); }
+IWalletBalance& UiHooks::Wallet() { return Slot<IWalletBalance, EmptyWallet>(); }
 void UiHooks::SetWallet(std::shared_ptr<IWalletBalance> hook) { Set<IWalletBalance, EmptyWallet>(std::move(hook)); }
-IGameSettings& UiHooks::Settings() { return *Slot<IGameSettings, SettingsOn>(); }
+IGameSettings& UiHooks::Settings() { return Slot<IGameSettings, SettingsOn>(); }
 void UiHooks::SetSettings(std::shared_ptr<IGameSettings> hook) { Set<IGameSettings, SettingsOn>(std::move(hook)); }
-IEnergyClock& UiHooks::Energy() { return *Slot<IEnergyClock, NoEnergyClock>(); }
+IEnergyClock& UiHooks::Energy() { return Slot<IEnergyClock, NoEnergyClock>(); }
 void UiHooks::SetEnergy(std::shared_ptr<IEnergyClock> hook) { Set<IEnergyClock, NoEnergyClock>(std::move(hook)); }
 
-void UiHooks::Reset() {
-  SetKitchen(nullptr);
-  SetGameManager(nullptr);
-  SetLoading(nullptr);
-  SetWallet(nullptr);
-  SetSettings(nullptr);
-  SetEnergy(nullptr);
-}

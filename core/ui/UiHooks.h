@@ -76,6 +76,4 @@ class UiHooks {
   static void SetSettings(std::shared_ptr<IGameSettings> hook);
   static IEnergyClock& Energy();
   static void SetEnergy(std::shared_ptr<IEnergyClock> hook);
-  // Back to every default.
-  static void Reset();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -102,7 +103,11 @@ void Canvas::LateUpdate() {
 void Canvas::ForceUpdateCanvases() {
   auto* rt = Runtime::CurrentOrNull();
   if (!rt) return;
-  static std::vector<Canvas*> spare;  // kept, so updating allocates nothing (a nested call takes none)
+  // kept, so updating allocates nothing (a nested call takes none)
+  struct Spare {
+    std::vector<Canvas*> canvases;
+  };
+  std::vector<Canvas*>& spare = rt->services().Get<Spare>().canvases;
   std::vector<Canvas*> canvases;
   canvases.swap(spare);
   rt->FindObjectsOfType(canvases);

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawing.h"
@@ -20,10 +21,7 @@ struct InputState {
   bool busy = false;
   std::deque<PointerEvent> pending;
 };
-InputState& Input() {
-  static InputState s;
-  return s;
-}
+InputState& Input() { return Services::Current().Get<InputState>(); }
 
 Touch* FindTouch(int id) {
   for (auto& t : Input().touches)
@@ -116,11 +114,6 @@ void PointerInput::RemoveListener(int id) {
   l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& x) { return x.first == id; }), l.end());
 }
 
-void PointerInput::Reset() {
-  Input().touches.clear();
-  Input().pending.clear();
-}
-
 PointerSubscription& PointerSubscription::operator=(PointerSubscription&& o) noexcept {
   if (this != &o) {
     Dispose();
@@ -167,10 +160,10 @@ GameObject* UiObjectUnder(Vector2 screen) {
 
 namespace {
 // Enabled event systems in the order they were enabled.
-std::vector<Ref<EventSystem>>& Systems() {
-  static std::vector<Ref<EventSystem>> s;
-  return s;
-}
+struct EnabledSystems {
+  std::vector<Ref<EventSystem>> list;
+};
+std::vector<Ref<EventSystem>>& Systems() { return Services::Current().Get<EnabledSystems>().list; }
 }  // namespace
 
 EventSystem* EventSystem::current() {

@@ -58,8 +58,6 @@ class PointerInput {
   using Listener = std::function<void(const PointerEvent&)>;
   static int AddListener(Listener fn);
   static void RemoveListener(int id);
-  // Forgets the pointers that are down (tests, between runs); listeners stay.
-  static void Reset();
 };
 
 // Removes its pointer listener on destruction; movable.

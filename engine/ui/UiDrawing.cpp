@@ -1,5 +1,6 @@
 #include "engine/ui/UiDrawing.h"
 
+#include "engine/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -38,10 +39,7 @@ struct Scratch {
   std::vector<Canvas*> canvases;
   std::vector<UiElement> elements;
 };
-Scratch& Spare() {
-  static Scratch s;
-  return s;
-}
+Scratch& Spare() { return Services::Current().Get<Scratch>(); }
 
 void CollectInto(std::vector<UiElement>& out, std::vector<Canvas*>& canvases) {
   out.clear();

@@ -1,5 +1,6 @@
 #include "engine/ui/UiMetrics.h"
 
+#include "engine/Services.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine::ui {
@@ -10,10 +11,10 @@ struct MetricsState {
   UiMetrics::SpriteSizer sprite;
   FontMetrics fonts = UiMetrics::EstimateFontMetrics();
 };
-MetricsState& State() {
-  static MetricsState s;
-  return s;
-}
+// The current runtime's measurers and fonts.
+MetricsState& State() { return Services::Current().Get<MetricsState>(); }
+// Counts every change in any runtime, so a cached layout never matches a
+// revision it was not made at.
 uint64_t& Revision() {
   static uint64_t r = 1;
   return r;

@@ -36,7 +36,7 @@ void MoneyMachine::AddMoney(int money) {
   squash.OnComplete([this] { ShowLabel(); });
   if (money > 0) {
     engine::Vector3 from = flyingCoinParent ? flyingCoinParent->transform().position() : transform().position();
-    GameplayHooks::Ui().ShowCommonObjectFly(ECommonResource::Coin, money, {from.x, from.y});
+    GameplayServices::Ui().ShowCommonObjectFly(ECommonResource::Coin, money, {from.x, from.y});
   }
 }
 

@@ -13,6 +13,7 @@
 #include "gameplay/counter/EmojiController.h"
 #include "gameplay/hud/GameplayPopups.h"
 #include "gameplay/hud/UiGameplay.h"
+#include "engine/Services.h"
 
 namespace {
 
@@ -55,7 +56,14 @@ class OrderCounterLink : public IOrderCounter {
   engine::Ref<OrderScene> scene_;
 };
 
+struct CurrentCounter {
+  engine::Ref<OrderScene> scene;
+};
+engine::Ref<OrderScene>& CurrentRef() { return engine::Services::Current().Get<CurrentCounter>().scene; }
+
 }  // namespace
+
+OrderScene* OrderScene::Current() { return CurrentRef().Get(); }
 
 void OrderScene::Start() {
   rectTransform = engine::Ref<engine::ui::RectTransform>(GetComponent<engine::ui::RectTransform>());
@@ -69,16 +77,14 @@ void OrderScene::Start() {
     resolutionId_ = rm->onResolutionChange.Add([this] { OnResolutionChange(); });
   }
   OnResolutionChange();
-  auto link = std::make_shared<OrderCounterLink>(this);
-  link_ = link;
-  GameplayHooks::SetCounter(link);
+  link_ = std::make_shared<OrderCounterLink>(this);
+  CurrentRef() = engine::Ref<OrderScene>(this);
 }
 
 void OrderScene::OnDestroy() {
   if (resolution_ && resolutionId_) resolution_->onResolutionChange.Remove(resolutionId_);
   resolutionId_ = 0;
-  if (link_ && &GameplayHooks::Counter() == link_.get()) GameplayHooks::SetCounter(nullptr);
-  link_.reset();
+  if (CurrentRef().Get() == this) CurrentRef().Reset();
 }
 
 void OrderScene::OnResolutionChange() {

@@ -55,6 +55,12 @@ class OrderScene : public engine::Component {
   void LateUpdate() override;
   void OnDestroy() override;
 
+ public:
+  // The counter that started last and is alive, or none; the kitchen loop's
+  // way to it (GameplayServices::Counter).
+  static OrderScene* Current();
+  IOrderCounter& CounterLink() { return *link_; }
+
  private:
   void FitMask();
 

@@ -6,15 +6,16 @@
 #include "engine/Log.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/GameplayManager.h"
+#include "engine/Services.h"
 #include "gameplay/hud/GameplayPopups.h"
 #include "gameplay/speech/PopupBoxChat.h"
 
 namespace {
 
-engine::Ref<UiGameplay>& CurrentRef() {
-  static engine::Ref<UiGameplay> current;
-  return current;
-}
+struct CurrentHud {
+  engine::Ref<UiGameplay> hud;
+};
+engine::Ref<UiGameplay>& CurrentRef() { return engine::Services::Current().Get<CurrentHud>().hud; }
 
 bool DeveloperMode() {
   GameManager* gm = GameManager::Instance();
@@ -100,7 +101,6 @@ void UiGameplay::Start() {
   CurrentRef() = engine::Ref<UiGameplay>(this);
   if (UIManager* m = UIManager::Instance()) m->uIGameplay = ScreenRef<IGameplayScreen>(this);
   link_ = std::make_shared<GameplayUiLink>(this);
-  GameplayHooks::SetUi(link_);
   GameManager* gm = GameManager::Instance();
   std::string testParam = gm ? gm->GetRemoteConfig("test_param", "") : std::string();
   engine::Log::Info("Remote Config UI Booster: " + testParam);
@@ -108,8 +108,6 @@ void UiGameplay::Start() {
 
 void UiGameplay::OnDestroy() {
   if (CurrentRef().Get() == this) CurrentRef().Reset();
-  if (link_ && &GameplayHooks::Ui() == link_.get()) GameplayHooks::SetUi(nullptr);
-  link_.reset();
 }
 
 BoosterStatusItem* UiGameplay::GetBoosterStatus(int boosterType) const {

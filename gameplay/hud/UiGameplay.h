@@ -51,6 +51,8 @@ class UiGameplay : public engine::Component, public IGameplayScreen {
 
   // The display of the running kitchen, or none.
   static UiGameplay* Current();
+  // The kitchen loop's way to it (GameplayServices::Ui).
+  IGameplayUi& UiLink() { return *link_; }
 
  protected:
   void Start() override;

@@ -15,6 +15,7 @@
 #include "gameplay/hud/UiGameplay.h"
 #include "gameplay/touch/TouchController.h"
 #include "gameplay/tutorial/TutorialFocusMask.h"
+#include "engine/Services.h"
 
 namespace Quelt {
 
@@ -40,7 +41,14 @@ std::string FormatNoTable(int id, const std::string& name) {
   return "No table id : " + std::to_string(id) + " in " + name;
 }
 
+struct CurrentScroller {
+  engine::Ref<CookingScene> scene;
+};
+engine::Ref<CookingScene>& CurrentRef() { return engine::Services::Current().Get<CurrentScroller>().scene; }
+
 }  // namespace
+
+CookingScene* CookingScene::Current() { return CurrentRef().Get(); }
 
 CookingScene::CookingScene() {
   priority = kDefaultPriority;
@@ -54,16 +62,14 @@ void CookingScene::Start() {
   maxTableX = 0.0f;
   for (const auto& t : lstActiveTable)
     if (t && t->spriteRenderer) maxTableX = std::max(maxTableX, t->spriteRenderer->bounds().width);
-  auto link = std::make_shared<KitchenScrollerLink>(this);
-  link_ = link;
-  GameplayHooks::SetScroller(link);
+  link_ = std::make_shared<KitchenScrollerLink>(this);
+  CurrentRef() = engine::Ref<CookingScene>(this);
 }
 
 void CookingScene::OnDestroy() {
   if (resolution_ && resolutionId_) resolution_->onResolutionChange.Remove(resolutionId_);
   resolutionId_ = 0;
-  if (link_ && &GameplayHooks::Scroller() == link_.get()) GameplayHooks::SetScroller(nullptr);
-  link_.reset();
+  if (CurrentRef().Get() == this) CurrentRef().Reset();
 }
 
 engine::Routine CookingScene::IEInit() {

@@ -103,6 +103,12 @@ class CookingScene : public TouchObject, public ISceneCameraEdges {
   // serving table's glass hint).
   virtual void AfterSnapToTable(int /*id*/) {}
 
+ public:
+  // The scroller that started last and is alive, or none; the kitchen loop's
+  // way to it (GameplayServices::Scroller).
+  static CookingScene* Current();
+  ::IKitchenScroller& ScrollerLink() { return *link_; }
+
  private:
   OrderScene* Counter();
   void EndTouchNow();

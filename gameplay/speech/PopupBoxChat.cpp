@@ -6,6 +6,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/Enum.h"
 #include "gameplay/GameplayManager.h"
+#include "engine/Services.h"
 
 void Popups::ShowBoxChat(const Convensation& orderText, UiAction actionClose) {
   UIManager* m = UIManager::Instance();
@@ -20,10 +21,10 @@ void Popups::HideBoxChat() {
 namespace Quelt {
 
 namespace {
-std::function<std::string()>& LookProvider() {
-  static std::function<std::string()> provider;
-  return provider;
-}
+struct LookProviderSlot {
+  std::function<std::string()> provider;
+};
+std::function<std::string()>& LookProvider() { return engine::Services::Current().Get<LookProviderSlot>().provider; }
 }  // namespace
 
 void PopupBoxChat::SetLookProvider(std::function<std::string()> provider) { LookProvider() = std::move(provider); }

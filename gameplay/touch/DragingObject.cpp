@@ -57,7 +57,7 @@ void DragingObject::StartDrag() {
   engine::Transform& tr = transform();
   engine::Vector3 e = tr.eulerAngles();
   engine::Tweens::Rotate(tr, {e.x, e.y, dragEulerZ}, 0.5f).SetEase(engine::Ease::OutBack);
-  GameplayHooks::Scene().PlaySfx(ESfx::SoundPickup);
+  GameplayServices::Scene().PlaySfx(ESfx::SoundPickup);
 }
 
 void DragingObject::EndDrag() {
@@ -65,7 +65,7 @@ void DragingObject::EndDrag() {
   DebugCustom::Log("End Dragging " + gameObject()->name());
   if (ShadowObject* s = shadow.Get()) s->AddOffset(-shadowPickingOffset);
   ReturnToStartPos(nullptr);
-  if (playSoundEndDrag) GameplayHooks::Scene().PlaySfx(ESfx::SoundDrop);
+  if (playSoundEndDrag) GameplayServices::Scene().PlaySfx(ESfx::SoundDrop);
 }
 
 void DragingObject::ReturnToStartPos(std::function<void()> actionComplete) {

@@ -70,7 +70,7 @@ void TouchObject::ResetToStart() {
   SetActive(true);
 }
 
-void TouchObject::SetFocusTut(ETutFocusAction action) { GameplayHooks::Tutorial().SetFocusObject(this, action); }
+void TouchObject::SetFocusTut(ETutFocusAction action) { GameplayServices::Tutorial().SetFocusObject(this, action); }
 
 engine::Vector2 TouchObject::GetInteractionCenter() const {
   const engine::Vector2 p = WorldPosition();

@@ -2,15 +2,15 @@
 
 #include "core/Helper.h"
 #include "engine/Tween.h"
+#include "engine/Services.h"
 
 namespace {
-std::shared_ptr<ITutorialSteps>& Steps() {
-  static std::shared_ptr<ITutorialSteps> steps;
-  return steps;
-}
+ITutorialSteps* Steps() { return engine::Services::Current().Find<ITutorialSteps>(); }
 }  // namespace
 
-void TutCircle::SetSteps(std::shared_ptr<ITutorialSteps> steps) { Steps() = std::move(steps); }
+void TutCircle::SetSteps(std::shared_ptr<ITutorialSteps> steps) {
+  engine::Services::Current().Set<ITutorialSteps>(std::move(steps));
+}
 
 float TutCircle::Fade::GetAlpha() const {
   return owner_->skeletonAnimation ? owner_->skeletonAnimation->skeleton().alpha() : 0.0f;

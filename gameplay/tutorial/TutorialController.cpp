@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "gameplay/touch/TouchController.h"
+#include "engine/Services.h"
 
 namespace Quelt {
 
@@ -16,16 +17,23 @@ class TutorialFocusLink : public ITutorialFocus {
  private:
   engine::Ref<TutorialController> controller_;
 };
+struct CurrentController {
+  engine::Ref<TutorialController> controller;
+};
+engine::Ref<TutorialController>& CurrentRef() {
+  return engine::Services::Current().Get<CurrentController>().controller;
+}
 }  // namespace
+
+TutorialController* TutorialController::Current() { return CurrentRef().Get(); }
 
 void TutorialController::Start() {
   link_ = std::make_shared<TutorialFocusLink>(this);
-  GameplayHooks::SetTutorial(link_);
+  CurrentRef() = engine::Ref<TutorialController>(this);
 }
 
 void TutorialController::OnDestroy() {
-  if (link_ && &GameplayHooks::Tutorial() == link_.get()) GameplayHooks::SetTutorial(nullptr);
-  link_.reset();
+  if (CurrentRef().Get() == this) CurrentRef().Reset();
   Singleton<TutorialController>::OnDestroy();
 }
 

@@ -26,6 +26,11 @@ class TutorialController : public Singleton<TutorialController> {
   void OnTouchFocusObject() {}
   TutorialFocusMask* FocusMask();
 
+  // The controller that started last and is alive, or none; the touch code's
+  // way to it (GameplayServices::Tutorial).
+  static TutorialController* Current();
+  ITutorialFocus& FocusLink() { return *link_; }
+
  protected:
   void Start() override;
   void OnDestroy() override;

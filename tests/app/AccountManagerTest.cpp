@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/SceneFlow.h"
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
 #include "engine/Log.h"
@@ -62,12 +63,11 @@ class AccountTest : public BackendTest {
 };
 
 TEST_F(AccountTest, AccountStepShowsItsTextAndContactsNoBackend) {
-  std::vector<std::string> shown;
-  AccountManager::SetShowTextLoading([&](const std::string& t) { shown.push_back(t); });
+  LoadingPanel* panel = engine::GameObject::Create("Loading Panel")->AddComponent<LoadingPanel>();
   account->SetURL(launchdata::Url());
   engine::LogCapture cap;
   ASSERT_TRUE(Run(account->InitAccount()));
-  EXPECT_EQ(shown, std::vector<std::string>{"Get access Token"});
+  EXPECT_EQ(panel->prefix, "Get access Token");
   EXPECT_TRUE(cap.Contains("LocalBuild"));
   EXPECT_EQ(backend.Requests().size(), 0u);
   EXPECT_EQ(account->UserToken(), "");

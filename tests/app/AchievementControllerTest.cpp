@@ -336,9 +336,9 @@ TEST_F(Quests, WalletSpendingCountsOnAchievementsAndDailyQuests) {
   EXPECT_EQ(Coins(), 70);
   EXPECT_EQ(Ach().GetProgress(EQuestAction::SpendCoin), 30);
   EXPECT_EQ(DailyCounter("SpendCoin"), 30);
-  EXPECT_EQ(AppHooks::Progress().GetDayCompleted(), 0);
+  EXPECT_EQ(AppServices::Progress().GetDayCompleted(), 0);
   Ach().UpdateProgress(EQuestAction::DayCompleted, 1, false);
-  EXPECT_EQ(AppHooks::Progress().GetDayCompleted(), 1);
+  EXPECT_EQ(AppServices::Progress().GetDayCompleted(), 1);
 }
 
 }  // namespace
@@ -346,7 +346,7 @@ TEST_F(Quests, WalletSpendingCountsOnAchievementsAndDailyQuests) {
 namespace {
 
 TEST_F(Quests, ShippedPoolDrawsTenQuestsOfDifferentActionsAtTheFirstTick) {
-  ConfigAsset<DataDailyQuest>::Reset();
+  ConfigAsset<DataDailyQuest>::Reset();  // the shipped assets, not the fixture's
   ConfigAsset<DataAchievement>::Reset();
   StartUp();
   Tick();

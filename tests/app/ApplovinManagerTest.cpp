@@ -22,8 +22,6 @@ namespace {
 
 struct AdsManager : ::testing::Test {
   AdsManager() : runner(Options()) {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     platform::LocalAdService::Options o;
     o.initSeconds = 0.5f;
@@ -35,13 +33,8 @@ struct AdsManager : ::testing::Test {
     platform::Services::SetAttribution(attribution);
     platform::Services::SetAnalytics(analytics);
     analytics->SetCollectionEnabled(true);
-    AppHooks::SetAnalytics(hooks);
+    AppServices::SetAnalytics(hooks);
     manager = engine::GameObject::Create("ApplovinManager")->AddComponent<ApplovinManager>();
-  }
-  ~AdsManager() override {
-    engine::ui::PointerInput::Reset();
-    AppHooks::Reset();
-    platform::Services::Reset();
   }
   static engine::HeadlessOptions Options() {
     engine::HeadlessOptions o;

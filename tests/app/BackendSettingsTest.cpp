@@ -16,7 +16,6 @@ namespace {
 
 class BackendSettingsTest : public ::testing::Test {
  protected:
-  void TearDown() override { BackendSettings::Reset(); }
   engine::Runtime runtime;
 };
 

@@ -18,9 +18,6 @@
 class BackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BuildTypeSource::Set(nullptr);
-    LaunchFields::Reset();
-    AccountManager::SetShowTextLoading(nullptr);
     settings.host = backend.BaseUrl();
     settings.hostLocal = "http://127.0.0.1:" + std::to_string(testsupport::UnusedLoopbackPort());
     settings.hostTele = backend.BaseUrl();
@@ -32,12 +29,6 @@ class BackendTest : public ::testing::Test {
     managers = engine::GameObject::Create("Managers");
     http = managers->AddComponent<HTTPManager>();
     account = managers->AddComponent<AccountManager>();
-  }
-  void TearDown() override {
-    BackendSettings::Reset();
-    BuildTypeSource::Set(nullptr);
-    LaunchFields::Reset();
-    AccountManager::SetShowTextLoading(nullptr);
   }
 
   void UseSettings() { BackendSettings::SetCurrent(settings); }

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/SceneFlow.h"
 #include "app/data/BaseLocalController.h"
 #include "app/data/CommonServerController.h"
 #include "app/data/ControllerRegistry.h"
 #include "app/data/IController.h"
 #include "core/Helper.h"
 #include "engine/Events.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
@@ -104,7 +106,6 @@ struct DataControllers : ::testing::Test {
     rt.SetPrefStore(std::move(s));
     Calls().clear();
   }
-  ~DataControllers() override { CommonDataBackend::Set(nullptr); }
 
   // Runs a routine to its end; returns the frames it took.
   int Run(Routine r, int maxFrames = 200) {
@@ -144,12 +145,10 @@ TEST_F(DataControllers, FreshStoreMakesNewRecordAndWritesItAtTheEndOfTheLoad) {
 }
 
 TEST_F(DataControllers, LoadShowsItsTextOnTheLoadingScreenAndInTheLog) {
-  std::vector<std::string> shown;
-  LocalData::SetLoadingTextSink([&](const std::string& t) { shown.push_back(t); });
+  LoadingPanel* panel = GameObject::Create("Loading Panel")->AddComponent<LoadingPanel>();
   LogCapture cap;
   Run(IController<TestController>::Instance().IEInit());
-  LocalData::SetLoadingTextSink({});
-  EXPECT_EQ(shown, (std::vector<std::string>{"Loading test data"}));
+  EXPECT_EQ(panel->prefix, "Loading test data");
   EXPECT_TRUE(cap.Contains("Loading test data"));
   EXPECT_EQ(BaseDataController::LoadingText("player_resource"), "Loading player resource");
 }

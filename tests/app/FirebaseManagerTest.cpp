@@ -17,7 +17,6 @@ enum class ESomething { A, B };
 
 struct AppFirebase : ::testing::Test {
   void SetUp() override { Install({}); }
-  void TearDown() override { platform::Services::Reset(); }
   void Install(platform::LocalAnalytics::Options o) {
     analytics = std::make_shared<platform::LocalAnalytics>(o);
     platform::Services::SetAnalytics(analytics);

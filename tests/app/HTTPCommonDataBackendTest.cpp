@@ -36,7 +36,6 @@ class BoardController : public CommonServerController<BoardCachedData>, public I
 class SharedDataBackend : public BackendTest {
  protected:
   void TearDown() override {
-    CommonDataBackend::Set(nullptr);
     BackendTest::TearDown();
   }
   bool RunOwnerless(engine::Routine r) {

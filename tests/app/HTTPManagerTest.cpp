@@ -505,7 +505,6 @@ TEST_F(BackendTest, SeasonIsActiveStrictlyBetweenItsBounds) {
     clock->SetUtcSeconds(c.now);
     EXPECT_EQ(s.IsActiveSeason(), c.active) << c.now;
   }
-  engine::Clock::Set(nullptr);
 }
 
 TEST_F(BackendTest, InvoiceLineTakesTheLaunchUserAndThePicture) {

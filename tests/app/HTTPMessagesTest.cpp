@@ -223,7 +223,6 @@ TEST(PurchaseRecords, PackFromTheShopIdThroughThePurchaseConfiguration) {
   EXPECT_EQ(unknown.GetPackName(), "");
   EXPECT_TRUE(unknown.GetRewards().lstResource.empty());
   EXPECT_TRUE(cap.Contains("unknown shop id \"old_pack\""));
-  ConfigAsset<DataIAP>::Reset();
 }
 
 }  // namespace

@@ -21,19 +21,8 @@ using namespace engine;
 
 namespace {
 
-// A fresh localization instance per test, restoring the process's afterwards.
-struct FreshLocalization {
-  FreshLocalization() : previous(Localization::Set(nullptr)) {}
-  ~FreshLocalization() { Localization::Set(previous); }
-  std::shared_ptr<Localization> previous;
-};
-
 struct AppRecords : ::testing::Test {
   AppRecords() { DeviceServices::SetCultureName(std::string("en-US")); }
-  ~AppRecords() override {
-    DeviceServices::SetCultureName(std::nullopt);
-    DeviceServices::SetVibrationSetting(nullptr);
-  }
   GameSettingController& Settings() {
     auto& c = IController<GameSettingController>::Instance();
     apptest::RunRoutine(rt, c.IEInit());
@@ -48,8 +37,7 @@ struct AppRecords : ::testing::Test {
     subs.push_back(Events::Listen(event, [this, event] { ++counts[event]; }));
     return 0;
   }
-  Runtime rt;
-  FreshLocalization localization;
+  Runtime rt;  // its own localization instance and culture
   apptest::FakeHooks hooks;
   std::vector<EventSubscription> subs;
   std::map<std::string, int> counts;

@@ -33,22 +33,15 @@ const std::vector<std::string> kOrder = {"TimerSystem", "PlayerResourceLocal", "
 const std::vector<std::string> kKeys = {"timer_system", "player_resource", "game_setting", "player_info"};
 
 struct SavedData : ::testing::Test {
-  SavedData() {
-    clock->SetUtcSeconds(DateTimeHelper::ToUnixTimestamp(DateTime(2025, 5, 14, 9)));
-    Clock::Set(clock);
-    DeviceServices::SetCultureName(std::string("fr-FR"));
-    previousLocalization = Localization::Set(nullptr);
-    RegisterAppControllers();
-  }
-  ~SavedData() override {
-    Localization::Set(previousLocalization);
-    DeviceServices::SetCultureName(std::nullopt);
-    DeviceServices::SetVibrationSetting(nullptr);
-    Clock::Set(nullptr);
-  }
-  // A new run: a runtime on the store in the folder, every controller loaded in order.
+  SavedData() { clock->SetUtcSeconds(DateTimeHelper::ToUnixTimestamp(DateTime(2025, 5, 14, 9))); }
+  // A new run (a new process: fresh services, localization included): a runtime
+  // on the store in the folder, every controller loaded in order.
   std::unique_ptr<Runtime> Start() {
     auto rt = std::make_unique<Runtime>();
+    Clock::Set(clock);
+    DeviceServices::SetCultureName(culture);
+    RegisterAppControllers();
+    hooks = std::make_unique<apptest::FakeHooks>();
     rt->SetPrefStore(OpenPrefStore(dir.Path()));
     for (const auto& name : kOrder) apptest::RunRoutine(*rt, ControllerRegistry::IEInit(name));
     return rt;
@@ -61,8 +54,8 @@ struct SavedData : ::testing::Test {
 
   testfiles::TempDir dir;
   std::shared_ptr<ManualWallClock> clock = std::make_shared<ManualWallClock>();
-  std::shared_ptr<Localization> previousLocalization;
-  apptest::FakeHooks hooks;
+  std::string culture = "fr-FR";
+  std::unique_ptr<apptest::FakeHooks> hooks;
 };
 
 TEST_F(SavedData, EveryRecordSurvivesARestart) {
@@ -88,8 +81,7 @@ TEST_F(SavedData, EveryRecordSurvivesARestart) {
   EXPECT_EQ(saved[1],
             R"({"dicCommonResource":{"Coin":150,"Gem":7},"dicExpireableResource":{},"dicContentActiveResource":{},"dicBoosterResource":{"ChillCustomer":2}})");
 
-  Localization::Set(nullptr);  // a new process
-  DeviceServices::SetCultureName(std::string("ja-JP"));
+  culture = "ja-JP";
   clock->AdvanceSeconds(60);
   auto rt = Start();
   EXPECT_EQ(Records(*rt), saved);
@@ -115,7 +107,6 @@ TEST_F(SavedData, ACorruptRecordDoesNotTouchTheOthers) {
     saved = Records(*rt);
     rt->prefs().Set("player_resource", "{\"dicCommonResource\":{\"Coin\":");
   }
-  Localization::Set(nullptr);
   auto rt = Start();
   EXPECT_EQ(rt->prefs().GetText("player_resource.corrupt"), "{\"dicCommonResource\":{\"Coin\":");
   EXPECT_EQ(IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Coin), 100);

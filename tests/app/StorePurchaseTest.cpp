@@ -30,12 +30,14 @@ namespace {
 class StorePurchases : public ControllerTest {
  protected:
   StorePurchases() {
-    AppHooks::SetNotice(notice);
-    AppHooks::SetRewardPopup(popup);
-    platform::Services::SetAttribution(attribution);
+    EveryRun([this] {
+      AppServices::SetNotice(notice);
+      AppServices::SetRewardPopup(popup);
+      platform::Services::SetAttribution(attribution);
+      if (store) platform::Services::SetStore(store);
+    });
     MakeStore({});
   }
-  ~StorePurchases() override { platform::Services::Reset(); }
 
   void MakeStore(LocalStore::Options o) {
     o.initSeconds = 0.1f;

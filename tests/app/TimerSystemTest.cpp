@@ -31,7 +31,6 @@ struct Clock_ : ::testing::Test {
       subs.push_back(Events::Listen(n, [this, n] { heard.push_back(n); }));
     }
   }
-  ~Clock_() override { Clock::Set(nullptr); }
   TimerSystem& Load() {
     auto& t = IController<TimerSystem>::Instance();
     apptest::RunRoutine(rt, t.IEInit());

@@ -24,15 +24,7 @@ namespace {
 
 struct UiBridge : ::testing::Test {
   UiBridge() {
-    ResetConfigAssets();
     RegisterUiBridge(rt);
-  }
-  ~UiBridge() override {
-    AppHooks::Reset();
-    SceneHooks::Reset();
-    UiHooks::Reset();
-    UiData::SetSource(nullptr);
-    ResetConfigAssets();
   }
   engine::Runtime rt{engine::RuntimeOptions{0.1f}};
 };
@@ -85,14 +77,14 @@ TEST_F(UiBridge, NoticeAndRewardHooksGoToThePopupManager) {
   });
   rt.Step();
 
-  AppHooks::Notice().ShowDialog("Not Enough Resources");
+  AppServices::Notice().ShowDialog("Not Enough Resources");
   EXPECT_EQ(ui->uIDialog->txtDialog->text(), "Not Enough Resources");
   EXPECT_TRUE(ui->uIDialog->gameObject()->activeSelf());
 
   PackageResource pack;
   pack.AddResource(std::make_shared<CommonResource>(ECommonResource::Coin, 120));
-  SceneHooks::Screens().MarkNotInitialized();
-  AppHooks::RewardPopup().ShowPopupReward(pack);
+  ui->SetInitialized(false);
+  AppServices::RewardPopup().ShowPopupReward(pack);
   engine::Events::Emit(UIManager::EVENT_TIMER_TICK);
   auto* popup = dynamic_cast<RewardPopup*>(ui->GetUI("Popup Show Reward"));
   ASSERT_NE(popup, nullptr);

@@ -313,7 +313,7 @@ TEST_F(Wallet, ReceiveAndShowOpensThePopupAfterTheCallersAction) {
   };
   auto popup = std::make_shared<Popup>();
   popup->order = &order;
-  AppHooks::SetRewardPopup(popup);
+  AppServices::SetRewardPopup(popup);
   Pack({"CommonResource|Coin|10"}).ReceiveAndShow(EResourceFrom::DailyQuest, [&] { order.push_back("caller"); });
   EXPECT_EQ(order, (std::vector<std::string>{"caller", "popup"}));
 

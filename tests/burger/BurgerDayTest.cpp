@@ -356,7 +356,6 @@ TEST(BurgerDayPlans, AScriptedDayIsACopyWithUnmultipliedTimes) {
   EXPECT_EQ(day->lstOrders[0]->lstDishes[0]->lstIngredient[1], I::GoldBeefPatty);
   EXPECT_EQ(scripted.dicFixedOrders.at(1)[0].lstDishes[0].lstIngredient[1], I::BeefPatty) << "the asset is untouched";
   EXPECT_EQ(scripted.GetDayConfig(2)->lstOrders[0]->lstDishes[0]->lstIngredient[1], I::BeefPatty);
-  ResetConfigAssets();
 }
 
 TEST(BurgerAssetChecks, EachBrokenValueIsNamedWithItsEntry) {

@@ -20,6 +20,7 @@ inline void AddRow(DataBurgerIngredient& data, EBurgerIngredient i, EBurgerIngre
   c.priceInOrder = priceInOrder;
   c.estimatedCookingTime = estimate;
   c.requirement = requirement;
+  if (cooking == EBurgerCookingType::Liquid) c.progressTime = 3.0f;  // a drink takes time to pour
   data.dicBurgerIngredientConfig[i] = c;
   data.dicIngredientType[type].push_back(i);
 }

@@ -58,7 +58,6 @@ struct CoreAudio : ::testing::Test {
     go->SetActive(true);
     manager->GameInit();
   }
-  void TearDown() override { CoreHooks::Reset(); }
 
   AudioSource* Music() { return manager->musicSource.Get(); }
   void StepSeconds(float s) { rt.StepFrames(static_cast<int>(s * 60.0f + 0.5f)); }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/DataLocalize.h"
+#include "engine/Json.h"
 
 namespace {
 

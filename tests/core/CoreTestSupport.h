@@ -28,7 +28,6 @@ class ScopedClock {
       : clock_(std::make_shared<engine::ManualWallClock>(utcSeconds * 1000000, offsetSeconds)) {
     engine::Clock::Set(clock_);
   }
-  ~ScopedClock() { engine::Clock::Set(nullptr); }
   engine::ManualWallClock& operator*() { return *clock_; }
   engine::ManualWallClock* operator->() { return clock_.get(); }
 

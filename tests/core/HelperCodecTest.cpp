@@ -3,6 +3,7 @@
 
 #include "core/Base64.h"
 #include "core/Helper.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Helper.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace {

@@ -68,7 +68,6 @@ class HelperCountry : public ::testing::Test {
   void SetUp() override { Helper::deviceCountryCode.clear(); }
   void TearDown() override {
     Helper::deviceCountryCode.clear();
-    DeviceServices::SetCultureName(std::nullopt);
   }
 };
 
@@ -124,7 +123,6 @@ TEST(HelperDevice, VibrationFollowsTheSetting) {
   DeviceServices::SetVibrationSetting(nullptr);
   Helper::PlayVibration();
   EXPECT_EQ(haptics->vibrations, 1);
-  DeviceServices::SetHaptics(nullptr);
 }
 
 }  // namespace

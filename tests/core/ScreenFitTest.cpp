@@ -51,7 +51,6 @@ struct CoreScreenFit : ::testing::Test {
   }
   void TearDown() override {
     SetScreens(1080, 1920);
-    CoreHooks::Reset();
   }
   Runtime rt;
   std::shared_ptr<FakeKitchen> kitchen = std::make_shared<FakeKitchen>();

@@ -23,8 +23,6 @@ void SetScreens(int w, int h) {
 struct CoreScreenUi : ::testing::Test {
   void TearDown() override {
     Screen::SetSize(1080, 1920);
-    ui::Screen::Reset();
-    CoreHooks::Reset();
   }
   Runtime rt;
 };

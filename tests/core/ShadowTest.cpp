@@ -27,7 +27,6 @@ void ExpectNear(Vector3 a, Vector3 b, const char* what) {
 
 struct CoreShadow : ::testing::Test {
   void SetUp() override { CoreHooks::SetKitchenLoop(kitchen); }
-  void TearDown() override { CoreHooks::Reset(); }
   void StartKitchen() {
     kitchen->exists = true;
     kitchen->initialized = true;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/DebugCustom.h"
+#include "core/DebugCustomJson.h"
 #include "core/DontDestroyOnLoad.h"
 #include "core/Singleton.h"
 #include "engine/Log.h"
@@ -130,7 +131,6 @@ TEST(CoreDebugCustom, OnlyConsoleCallsWriteAndOnlyInDevelopmentBuilds) {
     DebugCustom::LogConsole("dev", type);
     DebugCustom::LogErrorConsole("err");
   }
-  DebugCustom::SetBuildTypeSource(nullptr);
   ASSERT_EQ(cap.Lines().size(), 4u);
   EXPECT_EQ(cap.Lines()[0].text, "dev__1");
   EXPECT_EQ(cap.Lines()[1].level, LogLevel::Error);

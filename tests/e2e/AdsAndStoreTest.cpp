@@ -18,6 +18,7 @@
 #include "app/services/IAPManager.h"
 #include "app/wallet/PlayerResourceLocal.h"
 #include "engine/Headless.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "game/GameComposition.h"
@@ -33,7 +34,6 @@ struct AdsGame {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     if (!remote.empty()) std::ofstream(dir / "remote_config.json") << remote;
-    engine::ui::PointerInput::Reset();
     CompositionOptions o;
     o.dataDir = dir;
     ComposeGame(runner.runtime(), o);
@@ -60,8 +60,6 @@ struct AdsGame {
     gm = GameManager::Instance();
   }
   ~AdsGame() {
-    engine::ui::PointerInput::Reset();
-    platform::Services::Reset();
     std::filesystem::remove_all(dir);
   }
   platform::LocalAnalytics& analytics() { return dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics()); }

@@ -61,11 +61,7 @@ Raster Rasterise(const std::string& key) {
   return r;
 }
 
-class BurgerArt : public ::testing::Test {
- protected:
-  void SetUp() override { ResetConfigAssets(); }
-  void TearDown() override { ResetConfigAssets(); }
-};
+class BurgerArt : public ::testing::Test {};
 
 TEST_F(BurgerArt, EveryPictureTheIngredientAssetNamesExistsAndDraws) {
   HeadlessRunner runner;  // its asset root is the source tree's assets/

@@ -27,7 +27,6 @@ struct Game {
     ComposeGame(runner.runtime());
     runner.Boot(kFirstScene);
   }
-  ~Game() { platform::Services::Reset(); }
   bool RunUntilKitchen() {
     return runner.RunUntil(
         [] {

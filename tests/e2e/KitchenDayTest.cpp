@@ -30,17 +30,10 @@ using engine::GameObject;
 class E2EKitchenDay : public ::testing::Test {
  protected:
   E2EKitchenDay() {
-    ResetConfigAssets();
-    GameplayHooks::Reset();
-    engine::Screen::Reset();
-    engine::ui::PointerInput::Reset();
     RegisterKitchenTestScene(runner.runtime());
     runner.Boot(kKitchenTestScene);
   }
   ~E2EKitchenDay() override {
-    GameplayHooks::Reset();
-    platform::Services::Reset();
-    ResetConfigAssets();
   }
 
   bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {

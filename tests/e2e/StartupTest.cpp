@@ -26,7 +26,6 @@ struct Game {
     ComposeGame(runner.runtime());
     runner.Boot(kFirstScene);
   }
-  ~Game() { platform::Services::Reset(); }
   engine::Runtime& rt() { return runner.runtime(); }
   bool RunUntilState(EGameState s, int maxFrames = 60 * 30) {
     return runner.RunUntil(
@@ -148,7 +147,6 @@ TEST(E2EStartup, MalformedAssetStopsWithAClearError) {
   EXPECT_FALSE(gm->Initilized());
   EXPECT_NE(gm->StartupError().find("DataCustomerEmotion.json"), std::string::npos) << gm->StartupError();
   EXPECT_NE(LoadingPanel::Instance()->ShownText().find("DataCustomerEmotion.json"), std::string::npos);
-  platform::Services::Reset();
   std::filesystem::remove_all(dir);
 }
 

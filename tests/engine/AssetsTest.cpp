@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json.h"
 #include "tests/support/engine/TestFiles.h"
 
 namespace {

@@ -99,7 +99,6 @@ class AudioSources : public ::testing::Test {
     src = GameObject::Create("sfx")->AddComponent<AudioSource>();
     src->SetClip(AudioClip::Load("SoundOrderBell"));  // 0.8 s
   }
-  void TearDown() override { Audio::SetOutput(nullptr); }
   HeadlessRunner runner;
   AudioSource* src = nullptr;
 };

@@ -14,11 +14,9 @@ namespace {
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Input::Reset();
     runner.runtime().RegisterScene("Empty", [](Scene&) {});
     runner.Boot("Empty");
   }
-  void TearDown() override { Input::Reset(); }
   void Listen(Component* owner = nullptr) {
     InputAction* a = Input::FindAction("TouchLock");
     ASSERT_NE(a, nullptr);

@@ -109,7 +109,6 @@ void PrintTo(const DamagedFile& d, std::ostream* os) { *os << d.name; }
 class EngineSqlitePrefStoreDamaged : public ::testing::TestWithParam<DamagedFile> {
  protected:
   void SetUp() override { engine::Clock::Set(clock_); }
-  void TearDown() override { engine::Clock::Set(nullptr); }
   std::shared_ptr<engine::ManualWallClock> clock_ =
       std::make_shared<engine::ManualWallClock>(int64_t{1700000000} * 1000000);
 };
@@ -158,7 +157,6 @@ TEST(EngineSqlitePrefStore, SecondBrokenFileInTheSameSecondGetsItsOwnName) {
   testfiles::WriteFile(file, Garbage(200));
   testfiles::WriteFile(dir / "prefs.sqlite-wal", Garbage(300));
   ASSERT_TRUE(SqlitePrefStore::Open(file));
-  engine::Clock::Set(nullptr);
   EXPECT_EQ(testfiles::ReadFile(dir / "prefs.sqlite.broken-1700000000").size(), 100u);
   EXPECT_EQ(testfiles::ReadFile(dir / "prefs.sqlite.broken-1700000000-2").size(), 200u);
   EXPECT_EQ(testfiles::ReadFile(dir / "prefs.sqlite.broken-1700000000-2-wal").size(), 300u);

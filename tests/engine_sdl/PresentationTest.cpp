@@ -74,8 +74,6 @@ class Presentation : public ::testing::Test {
     renderer->Draw(list);
   }
   void TearDown() override {
-    ui::UiMetrics::Reset();
-    Screen::SetSize(1080, 1920);
     renderer.reset();
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

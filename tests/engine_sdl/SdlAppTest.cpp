@@ -59,7 +59,6 @@ void BuildScene(Scene&) {
 class SdlAppTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    Input::Reset();
     Screen::SetSize(1080, 1920);
   }
   static AppOptions Offscreen() {

@@ -219,13 +219,13 @@ TEST_F(GameplayOrderScene, ChangingScenesMovesThePatienceTimer) {
 TEST_F(GameplayOrderScene, TheKitchenLoopReachesTheCounterWhileItLives) {
   kitchen_test::TestOrder order;
   order.customer = ECustomer::Seal;
-  EXPECT_EQ(GameplayHooks::Counter().NewCustomer(order), ECustomer::Seal);
+  EXPECT_EQ(GameplayServices::Counter().NewCustomer(order), ECustomer::Seal);
   bool walkedIn = false;
-  GameplayHooks::Counter().ActiveCustomer([&] { walkedIn = true; });
+  GameplayServices::Counter().ActiveCustomer([&] { walkedIn = true; });
   EXPECT_TRUE(StepUntil([&] { return walkedIn; }, 120));
   engine::DestroyImmediate(scene->gameObject());
   bool done = false;
-  GameplayHooks::Counter().ActiveCustomer([&] { done = true; });  // the default answers at once
+  GameplayServices::Counter().ActiveCustomer([&] { done = true; });  // the default answers at once
   EXPECT_TRUE(done);
 }
 
@@ -234,7 +234,7 @@ TEST_F(GameplayOrderScene, TheKitchenLoopReachesTheCounterWhileItLives) {
 class GameplayMoneyMachine : public CounterTest {
  protected:
   void SetUp() override {
-    GameplayHooks::SetUi(ui);
+    GameplayServices::SetUi(ui);
     GameObject* go = GameObject::Create("Money Machine");
     machine = go->AddComponent<MoneyMachine>();
     GameObject* label = GameObject::Create("TxtMoney", go);
@@ -389,7 +389,6 @@ TEST(GameplayCustomerLooks, EveryCustomerHasItsPiecesAnimationsAndSprites) {
     }
   }
   EXPECT_EQ(bodySprites.size(), 10u);  // every customer looks different
-  ResetConfigAssets();
 }
 
 TEST(GameplayCustomerLooks, EveryEmojiSpriteExists) {
@@ -397,7 +396,6 @@ TEST(GameplayCustomerLooks, EveryEmojiSpriteExists) {
   GameObject::Create("DataSystem")->AddComponent<DataSystem>();
   for (EEmotion e : {EEmotion::Happy, EEmotion::Average, EEmotion::Angry, EEmotion::Disapoint, EEmotion::NoMoney})
     EXPECT_TRUE(engine::Sprites::Exists(GetDataCustomerEmotion().GetEmojiSprite(e))) << engine::EnumToString(e);
-  ResetConfigAssets();
 }
 
 TEST(GameplayCustomerLooks, ACustomerListWithOnlyRandomIsRejectedWhenItLoads) {

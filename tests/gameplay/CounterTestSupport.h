@@ -51,17 +51,11 @@ class FlyRecorder : public IGameplayUi {
 class CounterTest : public ::testing::Test {
  protected:
   CounterTest() {
-    ResetConfigAssets();
-    GameplayHooks::Reset();
-    engine::Screen::Reset();
-    engine::ui::PointerInput::Reset();
     runner_ = std::make_unique<engine::HeadlessRunner>();
     engine::GameObject::Create("DataSystem")->AddComponent<DataSystem>();
   }
   ~CounterTest() override {
     runner_.reset();
-    GameplayHooks::Reset();
-    ResetConfigAssets();
   }
 
   engine::Runtime& rt() { return runner_->runtime(); }

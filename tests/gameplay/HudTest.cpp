@@ -185,14 +185,14 @@ TEST_F(GameplayHud, TheBottomZoneSlidesOnRealTimeEvenWhilePaused) {
 
 TEST_F(GameplayHud, AnswersTheKitchenLoopWhileItLives) {
   bool closed = false;
-  GameplayHooks::Ui().ShowPopupProfit(std::make_shared<OrderCompletionData>(), [&] { closed = true; });
+  GameplayServices::Ui().ShowPopupProfit(std::make_shared<OrderCompletionData>(), [&] { closed = true; });
   EXPECT_TRUE(closed);  // no profit popup in this scene: the loop goes on
-  GameplayHooks::Ui().ShowBoosterStatus(kExtraTips);
+  GameplayServices::Ui().ShowBoosterStatus(kExtraTips);
   EXPECT_TRUE(On(hud->lstBoosterStatus[0]));
   bool spoken = false;
   Convensation c;
   c.AddText("hello", EConvensationResponse::Okay, EConvensationResponse::None);
-  GameplayHooks::Ui().ShowBoxChat(c, [&] { spoken = true; });
+  GameplayServices::Ui().ShowBoxChat(c, [&] { spoken = true; });
   EXPECT_TRUE(Open(Quelt::PopupBoxChat::kTemplateName));
   EXPECT_FALSE(spoken);
 }
@@ -205,7 +205,6 @@ TEST(GameplayHudLog, WritesTheRemoteConfigurationLine) {
   BuildGameplayHud(canvas, nullptr);
   rt.Step();
   EXPECT_TRUE(log.Contains("Remote Config UI Booster: "));
-  GameplayHooks::Reset();
 }
 
 }  // namespace

@@ -59,15 +59,14 @@ int RecordingScene::Count(ESfx sfx) const {
 }
 
 KitchenTest::KitchenTest() {
-  engine::Input::Reset();
-  GameplayHooks::SetUi(ui);
-  GameplayHooks::SetCounter(counter);
-  GameplayHooks::SetScroller(scroller);
-  GameplayHooks::SetGame(game);
+  GameplayServices::SetUi(ui);
+  GameplayServices::SetCounter(counter);
+  GameplayServices::SetScroller(scroller);
+  GameplayServices::SetGame(game);
   GameplayHooks::SetKitchen(services);
-  GameplayHooks::SetScene(scene);
+  GameplayServices::SetScene(scene);
   platform::Services::SetConnectivity(connectivity);
-  AppHooks::SetNotice(notice);
+  AppServices::SetNotice(notice);
   RegisterKitchenLoopHooks();
 
   Load<TimerSystem>();
@@ -85,11 +84,6 @@ KitchenTest::KitchenTest() {
 
 KitchenTest::~KitchenTest() {
   engine::Time::SetTimeScale(1.0f);
-  GameplayHooks::Reset();
-  CoreHooks::Reset();
-  SceneHooks::Reset();
-  platform::Services::Reset();
-  engine::Input::Reset();
 }
 
 TestKitchen& KitchenTest::Boot(const std::function<void(TestKitchen&)>& setup) {

@@ -239,7 +239,6 @@ TEST(GameplayOrderModel, AssetGettersReadTheRegistry) {
   ConfigAsset<DataCustomerEmotion>::Set(e);
   EXPECT_EQ(GetDataCustomerEmotion().GetEmotion(0.3f), EEmotion::Angry);
   EXPECT_EQ(GetDataConvensation().GetFeedBack(95.0f), EFeedback::Great) << "the shipped asset";
-  ResetConfigAssets();
 }
 
 TEST(GameplayOrderModel, OrderTextsReplaceTheConversations) {

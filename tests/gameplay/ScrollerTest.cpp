@@ -257,10 +257,10 @@ TEST_F(GameplayScroller, EveryPreviewCloseAfterTheSlideStartsTheTimer) {
 
 TEST_F(GameplayScroller, TheKitchenLoopSlidesItThroughItsHook) {
   MakeScene({{0, 8}});
-  GameplayHooks::Scroller().StartScene();
+  GameplayServices::Scroller().StartScene();
   EXPECT_TRUE(scene->SceneActive());
   StepSeconds(1.1f);
-  GameplayHooks::Scroller().EndScene();
+  GameplayServices::Scroller().EndScene();
   EXPECT_FALSE(scene->SceneActive());
 }
 

@@ -27,7 +27,7 @@ class TalkCounter : public IOrderCounter {
 class GameplaySpeechBox : public CounterTest {
  protected:
   void SetUp() override {
-    GameplayHooks::SetCounter(talk);
+    GameplayServices::SetCounter(talk);
     MakeKitchen(EGameplayState::Ordering);
     RegisterGameplayTemplates(rt());
     GameObject* canvas = engine::ui::CreateUiObject("Canvas");

@@ -304,8 +304,6 @@ TEST_F(TouchInput, ResetToStartRestoresTheRecordedPose) {
 }
 
 TEST_F(TouchInput, ATouchStartingOverSelectedUiIsNoTouchDownButItsDragsAndReleaseAre) {
-  engine::ui::Screen::Reset();
-  engine::ui::PointerInput::Reset();
   auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   engine::GameObject* canvasGo = engine::ui::CreateUiObject("Canvas");
   auto* canvas = canvasGo->AddComponent<engine::ui::Canvas>();
@@ -330,8 +328,6 @@ TEST_F(TouchInput, ATouchStartingOverSelectedUiIsNoTouchDownButItsDragsAndReleas
   ASSERT_EQ(t->drags.size(), 1u) << "off the UI the drag is routed";
   engine::Input::PointerUp(overKitchen);
   EXPECT_EQ(t->ends.size(), 1u);
-  engine::ui::PointerInput::Reset();
-  engine::ui::Screen::Reset();
 }
 
 }  // namespace

@@ -130,7 +130,6 @@ class GameplayTutCircle : public CounterTest {
     station = GameObject::Create("Station");
     Step();
   }
-  void TearDown() override { TutCircle::SetSteps(nullptr); }
   bool Shown() const { return circle->gameObject()->activeSelf(); }
 
   std::shared_ptr<Steps> steps = std::make_shared<Steps>();

@@ -70,7 +70,6 @@ class FakeBackend : public ICommonDataBackend {
 class LeaderboardRecord : public ControllerTest {
  protected:
   LeaderboardRecord() { CommonDataBackend::Set(backend); }
-  ~LeaderboardRecord() override { CommonDataBackend::Set(nullptr); }
   std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>();
 };
 

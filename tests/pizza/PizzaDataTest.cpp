@@ -17,6 +17,7 @@
 #include "engine/Assets.h"
 #include "engine/Csv.h"
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Runtime.h"
 #include "pizza/DataBooster.h"
 #include "pizza/DataIngredient.h"

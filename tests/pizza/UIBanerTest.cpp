@@ -26,20 +26,12 @@ using Quelt::UIBaner;
 class UIBanerTest : public ::testing::Test {
  protected:
   UIBanerTest() {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     engine::GameObject* canvas = engine::ui::CreateUiObject("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
     canvas->AddComponent<engine::ui::CanvasScaler>();
     baner = Quelt::BuildUIBaner(canvas);
     rt.Step();
-  }
-  ~UIBanerTest() override {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
   }
 
   void StepSeconds(float seconds) { rt.StepFrames(static_cast<int>(seconds / 0.1f + 0.5f)); }

@@ -21,11 +21,8 @@ namespace {
 // one local ad service whose callbacks are recorded in order.
 struct LocalAds : ::testing::Test {
   LocalAds() : runner(Options()) {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   }
-  ~LocalAds() override { engine::ui::PointerInput::Reset(); }
   static engine::HeadlessOptions Options() {
     engine::HeadlessOptions o;
     o.fixedDelta = 0.25f;

@@ -50,14 +50,11 @@ class Listener : public platform::IStoreListener {
 
 struct LocalStoreFixture : ::testing::Test {
   LocalStoreFixture() {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
     engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     dir = std::filesystem::temp_directory_path() / ("cg-store-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
   }
   ~LocalStoreFixture() override {
-    engine::ui::PointerInput::Reset();
     std::filesystem::remove_all(dir);
   }
   std::shared_ptr<LocalStore> Make(LocalStore::Options o = {}) {

@@ -83,7 +83,6 @@ class VoiceManagerTest : public ::testing::Test {
     engine::Clock::Set(clock);
   }
   void TearDown() override {
-    engine::Clock::Set(nullptr);
     fs::remove_all(out);
   }
 

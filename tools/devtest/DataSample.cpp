@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Helper.h"
+#include "engine/Json.h"
 
 void DataSample::TestWeight(float weight) {
   std::vector<std::pair<std::string, float>> sorted(dicWeight.begin(), dicWeight.end());
@@ -26,3 +27,7 @@ void DataSample::TestWeight(float weight) {
     weight -= sum;
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(DataSample, hpMultiple, dmgMultiple, droprateMultiple, dicWeight, dicValue)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
 
 struct DataSample {
@@ -14,8 +15,9 @@ struct DataSample {
   engine::OrderedMap<std::string, int> dicValue;
 
   void TestWeight(float weight);
+
+  JSON_RECORD_DECL(DataSample)
 };
-JSON_RECORD_EXTERNAL(DataSample, hpMultiple, dmgMultiple, droprateMultiple, dicWeight, dicValue)
 
 namespace Quelt {
 // The same asset under the game's namespace.

@@ -167,6 +167,19 @@ const std::vector<Sound>& Sounds() {
          Melody(b, {10, 12, 14, 12, 10, 7, 10, 99, 8, 10, 12, 10, 8, 5, 8, 99, 10, 12, 14, 17, 14, 12, 10, 12, 10, 7, 5, 7, 10, 99, 10, 99}, 0.2f, Wave::Square, 0.22f, 0);
          Melody(b, {-2, 5, -2, 5, -2, 5, -2, 5, -4, 3, -4, 3, -4, 3, -4, 3, -2, 5, -2, 5, -2, 5, -2, 5, -7, 0, -7, 0, -2, 5, -2, 5}, 0.2f, Wave::Triangle, 0.3f, -1);
        }},
+      // Kitchen loops, muted and unmuted while they play; each ends where it starts.
+      {"KitchenGrillLoop", 11025, 2.0f, [](Buffer& b) {
+         for (float t = 0; t < 1.95f; t += 0.045f) Tone(b, t, 0.03f, 1, 1, Wave::Noise, 0.22f, 0.002f, 2.5f);
+         Tone(b, 0, 2.0f, 1, 1, Wave::Noise, 0.06f, 0.0f, 0.0f);
+       }},
+      {"KitchenFryLoop", 11025, 2.0f, [](Buffer& b) {
+         Tone(b, 0, 2.0f, 1, 1, Wave::Noise, 0.16f, 0.0f, 0.0f);
+         for (float t = 0; t < 1.9f; t += 0.11f) Tone(b, t, 0.06f, 900, 500, Wave::Sine, 0.12f, 0.002f, 2.0f);
+       }},
+      {"KitchenPourLoop", 11025, 2.0f, [](Buffer& b) {
+         Tone(b, 0, 2.0f, 1, 1, Wave::Noise, 0.1f, 0.0f, 0.0f);
+         for (float t = 0; t < 1.9f; t += 0.16f) Tone(b, t, 0.12f, 300, 520, Wave::Sine, 0.18f, 0.01f, 1.0f);
+       }},
   };
   return list;
 }

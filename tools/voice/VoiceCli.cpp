@@ -125,38 +125,40 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
 }  // namespace
 
 std::string CliUsage() {
-  return std::string(
-             "Usage: voice-manager <command> [options]\n"
-             "\n"
-             "Commands:\n"
-             "  voice      one clip in --voice: a sentence of --min..--max words, named <voice>_<unix seconds>\n"
-             "  all        nine clips (5, 8 and 11 words, three each) for every voice of --voices\n"
-             "  phonemes   the 44 phonemes and 200 nonsense words in --voice, each named after itself\n"
-             "  play       audition --clip through the audio source of --voice\n"
-             "\n"
-             "Options:\n"
-             "  --out DIR             output folder; clips go to DIR/Sfx Generated/<voice>/\n"
-             "  --voice NAME          current voice (default alloy)\n"
-             "  --voices A,B,...      voices to generate, in this order (default: all)\n"
-             "  --min N, --max N      word-count range of one sentence (default 3 and 6)\n"
-             "  --chat-url URL        chat-completion service base address (default ") +
-         kDefaultServiceUrl +
-         ")\n"
-         "  --speech-url URL      text-to-speech service base address (default " +
-         kDefaultServiceUrl +
-         ")\n"
-         "  --key-env NAME        environment variable holding the API key (default " +
-         kDefaultKeyVariable +
-         ")\n"
-         "  --connect-timeout S   connect time-out in seconds (default 10)\n"
-         "  --timeout S           time-out of one request in seconds (default 60)\n"
-         "  --clip FILE           clip to audition (play)\n"
-         "  --seed N              fix the random word count of 'voice'\n"
-         "  --quiet               no progress lines\n"
-         "\n"
-         "Plain http:// addresses are accepted only on loopback (127.0.0.0/8, localhost, ::1).\n"
-         "Voices: " +
-         VoiceNames() + "\n";
+  std::string usage;
+  usage += "Usage: voice-manager <command> [options]\n"
+      "\n"
+      "Commands:\n"
+      "  voice      one clip in --voice: a sentence of --min..--max words, named <voice>_<unix seconds>\n"
+      "  all        nine clips (5, 8 and 11 words, three each) for every voice of --voices\n"
+      "  phonemes   the 44 phonemes and 200 nonsense words in --voice, each named after itself\n"
+      "  play       audition --clip through the audio source of --voice\n"
+      "\n"
+      "Options:\n"
+      "  --out DIR             output folder; clips go to DIR/Sfx Generated/<voice>/\n"
+      "  --voice NAME          current voice (default alloy)\n"
+      "  --voices A,B,...      voices to generate, in this order (default: all)\n"
+      "  --min N, --max N      word-count range of one sentence (default 3 and 6)\n"
+      "  --chat-url URL        chat-completion service base address (default ";
+  usage += kDefaultServiceUrl;
+  usage += ")\n"
+      "  --speech-url URL      text-to-speech service base address (default ";
+  usage += kDefaultServiceUrl;
+  usage += ")\n"
+      "  --key-env NAME        environment variable holding the API key (default ";
+  usage += kDefaultKeyVariable;
+  usage += ")\n"
+      "  --connect-timeout S   connect time-out in seconds (default 10)\n"
+      "  --timeout S           time-out of one request in seconds (default 60)\n"
+      "  --clip FILE           clip to audition (play)\n"
+      "  --seed N              fix the random word count of 'voice'\n"
+      "  --quiet               no progress lines\n"
+      "\n"
+      "Plain http:// addresses are accepted only on loopback (127.0.0.0/8, localhost, ::1).\n"
+      "Voices: ";
+  usage += VoiceNames();
+  usage += "\n";
+  return usage;
 }
 
 int RunVoiceCli(const std::vector<std::string>& args, const CliEnvironment& env) {

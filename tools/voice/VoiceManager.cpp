@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/Enum.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/WallClock.h"
@@ -354,3 +355,12 @@ void VoiceManager::RunUntilIdle() {
     http_.Poll(std::chrono::milliseconds(50));
   }
 }
+
+// ---------------------------------------------------------------- JSON
+
+JSON_RECORD_DEFINE(VoiceManager::ChoiseMessage, content)
+JSON_RECORD_DEFINE(VoiceManager::GeneratedChoice, message)
+JSON_RECORD_DEFINE(VoiceManager::GenerateTextResponse, choices)
+JSON_RECORD_DEFINE(VoiceManager::ChatMessage, role, content)
+JSON_RECORD_DEFINE(VoiceManager::ChatRequest, model, messages)
+JSON_RECORD_DEFINE(VoiceManager::TTSRequest, model, voice, input, format)

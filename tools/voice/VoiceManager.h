@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/Http.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "tools/voice/VoiceAudioPlayer.h"
 
 class VoiceManager {
@@ -40,27 +40,27 @@ class VoiceManager {
   // Chat-completion reply; other members are ignored.
   struct ChoiseMessage {
     std::optional<std::string> content;
-    JSON_RECORD(ChoiseMessage, content)
+    JSON_RECORD_DECL(ChoiseMessage)
   };
   struct GeneratedChoice {
     std::optional<ChoiseMessage> message;
-    JSON_RECORD(GeneratedChoice, message)
+    JSON_RECORD_DECL(GeneratedChoice)
   };
   struct GenerateTextResponse {
     std::vector<GeneratedChoice> choices;
-    JSON_RECORD(GenerateTextResponse, choices)
+    JSON_RECORD_DECL(GenerateTextResponse)
   };
 
   // Chat-completion request.
   struct ChatMessage {
     std::string role;
     std::string content;
-    JSON_RECORD(ChatMessage, role, content)
+    JSON_RECORD_DECL(ChatMessage)
   };
   struct ChatRequest {
     std::string model;
     std::vector<ChatMessage> messages;
-    JSON_RECORD(ChatRequest, model, messages)
+    JSON_RECORD_DECL(ChatRequest)
   };
 
   // Text-to-speech request.
@@ -69,7 +69,7 @@ class VoiceManager {
     std::string voice;
     std::string input;
     std::string format;
-    JSON_RECORD(TTSRequest, model, voice, input, format)
+    JSON_RECORD_DECL(TTSRequest)
   };
 
   // One voice to generate, with the audio source that auditions it.

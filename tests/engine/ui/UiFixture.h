@@ -19,16 +19,6 @@ using namespace engine;
 using namespace engine::ui;
 
 struct UiFixture : ::testing::Test {
-  UiFixture() {
-    Screen::Reset();
-    PointerInput::Reset();
-    UiMetrics::Reset();
-  }
-  ~UiFixture() override {
-    Screen::Reset();
-    PointerInput::Reset();
-    UiMetrics::Reset();
-  }
 
   Runtime rt{RuntimeOptions{0.1f}};
 

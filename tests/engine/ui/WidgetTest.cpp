@@ -136,8 +136,6 @@ TEST_F(Widgets, SafeAreaComesFromTheScreen) {
   EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1170, 2532}));
   Screen::SetSafeArea({0, 102, 1170, 2298});
   EXPECT_EQ(Screen::safeArea().height, 2298);
-  Screen::Reset();
-  EXPECT_EQ(Screen::width(), 1080);
 }
 
 }  // namespace

@@ -79,16 +79,15 @@ class FakeKitchen : public IRunningKitchen {
   std::optional<int> orderId;
 };
 
-// Installs every fake; AppHooks::Reset() on destruction.
+// Installs every fake in the current runtime (make the runtime first).
 struct FakeHooks {
   FakeHooks() {
-    AppHooks::SetAnalytics(analytics);
-    AppHooks::SetNotice(notice);
-    AppHooks::SetRewardPopup(popup);
-    AppHooks::SetProgress(progress);
+    AppServices::SetAnalytics(analytics);
+    AppServices::SetNotice(notice);
+    AppServices::SetRewardPopup(popup);
+    AppServices::SetProgress(progress);
     AppHooks::SetKitchen(kitchen);
   }
-  ~FakeHooks() { AppHooks::Reset(); }
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
   std::shared_ptr<FakeNotice> notice = std::make_shared<FakeNotice>();
   std::shared_ptr<FakeRewardPopup> popup = std::make_shared<FakeRewardPopup>();

@@ -34,13 +34,16 @@ std::vector<RecordingAnalytics::Event> RecordingAnalytics::Named(const std::stri
 
 ControllerTest::ControllerTest() {
   MakeRun(kStartUtc, {});
-  AppHooks::SetAnalytics(analytics);
+  EveryRun([this] { AppServices::SetAnalytics(analytics); });
+}
+
+void ControllerTest::EveryRun(std::function<void()> registration) {
+  registration();
+  perRun_.push_back(std::move(registration));
 }
 
 ControllerTest::~ControllerTest() {
   runner_.reset();
-  AppHooks::Reset();
-  ResetConfigAssets();
 }
 
 void ControllerTest::MakeRun(int64_t utcSeconds, const std::vector<std::pair<std::string, std::string>>& stored) {
@@ -50,6 +53,7 @@ void ControllerTest::MakeRun(int64_t utcSeconds, const std::vector<std::pair<std
   runner_ = std::make_unique<engine::HeadlessRunner>(options);
   rt().SetPrefStore(std::make_unique<KeyTrackingStore>(&keysWritten_));
   for (const auto& [k, v] : stored) rt().prefs().Set(k, v);
+  for (const auto& registration : perRun_) registration();
 }
 
 void RunRoutineToEnd(engine::Routine routine, int maxFrames) {

@@ -101,6 +101,9 @@ class ControllerTest : public ::testing::Test {
   // A new run (new runtime and controllers) on a copy of the stored data,
   // at the same wall-clock time.
   void Restart();
+  // Runs `registration` now and again in every new run (a new runtime starts
+  // with fresh services: fakes are registered in each).
+  void EveryRun(std::function<void()> registration);
 
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 
@@ -112,4 +115,5 @@ class ControllerTest : public ::testing::Test {
   void MakeRun(int64_t utcSeconds, const std::vector<std::pair<std::string, std::string>>& stored);
   std::unique_ptr<engine::HeadlessRunner> runner_;
   std::vector<std::string> keysWritten_;
+  std::vector<std::function<void()>> perRun_;
 };

@@ -127,11 +127,6 @@ inline DataSprites TestSprites() {
 
 struct PopupFixture : ::testing::Test {
   PopupFixture() {
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
-    UiHooks::Reset();
-    CoreHooks::Reset();
     UiHooks::SetKitchen(kitchen);
     UiHooks::SetWallet(wallet);
     UiHooks::SetLoading(loading);
@@ -156,15 +151,6 @@ struct PopupFixture : ::testing::Test {
     home->gemBar = engine::ui::CreateUiObject("GemBar", canvas);
     engine::ui::RectTransform::Of(home->gemBar)->SetAnchoredPosition({300, 850});
     rt.Step();
-  }
-  ~PopupFixture() override {
-    UiHooks::Reset();
-    CoreHooks::Reset();
-    UiData::SetSource(nullptr);
-    ImageLoaders::Set(nullptr);
-    engine::ui::Screen::Reset();
-    engine::ui::PointerInput::Reset();
-    engine::ui::UiMetrics::Reset();
   }
 
   void RegisterHome() { manager->uIHome = ScreenRef<IHomeScreen>(home); }

@@ -1,0 +1,9 @@
+#include "core/DataLocalize.h"
+
+#include "engine/Json.h"
+
+namespace Quelt {
+
+JSON_RECORD_DEFINE(DataLocalize, localizeUrl, dicLocalize)
+
+}  // namespace Quelt

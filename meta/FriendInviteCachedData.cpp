@@ -1,0 +1,5 @@
+#include "meta/FriendInviteCachedData.h"
+
+#include "engine/Json.h"
+
+JSON_RECORD_DEFINE(FriendInviteCachedData, rewardedId, lastInvited)

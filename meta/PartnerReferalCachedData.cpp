@@ -1,0 +1,5 @@
+#include "meta/PartnerReferalCachedData.h"
+
+#include "engine/Json.h"
+
+JSON_RECORD_DEFINE(PartnerReferalCachedData, lstPartnerClaimed)

@@ -1,0 +1,10 @@
+#include "pizza/TutorialPizzaData.h"
+
+#include "engine/Json.h"
+
+namespace Quelt::PizzaMode {
+
+JSON_RECORD_DEFINE(TutorialPizzaData, tutFirstJoin, tutFirstDough, tutFirstRoller, tutFirstSauce, tutFirstSpare,
+                   tutBaker, tutPreCut, tutCut, tutBox, tutFirstPizzaComplete, tutPeperoni)
+
+}  // namespace Quelt::PizzaMode
