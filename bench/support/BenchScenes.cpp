@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstdio>
 
-#include "app/startup/ConfigAsset.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Mesh.h"
@@ -12,15 +11,12 @@
 #include "engine/Screen.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiMetrics.h"
 #include "game/dev/KitchenTestScene.h"
 #include "game/dev/TestKitchen.h"
-#include "gameplay/GameplayHooks.h"
-#include "platform/Services.h"
 
 namespace bench {
 
@@ -51,18 +47,11 @@ void BusyScene(const std::string& name, const std::string& what, int scale, bool
 void KitchenTest() {
   AddBenchScene({"kitchen-test", "the test kitchen after 10 s: a customer ordering in the speech box, the HUD",
                  [](HeadlessRunner& runner) {
-                   ResetConfigAssets();
-                   GameplayHooks::Reset();
-                   ui::PointerInput::Reset();
                    RegisterKitchenTestScene(runner.runtime());
                    runner.Boot(kKitchenTestScene);
                    runner.Step(600);
                  },
-                 [] {
-                   GameplayHooks::Reset();
-                   platform::Services::Reset();
-                   ResetConfigAssets();
-                 }});
+                 {}});
 }
 
 bool RegisterAll() {
@@ -93,12 +82,13 @@ BenchWorld::BenchWorld(const std::string& sceneName) : scene_(FindBenchScene(sce
     std::fprintf(stderr, "no bench scene '%s'\n", sceneName.c_str());
     std::abort();
   }
-  Screen::SetSize(kWidth, kHeight);
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   sdl_ = SDL_CreateSoftwareRenderer(surface_);
   renderer_ = std::make_unique<sdl::SdlRenderer>(sdl_);
-  ui::UiMetrics::SetFontMetrics(renderer_->text().Metrics());  // as the app does
   runner_ = std::make_unique<HeadlessRunner>();
+  // the runtime's own screen and fonts, as the app sets them
+  Screen::SetSize(kWidth, kHeight);
+  ui::UiMetrics::SetFontMetrics(renderer_->text().Metrics());
   scene_->boot(*runner_);
   Render();  // rasterises what the frame needs
   Render();
@@ -108,11 +98,9 @@ BenchWorld::~BenchWorld() {
   list_ = DrawList{};
   runner_.reset();
   if (scene_->teardown) scene_->teardown();
-  ui::UiMetrics::Reset();
   renderer_.reset();
   SDL_DestroyRenderer(sdl_);
   SDL_FreeSurface(surface_);
-  Screen::Reset();
 }
 
 DrawList& BenchWorld::Build() {
