@@ -58,6 +58,7 @@ class SdlApp {
   std::string error_;
   bool videoInit_ = false;
   DrawList list_;
+  int unloadRequestsSeen_ = 0;
 };
 
 }  // namespace engine::sdl
