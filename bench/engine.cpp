@@ -63,7 +63,7 @@ class Owner : public engine::Component {
 };
 
 // Out of line, so that an instruction count can be taken of it alone
-// (valgrind --tool=callgrind --toggle-collect='*DestroyAll*').
+// (bench/callgrind, or valgrind --tool=callgrind --toggle-collect='*DestroyAll*').
 [[gnu::noinline]] void DestroyAll(engine::Runtime& rt, const std::vector<engine::GameObject*>& objs) {
   for (auto* g : objs) engine::Destroy(g);
   rt.Step();  // the destroy queue runs at the frame's end
@@ -95,6 +95,7 @@ void BM_DestroyObjectsWithTweenAndRoutine(benchmark::State& state) {
   if (instructions.available())
     state.counters["instructions/object"] =
         static_cast<double>(instructions.total()) / static_cast<double>(state.iterations() * n);
+  instructions.Dump("DestroyObjects/" + std::to_string(n) + " objects", state.iterations());
 }
 BENCHMARK(BM_DestroyObjectsWithTweenAndRoutine)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
@@ -113,6 +114,7 @@ void BM_FrameWithObjectsWithTweenAndRoutine(benchmark::State& state) {
   if (instructions.available())
     state.counters["instructions/object"] =
         static_cast<double>(instructions.total()) / static_cast<double>(state.iterations() * n);
+  instructions.Dump("FrameWithObjects/" + std::to_string(n) + " objects", state.iterations());
 }
 BENCHMARK(BM_FrameWithObjectsWithTweenAndRoutine)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 

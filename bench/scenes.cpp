@@ -7,7 +7,9 @@
 //                     as a hand-written loop would make them: the same
 //                     textures, rectangles, vertices, clips and the composited
 //                     pixels of masked runs, without the engine
-// The `allocs` counter is the heap allocations (operator new) per frame.
+// The `allocs` counter is the heap allocations (operator new) per frame and
+// `instructions` the user-space instructions retired per frame (steadier than
+// time on a shared machine; absent where perf events are not allowed).
 // Pick scenes with --benchmark_filter, e.g. --benchmark_filter=kitchen-test.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "bench/support/BenchScenes.h"
+#include "bench/support/Instructions.h"
 #include "engine/Log.h"
 #include "engine/RenderWorld.h"
 
@@ -225,37 +228,54 @@ void Replay(SDL_Renderer* r, const std::vector<Op>& ops) {
   SDL_RenderFlush(r);
 }
 
-void Counters(benchmark::State& state, long long allocs, const bench::BenchWorld& w) {
-  state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(std::max<long long>(1, state.iterations()));
-  (void)w;
+void Instructions(benchmark::State& state, const bench::InstructionCounter& instructions, const std::string& label) {
+  const double frames = static_cast<double>(std::max<long long>(1, state.iterations()));
+  if (instructions.available()) state.counters["instructions"] = static_cast<double>(instructions.total()) / frames;
+  instructions.Dump(label, state.iterations());
+}
+
+void Counters(benchmark::State& state, long long allocs, const bench::InstructionCounter& instructions,
+              const std::string& label) {
+  const double frames = static_cast<double>(std::max<long long>(1, state.iterations()));
+  state.counters["allocs"] = static_cast<double>(allocs) / frames;
+  Instructions(state, instructions, label);
 }
 
 void Headless(benchmark::State& state, const std::string& scene) {
   bench::BenchWorld w(scene);
   w.runner().Step();
   w.Build();
+  bench::InstructionCounter instructions;
   long long before = g_allocs.load();
+  instructions.Start();
   for (auto _ : state) {
     w.runner().Step();
     benchmark::DoNotOptimize(w.Build().world.size());
   }
-  Counters(state, g_allocs.load() - before, w);
+  instructions.Stop();
+  Counters(state, g_allocs.load() - before, instructions, "Headless/" + scene);
 }
 
 void DrawListOnly(benchmark::State& state, const std::string& scene) {
   bench::BenchWorld w(scene);
   w.Build();
+  bench::InstructionCounter instructions;
   long long before = g_allocs.load();
+  instructions.Start();
   for (auto _ : state) benchmark::DoNotOptimize(w.Build().world.size());
-  Counters(state, g_allocs.load() - before, w);
+  instructions.Stop();
+  Counters(state, g_allocs.load() - before, instructions, "DrawList/" + scene);
   state.counters["items"] = static_cast<double>(w.list().world.size() + w.list().ui.size());
 }
 
 void Software(benchmark::State& state, const std::string& scene) {
   bench::BenchWorld w(scene);
+  bench::InstructionCounter instructions;
   long long before = g_allocs.load();
+  instructions.Start();
   for (auto _ : state) w.Render();
-  Counters(state, g_allocs.load() - before, w);
+  instructions.Stop();
+  Counters(state, g_allocs.load() - before, instructions, "Software/" + scene);
   const auto& s = w.renderer().stats();
   state.counters["sprites"] = s.sprites;
   state.counters["texts"] = s.texts;
@@ -265,8 +285,12 @@ void Software(benchmark::State& state, const std::string& scene) {
 void RawSdl(benchmark::State& state, const std::string& scene) {
   bench::BenchWorld w(scene);
   std::vector<Op> ops = Record(w);
+  bench::InstructionCounter instructions;
+  instructions.Start();
   for (auto _ : state) Replay(w.sdl(), ops);
+  instructions.Stop();
   state.counters["calls"] = static_cast<double>(ops.size());
+  Instructions(state, instructions, "RawSdl/" + scene);
 }
 
 bool Register() {

@@ -171,12 +171,13 @@ class SkeletonInstance {
 
  private:
   struct Piece {
-    std::string sprite;
+    const std::string* sprite;  // the attachment's, in data_
     Matrix4 local;  // skeleton space
     Vector2 size;
     Color color;
   };
-  std::vector<Piece> Pieces() const;
+  // The pose's pieces, into a kept vector (a steady frame allocates nothing).
+  const std::vector<Piece>& Pieces() const;
   MeshData OutlineMesh() const;
   template <typename Base>
   void AppendItems(Base base, const Matrix4& toWorld, DrawItemSink& out) const;
@@ -184,6 +185,7 @@ class SkeletonInstance {
   std::shared_ptr<const SkeletonData> data_;
   Skeleton skeleton_;
   AnimationState state_;
+  mutable std::vector<Piece> pieces_;
 };
 
 }  // namespace engine

@@ -4,15 +4,30 @@
 
 namespace engine {
 
+void SpriteRenderer::ReadInfo() const {
+  const uint64_t v = Sprites::Version();
+  if (infoVersion_ == v) return;
+  if (sprite_.empty()) {
+    naturalSize_ = {1, 1};
+    pivot_ = {0.5f, 0.5f};
+  } else {
+    const SpriteInfo& info = Sprites::Get(sprite_);
+    naturalSize_ = info.size();
+    pivot_ = info.pivot;
+  }
+  infoVersion_ = v;
+}
+
 Vector2 SpriteRenderer::size() const {
   if (drawMode_ != SpriteDrawMode::Simple) return size_;
-  if (sprite_.empty()) return {1, 1};
-  return Sprites::Get(sprite_).size();
+  ReadInfo();
+  return naturalSize_;
 }
 
 Rect SpriteRenderer::bounds() const {
   Vector2 s = size();
-  Vector2 pv = sprite_.empty() ? Vector2{0.5f, 0.5f} : Sprites::Get(sprite_).pivot;
+  ReadInfo();
+  const Vector2 pv = pivot_;
   Matrix4 m = transform().LocalToWorld();
   float x0 = -pv.x * s.x, y0 = -pv.y * s.y, x1 = x0 + s.x, y1 = y0 + s.y;
   Vector3 c[4] = {m.MultiplyPoint({x0, y0, 0}), m.MultiplyPoint({x1, y0, 0}), m.MultiplyPoint({x1, y1, 0}),
@@ -32,7 +47,10 @@ void SpriteRenderer::AppendDrawItems(DrawItemSink& out) const {
   d.kind = DrawKind::Sprite;
   d.sprite = sprite_;
   d.size = size();
-  if (!sprite_.empty()) d.pivot = Sprites::Get(sprite_).pivot;
+  if (!sprite_.empty()) {
+    ReadInfo();
+    d.pivot = pivot_;
+  }
   d.color = material_.color;
   d.flipX = flipX_;
   d.flipY = flipY_;

@@ -7,6 +7,13 @@
 
 #include <cstring>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_CALLGRIND 1
+#else
+#define BENCH_CALLGRIND 0
+#endif
+
 namespace bench {
 
 InstructionCounter::InstructionCounter() {
@@ -23,20 +30,46 @@ InstructionCounter::InstructionCounter() {
 
 InstructionCounter::~InstructionCounter() {
   if (fd_ >= 0) close(fd_);
+#if BENCH_CALLGRIND
+  if (collecting_) CALLGRIND_TOGGLE_COLLECT;
+#endif
 }
 
 void InstructionCounter::Start() {
   if (fd_ >= 0) ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+#if BENCH_CALLGRIND
+  if (RUNNING_ON_VALGRIND && !collecting_) {
+    CALLGRIND_TOGGLE_COLLECT;
+    collecting_ = true;
+  }
+#endif
 }
 
 void InstructionCounter::Stop() {
   if (fd_ >= 0) ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+#if BENCH_CALLGRIND
+  if (collecting_) {
+    CALLGRIND_TOGGLE_COLLECT;
+    collecting_ = false;
+  }
+#endif
 }
 
 int64_t InstructionCounter::total() const {
   int64_t v = 0;
   if (fd_ < 0 || read(fd_, &v, sizeof v) != static_cast<ssize_t>(sizeof v)) return 0;
   return v;
+}
+
+void InstructionCounter::Dump(const std::string& label, int64_t frames) const {
+#if BENCH_CALLGRIND
+  if (!RUNNING_ON_VALGRIND) return;
+  const std::string what = label + " frames=" + std::to_string(frames);
+  CALLGRIND_DUMP_STATS_AT(what.c_str());
+#else
+  (void)label;
+  (void)frames;
+#endif
 }
 
 }  // namespace bench

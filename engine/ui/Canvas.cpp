@@ -59,10 +59,11 @@ Canvas* Canvas::rootCanvas() {
 float Canvas::scaleFactor() const {
   const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
   if (root != this) return root->scaleFactor();
-  for (auto* s : gameObject()->GetComponents<CanvasScaler>())
-    if (s->enabled())
-      return s->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
-  return 1.0f;
+  const CanvasScaler* scaler = nullptr;
+  gameObject()->ForEachComponent<CanvasScaler>([&scaler](CanvasScaler* s) {
+    if (!scaler && s->enabled()) scaler = s;
+  });
+  return scaler ? scaler->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}) : 1.0f;
 }
 
 int Canvas::renderOrder() const {
@@ -100,6 +101,24 @@ void Canvas::LateUpdate() {
   if (isRootCanvas()) UpdateCanvas();
 }
 
+// Every canvas of a runtime, in creation order: finding them costs the
+// canvases, not every component of the scene.
+struct Canvas::Registry {
+  std::vector<Canvas*> all;
+};
+
+Canvas::Canvas() : registry_(Services::Current().GetShared<Registry>()) { registry_->all.push_back(this); }
+
+Canvas::~Canvas() { std::erase(registry_->all, this); }
+
+void Canvas::Active(std::vector<Canvas*>& out) {
+  out.clear();
+  auto* rt = Runtime::CurrentOrNull();
+  if (!rt) return;
+  for (Canvas* c : rt->services().Get<Registry>().all)
+    if (!c->IsDestroyed() && c->gameObject() && c->gameObject()->activeInHierarchy()) out.push_back(c);
+}
+
 void Canvas::ForceUpdateCanvases() {
   auto* rt = Runtime::CurrentOrNull();
   if (!rt) return;
@@ -110,7 +129,7 @@ void Canvas::ForceUpdateCanvases() {
   std::vector<Canvas*>& spare = rt->services().Get<Spare>().canvases;
   std::vector<Canvas*> canvases;
   canvases.swap(spare);
-  rt->FindObjectsOfType(canvases);
+  Active(canvases);
   for (auto* c : canvases)
     if (c->enabled() && c->isRootCanvas()) c->UpdateCanvas();
   canvases.clear();
@@ -124,10 +143,7 @@ std::vector<Canvas*> Canvas::DrawOrder() {
 }
 
 void Canvas::DrawOrder(std::vector<Canvas*>& out) {
-  out.clear();
-  auto* rt = Runtime::CurrentOrNull();
-  if (!rt) return;
-  rt->FindObjectsOfType(out);
+  Active(out);
   std::erase_if(out, [](Canvas* c) { return !(c->enabled() && (c->isRootCanvas() || c->overrideSorting())); });
   // insertion sort: stable, in place, and the canvases are few
   for (size_t i = 1; i < out.size(); ++i)
