@@ -145,10 +145,11 @@ class AnimationState {
 
 class Renderer;
 
-// A skeleton with its animation state and how it is drawn: each attachment of
-// the skin as a sprite (slot colour x skeleton colour), moved by the playing
-// animations' procedural motion; or, with an outline, the skin's sprite
-// stretched over the ring of bones.
+// A skeleton with its animation state and how it is drawn, slot by slot in
+// draw order: each attachment of the skin as a sprite (slot colour x skeleton
+// colour), moved by the playing animations' procedural motion; a slot with a
+// skinned mesh (or the outline's fan) as that mesh posed by the bones, with
+// the skin's picture for the slot.
 class SkeletonInstance {
  public:
   SkeletonInstance() = default;
@@ -168,6 +169,10 @@ class SkeletonInstance {
   void AppendDrawItems(const Renderer& renderer, const Matrix4& toWorld, DrawItemSink& out) const;
   // The current pose as one mesh (textured sections per attachment).
   MeshData BakeMesh() const;
+  // Every bone to one mode (Follow: back under the animations' poses).
+  void SetBonesMode(BoneMode mode) {
+    for (auto& b : skeleton_.bones()) b.mode = mode;
+  }
 
  private:
   struct Piece {
@@ -175,10 +180,12 @@ class SkeletonInstance {
     Matrix4 local;  // skeleton space
     Vector2 size;
     Color color;
+    int slot = 0;
   };
   // The pose's pieces, into a kept vector (a steady frame allocates nothing).
   const std::vector<Piece>& Pieces() const;
-  MeshData OutlineMesh() const;
+  bool SlotHasMesh(int slot) const;
+  MeshData SkinnedMesh(const SkinnedMeshData& mesh) const;
   template <typename Base>
   void AppendItems(Base base, const Matrix4& toWorld, DrawItemSink& out) const;
 

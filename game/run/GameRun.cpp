@@ -15,12 +15,15 @@
 #include "engine/Log.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
 #include "game/dev/burger/BurgerSpritesScene.h"
+#include "game/dev/pizza/PizzaStationsScene.h"
 #include "game/dev/PopupTestScene.h"
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
+#include "game/dev/meta/LiveFeaturesScene.h"
 #include "game/GameComposition.h"
 #include "platform/Services.h"
 
@@ -34,6 +37,13 @@ class SdlBrowser : public platform::IBrowser {
     engine::Log::Warning(std::string("Could not open the address: ") + SDL_GetError());
     return false;
   }
+};
+
+// The device clipboard of a game in a window.
+class SdlClipboard : public platform::IClipboard {
+ public:
+  bool SetText(const std::string& text) override { return engine::sdl::SetClipboardText(text); }
+  std::string GetText() const override { return engine::sdl::GetClipboardText(); }
 };
 
 // Saves, assets and scenes of one runtime.
@@ -50,6 +60,8 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
   RegisterBurgerSpritesScene(rt);
+  RegisterPizzaStationsScene(rt);
+  RegisterLiveFeaturesScenes(rt);
 }
 
 // The error that stopped the start-up, or "" (the game is running, or a
@@ -131,6 +143,7 @@ int RunWindow(const engine::LaunchOptions& opts) {
   }
   Setup(rt, opts);
   platform::Services::SetBrowser(std::make_shared<SdlBrowser>());
+  platform::Services::SetClipboard(std::make_shared<SdlClipboard>());
   rt.LoadSceneNow(FirstScene(opts, rt));
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
