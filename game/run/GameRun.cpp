@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlClipboard.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
+#include "app/startup/StartMode.h"
 #include "game/dev/burger/BurgerSpritesScene.h"
 #include "game/dev/pizza/PizzaStationsScene.h"
 #include "game/dev/PopupTestScene.h"
@@ -56,6 +57,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   CompositionOptions co;
   co.dataDir = dataDir;
   ComposeGame(rt, co);
+  if (opts.mode) SetStartMode(*opts.mode == "pizza" ? EGameMode::Pizza : EGameMode::Burger);
   RegisterRenderTestScene(rt);
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
