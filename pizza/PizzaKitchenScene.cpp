@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameplayEnums.h"
+#include "gameplay/GameplayHooks.h"
 #include "gameplay/counter/EmojiController.h"
 #include "gameplay/counter/MaskedSkeleton.h"
 #include "gameplay/touch/TouchController.h"
@@ -99,6 +100,7 @@ PizzaOrderScene* BuildCounter() {
     customer->skel = engine::Ref<engine::SkeletonAnimation>(skel);
     customer->SetCustomer(look);
     counter->lstCustomer.push_back(engine::Ref<Customer>(customer));
+    go->SetActive(false);  // shown while at the counter
   }
 
   Sprite("Counter Front", picture, "counter/counter_front", {0, -6.8f, 0}, kOrderScene, 20, inside);
@@ -243,6 +245,8 @@ void BuildPizzaKitchenScene() {
 }
 
 void RegisterPizzaScene(engine::Runtime& rt) {
+  // The scene flow starts the kitchen loop of a loaded kitchen scene.
+  RegisterKitchenStartup();
   rt.RegisterScene(Constant::SCENE_PIZZA, [](engine::Scene&) { BuildPizzaKitchenScene(); });
 }
 

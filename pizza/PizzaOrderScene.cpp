@@ -185,19 +185,30 @@ void PizzaOrderScene::StartOrder(bool reTake) {
   StartRoutine(IEWalkIn(reTake));
 }
 
+void PizzaOrderScene::LetLeave(Customer* customer, std::function<void()> done) {
+  engine::Ref<Customer> ref(customer);
+  customer->DeactiveCustomer([ref, done] {
+    // Only the customer at the counter is shown.
+    if (Customer* c = ref.Get(); c && !c->IsActive()) c->gameObject()->SetActive(false);
+    if (done) done();
+  });
+}
+
 engine::Routine PizzaOrderScene::IEWalkIn(bool reTake) {
   Customer* leaving = lastCustomer_.Get();
   if (leaving && leaving->IsActive()) {
     DebugCustom::Log("Last Customer is still active");
-    leaving->DeactiveCustomer(nullptr);
+    LetLeave(leaving, nullptr);
   }
   PlayGameplaySfx(ESfx::SoundCustomerWalkIn);
-  co_await engine::WaitSeconds(1.0f);
   std::vector<Customer*> others;
   for (auto& c : lstCustomer)
     if (c && c.Get() != lastCustomer_.Get()) others.push_back(c.Get());
   if (others.empty()) co_return;
   Customer* next = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
+  // Shown (and started) ahead of its walk-in.
+  next->gameObject()->SetActive(true);
+  co_await engine::WaitSeconds(1.0f);
   lastCustomer_ = engine::Ref<Customer>(next);
   bool arrived = false;
   next->ActiveCustomer([&arrived] { arrived = true; });
@@ -273,7 +284,7 @@ void PizzaOrderScene::CompleteOrder(int, int, int, int, int profit) {
       k->ChangeState(EPizzaState::Order);
     }
   };
-  if (Customer* customer = lastCustomer_.Get()) customer->DeactiveCustomer(done);
+  if (Customer* customer = lastCustomer_.Get()) LetLeave(customer, done);
   else done();
 }
 

@@ -77,6 +77,7 @@ class PizzaOrderScene : public OrderScene {
  private:
   engine::Routine IEWait(std::function<bool()> until);
   engine::Routine IEWalkIn(bool reTake);
+  void LetLeave(Customer* customer, std::function<void()> done);
   void AfterReaction();
 
   engine::Ref<Customer> lastCustomer_;

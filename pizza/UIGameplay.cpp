@@ -620,17 +620,17 @@ UIGameplay* BuildPizzaHud(GameObject* canvas) {
   top->SetRaycastTarget(false);
   Text* count = Label("TxtPizzaCount", top->gameObject(), {-380, 0}, {240, 100}, 52);
 
-  Image* local = UiStyle::MakePanel("LocalCoinBar", top->gameObject(), {-40, 0}, {300, 96}, UiStyle::kBarBg);
-  Image* localIcon = UiStyle::MakeImage("Icon", local->gameObject(), {-110, 0}, {80, 80}, "ui/icon_coin");
+  Image* local = UiStyle::MakePanel("LocalCoinBar", top->gameObject(), {-40, 0}, {300, 96}, "hud/pill");
+  Image* localIcon = UiStyle::MakeImage("Icon", local->gameObject(), {-112, 2}, {96, 96}, "hud/coin");
   auto* localBar = local->gameObject()->AddComponent<LocalCoinBar>();
   localBar->icon = engine::Ref<Image>(localIcon);
-  localBar->txtCoin = engine::Ref<Text>(Label("TxtCoin", local->gameObject(), {30, 0}, {200, 90}, 48));
+  localBar->txtCoin = engine::Ref<Text>(Label("TxtCoin", local->gameObject(), {30, 2}, {200, 80}, 46, UiStyle::TextBrown()));
 
-  Image* global = UiStyle::MakePanel("GlobalCoinBar", top->gameObject(), {300, 0}, {300, 96}, UiStyle::kBarBg);
-  Image* globalIcon = UiStyle::MakeImage("Icon", global->gameObject(), {-110, 0}, {80, 80}, "ui/icon_coin");
+  Image* global = UiStyle::MakePanel("GlobalCoinBar", top->gameObject(), {300, 0}, {300, 96}, "hud/pill");
+  Image* globalIcon = UiStyle::MakeImage("Icon", global->gameObject(), {-112, 2}, {96, 96}, "hud/coin");
   auto* globalBar = global->gameObject()->AddComponent<GlobalCoinBar>();
   globalBar->icon = engine::Ref<Image>(globalIcon);
-  globalBar->txtCoin = engine::Ref<Text>(Label("TxtCoin", global->gameObject(), {30, 0}, {200, 90}, 48));
+  globalBar->txtCoin = engine::Ref<Text>(Label("TxtCoin", global->gameObject(), {30, 2}, {200, 80}, 46, UiStyle::TextBrown()));
 
   // Counter layout: dough bar and customers under the top bar; quest button.
   engine::ui::Button* doughBtn =
