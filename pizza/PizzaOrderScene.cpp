@@ -85,23 +85,21 @@ void PizzaOrderScene::ChangeSceneDone(bool active) {
     if (tutorial && !tutorial->IsCompleteTutFirstPizzaComplete() && box && box->Active())
       if (engine::GameObject* hand = tutHandDelivery.Get()) hand->SetActive(true);
   } else if (state == EPizzaState::Order && kitchen) {
-    engine::Ref<PizzaOrderScene> self(this);
-    kitchen->DoWaitAction(orderStartDelay, [self] {
-      PizzaOrderScene* me = self.Get();
-      if (!me) return;
-      PizzaTutorialController* t = Tutorial();
-      if (!t || t->IsCompleteTutFirstJoin()) {
-        me->StartOrder(false);
-        return;
-      }
-      t->SetCompleteTutFirstJoin();
-      if (GameplayPizza* k = Kitchen())
-        k->DoWaitAction(1.0f, [self] {
-          if (PizzaOrderScene* m = self.Get()) m->StartOrder(false);
-        });
-    });
+    // The counter's own routine: a second report replaces the first wait.
+    StopAllRoutines();
+    StartRoutine(IEOrderDelay());
   }
   if (kitchen) kitchen->StopTimer();
+}
+
+engine::Routine PizzaOrderScene::IEOrderDelay() {
+  co_await engine::WaitSeconds(orderStartDelay);
+  PizzaTutorialController* tutorial = Tutorial();
+  if (tutorial && !tutorial->IsCompleteTutFirstJoin()) {
+    tutorial->SetCompleteTutFirstJoin();
+    co_await engine::WaitSeconds(1.0f);
+  }
+  StartOrder(false);
 }
 
 engine::Routine PizzaOrderScene::IEWait(std::function<bool()> until) {
@@ -155,6 +153,10 @@ void PizzaOrderScene::StartOrder(bool reTake) {
   PizzaController* progress = Progress();
   if (!kitchen || !progress || kitchen->PizzaState != EPizzaState::Order) return;
   StopAllRoutines();
+  // A walk-in cut short leaves nobody half shown.
+  if (Customer* walker = walking_.Get(); walker && walker != lastCustomer_.Get() && !walker->IsActive())
+    walker->gameObject()->SetActive(false);
+  walking_ = {};
   waiting_ = false;
   if (CheckEnoughDoughPlay()) return;
   if (CheckMaxLevelPlay()) return;
@@ -208,8 +210,10 @@ engine::Routine PizzaOrderScene::IEWalkIn(bool reTake) {
   Customer* next = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
   // Shown (and started) ahead of its walk-in.
   next->gameObject()->SetActive(true);
+  walking_ = engine::Ref<Customer>(next);
   co_await engine::WaitSeconds(1.0f);
   lastCustomer_ = engine::Ref<Customer>(next);
+  walking_ = {};
   bool arrived = false;
   next->ActiveCustomer([&arrived] { arrived = true; });
   co_await engine::WaitUntil([&arrived] { return arrived; });

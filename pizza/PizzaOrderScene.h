@@ -77,10 +77,12 @@ class PizzaOrderScene : public OrderScene {
  private:
   engine::Routine IEWait(std::function<bool()> until);
   engine::Routine IEWalkIn(bool reTake);
+  engine::Routine IEOrderDelay();
   void LetLeave(Customer* customer, std::function<void()> done);
   void AfterReaction();
 
   engine::Ref<Customer> lastCustomer_;
+  engine::Ref<Customer> walking_;  // shown for its walk-in, not yet at the counter
   PizzaPayout lastPayout_;
   EFeedback lastFeedback_ = EFeedback::Good;
   int deliveries_ = 0;

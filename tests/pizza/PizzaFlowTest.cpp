@@ -70,6 +70,7 @@ class PizzaFlowTest : public PizzaTest {
     for (int i = 0; i < 2; ++i) {
       auto* c = engine::GameObject::Create("Customer " + std::to_string(i))->AddComponent<Customer>();
       counter_->lstCustomer.push_back(engine::Ref<Customer>(c));
+      c->gameObject()->SetActive(false);  // shown while at the counter, as the scene builds them
     }
     kitchen_->scenePizzaOrder = engine::Ref<PizzaOrderScene>(counter_);
     engine::GameObject* canvas = engine::ui::CreateUiObject("Canvas");
@@ -193,6 +194,20 @@ TEST_F(PizzaFlowTest, TheCounterHoldsForDoughBeforeCoinsAndNoCustomerComes) {
   Seconds(3.5f);
   EXPECT_TRUE(CustomerIn());
   EXPECT_EQ(kitchen_->PizzaState, EPizzaState::Empty) << "2 s after the order is accepted";
+}
+
+TEST_F(PizzaFlowTest, TwoReportsOfTheCounterInViewStartOneCustomer) {
+  kitchen_->ChangeState(EPizzaState::Order);
+  counter_->ChangeSceneDone(true);
+  Seconds(0.5f);
+  counter_->ChangeSceneDone(true);
+  Seconds(1.5f);
+  EXPECT_FALSE(CustomerIn()) << "the first visit waits one more second";
+  Seconds(5.0f);
+  EXPECT_EQ(std::count_if(counter_->lstCustomer.begin(), counter_->lstCustomer.end(),
+                          [](const engine::Ref<Customer>& c) { return c->gameObject()->activeSelf(); }),
+            1);
+  EXPECT_EQ(kitchen_->PizzaState, EPizzaState::Empty);
 }
 
 TEST_F(PizzaFlowTest, DueUnlocksShowOneAfterAnotherBeforeTheCustomer) {
