@@ -1,6 +1,7 @@
 #include "pizza/UIGameplay.h"
 
 #include "app/data/IController.h"
+#include "app/startup/GameManager.h"
 #include "app/wallet/PlayerResourceLocal.h"
 #include "core/Helper.h"
 #include "core/sound/AudioManager.h"
@@ -468,6 +469,9 @@ engine::Routine UIGameplay::IESetup() {
     });
   }
   OnPizzaUpdate();
+  GameManager* game = GameManager::Instance();
+  if (GameObject* hack = btnHack.Get())
+    hack->SetActive(game && game->BuildType() != EBuildType::Publish && game->hackMode);
   engine::Ref<UIGameplay> self(this);
   if (GameplayManager* gm = GameplayManager::Instance())
     gm->DoWaitAction(splashHold, [self] {
@@ -567,6 +571,10 @@ void UIGameplay::HackCoin(const std::string& input) {
   const int n = Helper::ParseInt(input);
   if (n <= 0) return;
   if (PizzaController* progress = Progress()) progress->HackCoin(n);
+}
+
+void UIGameplay::ToggleHackPanel() {
+  if (GameObject* panel = hackPanel.Get()) panel->SetActive(!panel->activeSelf());
 }
 
 void UIGameplay::ShowKitchenLayout(bool kitchenInFront) {
@@ -759,6 +767,29 @@ UIGameplay* BuildPizzaHud(GameObject* canvas) {
   hud->coinBar = engine::Ref<GameObject>(local->gameObject());
   hud->walletBar = engine::Ref<GameObject>(global->gameObject());
   OnClick(preview, hud, &UIGameplay::OnClickPreview);
+
+  // The developer panel: more dough, the next unlock, coins, the next pizza.
+  engine::ui::Button* hack = UiStyle::MakeButton("BtnHack", root, {440, -320}, {120, 90}, "ui/button_grey", "Dev");
+  Anchored(hack->gameObject(), {0.5f, 1.0f});
+  Image* panel = UiStyle::MakePanel("Hack Panel", root, {0, -420}, {980, 130}, UiStyle::kPanelDark);
+  Anchored(panel->gameObject(), {0.5f, 1.0f});
+  engine::Ref<UIGameplay> ref(hud);
+  auto hackButton = [&](const std::string& caption, float x, std::function<void(UIGameplay&)> action) {
+    engine::ui::Button* b = UiStyle::MakeButton("Btn" + caption, panel->gameObject(), {x, 0}, {220, 100},
+                                                "ui/button_blue", caption, 36);
+    b->onClick.AddListener([ref, action] {
+      if (UIGameplay* h = ref.Get()) action(*h);
+    });
+  };
+  hackButton("Dough", -360, [](UIGameplay& h) { h.AddDough(); });
+  hackButton("Unlock", -120, [](UIGameplay& h) { h.UnlockIngredient(); });
+  hackButton("Coin", 120, [](UIGameplay& h) { h.HackCoin("1000"); });
+  hackButton("Done", 360, [](UIGameplay& h) { h.CompleteOrder(); });
+  panel->gameObject()->SetActive(false);
+  hack->gameObject()->SetActive(false);
+  OnClick(hack, hud, &UIGameplay::ToggleHackPanel);
+  hud->btnHack = engine::Ref<GameObject>(hack->gameObject());
+  hud->hackPanel = engine::Ref<GameObject>(panel->gameObject());
   return hud;
 }
 

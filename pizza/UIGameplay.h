@@ -219,7 +219,8 @@ class UIGameplay : public Singleton<UIGameplay>, public IGameplayScreen {
   engine::Ref<engine::ui::Image> splash;
   engine::Ref<PopupUnlockIngredient> popupUnlockIngredient;
   engine::Ref<engine::GameObject> btnPreview;
-  engine::Ref<engine::GameObject> btnHack;
+  engine::Ref<engine::GameObject> btnHack;    // shown in developer mode only
+  engine::Ref<engine::GameObject> hackPanel;  // its buttons
   engine::Ref<engine::GameObject> customerCountBar;
   engine::Ref<engine::GameObject> btnQuest;
   engine::Ref<DoughBar> doughBar;
@@ -247,6 +248,7 @@ class UIGameplay : public Singleton<UIGameplay>, public IGameplayScreen {
   void UnlockIngredient();
   void JumpToOder(const std::string& input);
   void HackCoin(const std::string& input);
+  void ToggleHackPanel();
 
   // The counter's switches: the kitchen in front shows the preview button,
   // the counter the dough bar and the quest button.
