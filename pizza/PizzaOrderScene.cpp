@@ -325,8 +325,8 @@ void FilledPizzaBox::StartDrag() {
   PizzaTutorialController* tutorial = Tutorial();
   if (tutorial && !tutorial->IsCompleteTutFirstPizzaComplete()) {
     const bool peperoni = tutorial->IsCompleteTutPeperoni();
+    // Every step but the pepperoni one is done (in memory; saved with the pizza).
     tutorial->SetAllComplete();
-    tutorial->cachedData.tutFirstPizzaComplete = false;
     tutorial->cachedData.tutPeperoni = peperoni;
     if (auto* counter = engine::FindObjectOfType<PizzaOrderScene>())
       if (engine::GameObject* hand = counter->tutHandDelivery.Get()) hand->SetActive(false);

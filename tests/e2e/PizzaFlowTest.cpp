@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 #include "app/data/IController.h"
@@ -120,6 +121,13 @@ TEST_F(E2EPizzaFlow, FromTheHomeScreenThreePizzasAreMadeDeliveredPaidAndBooked) 
     const int back = firstTaken ? static_cast<int>((engine::Clock::UtcNowSeconds() - firstTaken) / refill) : 0;
     return std::min(PizzaController::maxValidDough, PizzaController::maxValidDough - used + back);
   };
+  // The first pizza's tutorial: its banners and the delivery hand.
+  std::set<std::string> banners;
+  bool deliveryHand = false;
+  auto watchTutorial = [&] {
+    if (Quelt::UIBaner* b = Quelt::UIBaner::Instance(); b && b->IsActive() && b->txtBaner) banners.insert(b->txtBaner->text());
+    if (GameObject* hand = counter->tutHandDelivery.Get(); hand && hand->activeSelf()) deliveryHand = true;
+  };
   Customer* previous = nullptr;
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE("pizza " + std::to_string(n));
@@ -131,7 +139,7 @@ TEST_F(E2EPizzaFlow, FromTheHomeScreenThreePizzasAreMadeDeliveredPaidAndBooked) 
     previous = customer;
     ASSERT_NE(progress->currentOrder, nullptr);
     EXPECT_EQ(progress->GetValidDough(), expectedDough(n - 1));
-    ASSERT_TRUE(StepUntil([&] { watchDough(); return counter->DeliveriesScored() == n; }, 180.0f))
+    ASSERT_TRUE(StepUntil([&] { watchDough(); watchTutorial(); return counter->DeliveriesScored() == n; }, 180.0f))
         << "state " << static_cast<int>(kitchen->PizzaState);
     const PizzaPayout payout = counter->LastPayout();
     EXPECT_GT(payout.paid, 0);
@@ -140,7 +148,13 @@ TEST_F(E2EPizzaFlow, FromTheHomeScreenThreePizzasAreMadeDeliveredPaidAndBooked) 
     runner.Step();
     EXPECT_EQ(Wallet(), progress->localCoin) << "the wallet equals the kitchen's coins after the order";
     EXPECT_EQ(progress->GetValidDough(), expectedDough(n)) << "one dough a pizza, refilled as the data says";
+    if (n == 1) {
+      EXPECT_GE(banners.size(), 3u) << "the first pizza's banners";
+      EXPECT_TRUE(deliveryHand) << "the hand points at the box for the first delivery";
+      deliveryHand = false;
+    }
   }
+  EXPECT_FALSE(deliveryHand) << "no delivery hand after the first pizza";
   EXPECT_TRUE(StepUntil([&] { return script->Finished(); }, 5.0f));
   UIGameplay* hud = UIGameplay::Instance();
   ASSERT_NE(hud, nullptr);
