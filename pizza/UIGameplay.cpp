@@ -313,18 +313,37 @@ void BoosterUI::OnBoosterUpdate() {
   OnGameTick();
 }
 
+void BoosterUI::TweenWidth(float to) {
+  GameObject* r = collapseRect.Get();
+  if (!r) return;
+  if (GameObject* b = btnCollapse.Get()) b->SetActive(false);
+  if (GameObject* b = btnExpand.Get()) b->SetActive(false);
+  r->SetActive(true);
+  auto* rt = engine::ui::RectTransform::Of(r);
+  engine::Ref<BoosterUI> self(this);
+  engine::Tweens::Kill(r);
+  engine::Tweens::To([rt] { return rt->sizeDelta().x; }, [rt](float w) { rt->SetSizeDelta({w, rt->sizeDelta().y}); },
+                     to, 0.5f)
+      .SetEase(engine::Ease::OutBack)
+      .SetTarget(r)
+      .OnComplete([self, to] {
+        BoosterUI* me = self.Get();
+        if (!me) return;
+        me->SetWidth(to);
+        me->OnDoughUpdate();
+      });
+}
+
 void BoosterUI::OnClickCollapse() {
   if (isMinimized) return;
   isMinimized = true;
-  SetWidth(0.0f);
-  OnDoughUpdate();
+  TweenWidth(0.0f);
 }
 
 void BoosterUI::OnClickExpand() {
   if (!isMinimized) return;
   isMinimized = false;
-  SetWidth(startX);
-  OnDoughUpdate();
+  TweenWidth(startX);
 }
 
 void BoosterUI::OnDestroy() {

@@ -156,6 +156,8 @@ class BoosterUI : public engine::Component {
  private:
   engine::Routine IESetup();
   void SetWidth(float w);
+  // Over 0.5 s, eased out-back; the buttons swap at the end.
+  void TweenWidth(float to);
   CallbackList::Id doughListener_ = 0;
   CallbackList::Id boosterListener_ = 0;
 };

@@ -174,6 +174,29 @@ TEST_F(PizzaFlowTest, TheFastBakeButtonShowsFromTheSixthCompletedPizzaUnlessTheB
   EXPECT_FALSE(button->IsActive());
 }
 
+TEST_F(PizzaFlowTest, TheBoosterPanelStartsCollapsedAndExpandsToTheThreeTimedBoosters) {
+  BoosterUI* panel = engine::FindObjectOfType<BoosterUI>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isMinimized);
+  EXPECT_FALSE(panel->btnExpand->activeSelf()) << "no boosters before the sixth pizza";
+  Pizza().cachedData.totalPizzaMade = 5;
+  Pizza().OnDoughUpdate.Invoke();
+  EXPECT_TRUE(panel->btnExpand->activeSelf());
+  panel->OnClickExpand();
+  Seconds(0.6f);
+  EXPECT_FALSE(panel->isMinimized);
+  EXPECT_TRUE(panel->btnCollapse->activeSelf());
+  EXPECT_FALSE(panel->btnExpand->activeSelf());
+  std::vector<EPizzaBooster> shown;
+  for (auto& s : panel->lstBoosterStatus)
+    if (s->gameObject()->activeSelf()) {
+      shown.push_back(s->boosterType);
+      EXPECT_TRUE(s->adsIcon->activeSelf());
+      EXPECT_EQ(s->txtTimer->text(), "");
+    }
+  EXPECT_EQ(shown, (std::vector<EPizzaBooster>{EPizzaBooster::FastBake, EPizzaBooster::AutoToping, EPizzaBooster::ExtraTips}));
+}
+
 TEST_F(PizzaFlowTest, TheCounterHoldsForDoughBeforeCoinsAndNoCustomerComes) {
   EmptyDough();
   Pizza().localCoin = 0;
