@@ -56,6 +56,12 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv) {
       if (const char* v = nonEmpty("--data-dir", "a folder")) o.dataDir = v;
     } else if (a == "--assets") {
       if (const char* v = nonEmpty("--assets", "a folder")) o.assetDir = v;
+    } else if (a == "--mode") {
+      if (const char* v = value("--mode")) {
+        const std::string m = v;
+        if (m == "burger" || m == "pizza") o.mode = m;
+        else o.error = "--mode needs burger or pizza, got '" + m + "'";
+      }
     } else if (a == "--scene") {
       if (const char* v = nonEmpty("--scene", "a scene name")) o.scene = v;
     } else if (a == "--size") {
@@ -90,6 +96,7 @@ std::string LaunchUsage() {
          "  --data-dir DIR      where saves live\n"
          "  --assets DIR        where assets are read from\n"
          "  --seed N            fix the random source\n"
+         "  --mode KITCHEN      start in the burger or the pizza kitchen\n"
          "  --scene NAME        open a developer test scene\n"
          "  --size WxH          window size in pixels (default 540x960)\n";
 }

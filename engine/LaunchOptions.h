@@ -14,6 +14,7 @@ struct LaunchOptions {
   std::optional<std::string> assetDir;  // where assets are read from
   std::optional<unsigned> seed;         // fixed random seed
   std::optional<std::string> scene;     // developer: open this test scene instead of the game
+  std::optional<std::string> mode;      // the kitchen the game starts in: "burger" or "pizza"
   int width = 540, height = 960;        // window size
   bool help = false;
   std::vector<std::string> unknown;     // arguments not understood (reported, then ignored)

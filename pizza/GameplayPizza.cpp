@@ -1,6 +1,12 @@
 #include "pizza/GameplayPizza.h"
 
+#include <algorithm>
+#include <string>
+
+#include "app/data/IController.h"
 #include "app/startup/DataSystem.h"
+#include "app/wallet/PackageResource.h"
+#include "app/wallet/PlayerResourceLocal.h"
 #include "core/DebugCustom.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -30,8 +36,14 @@ void GameplayPizza::OnDestroy() {
 engine::Routine GameplayPizza::IEInitGame() {
   co_await engine::WaitSeconds(0.1f);
   DataSystem::Get<DataIngredient>().GetData();
-  if (PizzaController* progress = PizzaController::Instance()) progress->InitFirstTime();
-  else engine::Log::Error("GameplayPizza: no PizzaController in the scene");
+  if (PizzaController* progress = PizzaController::Instance()) {
+    progress->InitFirstTime();
+    // The kitchen's coins start at the wallet's.
+    progress->localCoin = LocalCoin;
+    progress->onCoinUpdate.Invoke();
+  } else {
+    engine::Log::Error("GameplayPizza: no PizzaController in the scene");
+  }
   if (TutorialController* tutorial = TutorialController::Instance()) tutorial->InitFirstTime();
   co_await engine::WaitSeconds(0.1f);
 }
@@ -89,6 +101,22 @@ void GameplayPizza::ResetStations() {
     folded->ResetToStart();
   }
   if (PizzaCutter* wheel = pizza->pizzaCutter.Get()) wheel->ResetToStart();
+}
+
+void GameplayPizza::BookOrderProfit(int profit) {
+  PlayerResourceLocal& wallet = IController<PlayerResourceLocal>::Instance();
+  int amount = profit;
+  if (amount < 0) amount = std::max(amount, -wallet.GetCommonResource(ECommonResource::Coin));
+  PackageResource pack;
+  pack.AddResource(std::make_shared<CommonResource>(ECommonResource::Coin, amount));
+  pack.ReceiveResource(EResourceFrom::CompleteOrder, {});
+  LocalCoin = wallet.GetCommonResource(ECommonResource::Coin);
+  if (PizzaController* progress = PizzaController::Instance(); progress && progress->localCoin != LocalCoin) {
+    DebugCustom::Log("GameplayPizza: the kitchen's coins (" + std::to_string(progress->localCoin) +
+                         ") follow the wallet's (" + std::to_string(LocalCoin) + ")");
+    progress->localCoin = LocalCoin;
+    progress->onCoinUpdate.Invoke();
+  }
 }
 
 bool GameplayPizza::ForceShowSupportAction() {

@@ -22,6 +22,7 @@
 namespace Quelt::PizzaMode {
 
 class PizzaScene;
+class PizzaOrderScene;
 class PizzaDough;
 class PizzaBase;
 class PizzaDoughTable;
@@ -34,6 +35,7 @@ class GameplayPizza : public GameplayManager {
   engine::Ref<PizzaDough> pizzaDough;
   engine::Ref<PizzaBase> pizzaBase;
   engine::Ref<PizzaDoughTable> pizzaDoughTable;
+  engine::Ref<PizzaOrderScene> scenePizzaOrder;
 
   engine::Ref<IngredientBox> interactinIngredient;  // the selected bin, at most one
   CallbackList OnPizzaStateChange;                 // after every state change
@@ -51,6 +53,9 @@ class GameplayPizza : public GameplayManager {
   void OnTouchIngredient(IngredientBox* box);
   void UnSelectIngredient();
   void ResetPizza() { ChangeState(EPizzaState::Empty); }
+  // A completed order's profit into the wallet (the source the burger
+  // kitchen books an order with); the kitchen's coins then equal the wallet's.
+  void BookOrderProfit(int profit);
   // Every station back to its start before a new pizza.
   void ResetStations();
   // The booster offers of this kitchen show nothing and never call onClose.

@@ -7,6 +7,7 @@
 #include "pizza/DataPizzaCustomer.h"
 #include "pizza/DataTutorial.h"
 #include "pizza/PizzaKitchen.h"
+#include "pizza/PizzaKitchenScene.h"
 
 void RegisterPizzaLayer(engine::Runtime& rt) {
   using namespace Quelt::PizzaMode;
@@ -16,4 +17,5 @@ void RegisterPizzaLayer(engine::Runtime& rt) {
   DataSystem::RegisterAsset<DataBooster>();
   DataSystem::RegisterAsset<DataPizzaCustomer>();
   RegisterPizzaTemplates(rt);
+  RegisterPizzaScene(rt);
 }

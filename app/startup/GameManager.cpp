@@ -1,5 +1,8 @@
 #include "app/startup/GameManager.h"
 
+#include "app/startup/StartMode.h"
+#include "engine/Services.h"
+
 #include "app/quests/AchievementController.h"
 #include "app/services/AdsController.h"
 #include "app/AppHooks.h"
@@ -165,9 +168,27 @@ engine::Routine GameManager::IEInit() {
   if (LoadingPanel* lp = LoadingPanel::Instance()) co_await lp->EndLoading();
 
   // 11. Home for a player who has finished a day; the kitchen otherwise.
-  if (IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted) != 0) GoSceneHome();
-  else GoSceneGameplay();
+  if (std::optional<EGameMode> start = StartMode()) {
+    SetGameMode(*start);
+    GoSceneGameplay();
+  } else if (IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted) != 0) {
+    GoSceneHome();
+  } else {
+    GoSceneGameplay();
+  }
 }
+
+namespace {
+struct StartModeSlot {
+  std::optional<EGameMode> mode;
+};
+}  // namespace
+
+void SetStartMode(std::optional<EGameMode> mode) {
+  engine::Services::Current().Get<StartModeSlot>().mode = mode;
+}
+
+std::optional<EGameMode> StartMode() { return engine::Services::Current().Get<StartModeSlot>().mode; }
 
 void GameManager::Update() {
   if (!initilized_) return;

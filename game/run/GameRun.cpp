@@ -19,6 +19,7 @@
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/SceneFlow.h"
+#include "app/startup/StartMode.h"
 #include "game/dev/burger/BurgerSpritesScene.h"
 #include "game/dev/pizza/PizzaStationsScene.h"
 #include "game/dev/PopupTestScene.h"
@@ -57,6 +58,7 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   CompositionOptions co;
   co.dataDir = dataDir;
   ComposeGame(rt, co);
+  if (opts.mode) SetStartMode(*opts.mode == "pizza" ? EGameMode::Pizza : EGameMode::Burger);
   RegisterRenderTestScene(rt);
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);

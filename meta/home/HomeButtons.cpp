@@ -116,7 +116,23 @@ void HomePlayButton::OnClick() {
     return;
   }
   if (UIManager* ui = UIManager::Instance()) ui->CloseAllPopup();
-  if (GameManager* gm = GameManager::Instance()) gm->PlayGame();
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->SetGameMode(EGameMode::Burger);
+    gm->PlayGame();
+  }
+}
+
+void HomePizzaButton::OnClick() {
+  if (!platform::Services::Connectivity().IsOnline()) {
+    Popups::ShowPopupWarning({}, Helper::GetI2Translation("desc_no_internet"), Helper::GetI2Translation("txt_no_internet"),
+                             EButtonColor::Yellow, Helper::GetI2Translation("txt_ok"));
+    return;
+  }
+  if (UIManager* ui = UIManager::Instance()) ui->CloseAllPopup();
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->SetGameMode(EGameMode::Pizza);
+    gm->PlayGame();
+  }
 }
 
 // ---- the feature buttons

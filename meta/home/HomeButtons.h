@@ -70,6 +70,15 @@ class HomePlayButton : public HomeFeatureButton {
   engine::EventSubscription languageListener_;
 };
 
+// The pizza kitchen's way in, beside the play button.
+class HomePizzaButton : public HomeFeatureButton {
+ public:
+  void CheckActive() override {}
+  void CheckNoti() override {}
+  // Online: closes the popups and starts the pizza kitchen; offline: the no-internet warning.
+  void OnClick() override;
+};
+
 class HomeShopUpgradeButton : public HomeFeatureButton {
  public:
   void CheckActive() override {}

@@ -175,6 +175,9 @@ UiHome* MetaTemplates::BuildHomeScreen() {
   play->button = Ref<Button>(playButton);
   play->txtDay = Ref<Text>(day);
   home->homePlayButton = Ref<HomePlayButton>(play);
+  // The pizza kitchen beside it.
+  home->homePizzaButton = Ref<HomePizzaButton>(
+      FeatureButton<HomePizzaButton>("BtnPizza", main, {0, -430}, "pizza/kitchen/pizza_base_3", "txt_home_pizza"));
 
   auto* hack = FeatureButton<HomeHackButton>("BtnHack", main, {-250, -800}, "home/icon_hack", "txt_home_hack");
   hack->gameObject()->transform().SetLocalScale({0.75f, 0.75f, 1});

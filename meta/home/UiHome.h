@@ -18,6 +18,7 @@ class RectTransform;
 class TutorialPanel;
 class HomeShopUpgradeButton;
 class HomePlayButton;
+class HomePizzaButton;
 class HomeToggleButton;
 
 class UiHome : public engine::Component, public IHomeScreen {
@@ -31,6 +32,7 @@ class UiHome : public engine::Component, public IHomeScreen {
   engine::Ref<TutorialPanel> tutPanel;
   engine::Ref<HomeShopUpgradeButton> homeShopUpgradeButton;
   engine::Ref<HomePlayButton> homePlayButton;
+  engine::Ref<HomePizzaButton> homePizzaButton;
   engine::Ref<engine::GameObject> blockPanel;
 
   // The registered home screen of the popup manager, when it is this class.

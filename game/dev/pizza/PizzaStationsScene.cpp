@@ -22,6 +22,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/GameplayTemplates.h"
@@ -31,9 +32,11 @@
 #include "pizza/GameplayPizza.h"
 #include "pizza/PizzaController.h"
 #include "pizza/PizzaKitchen.h"
+#include "pizza/PizzaOrderScene.h"
 #include "pizza/PizzaScene.h"
 #include "pizza/PizzaTutorialController.h"
 #include "pizza/UIBaner.h"
+#include "pizza/UIGameplay.h"
 #include "pizza/stations/Boxing.h"
 #include "pizza/stations/Cutting.h"
 #include "pizza/stations/Dough.h"
@@ -133,7 +136,18 @@ engine::Routine PizzaScript::IEOnePizza() {
     engine::Time::SetTimeScale(0.0f);
     return true;
   };
-  co_await waitState(EPizzaState::Empty);
+  while (State() != EPizzaState::Empty) {
+    UIGameplay* hud = deliver ? UIGameplay::Instance() : nullptr;
+    PopupUnlockIngredient* popup = hud ? hud->popupUnlockIngredient.Get() : nullptr;
+    if (popup && popup->gameObject()->activeInHierarchy() && popup->canClose) {
+      engine::ui::Canvas::ForceUpdateCanvases();
+      const Vector2 at = engine::ui::RectTransform::Of(popup->gameObject())->WorldRect().center();
+      engine::ui::PointerInput::Down(0, at);
+      co_await NextFrame();
+      engine::ui::PointerInput::Up(0, at);
+    }
+    co_await NextFrame();
+  }
   co_await engine::WaitUntil([] {
     GameplayPizza* k = Kitchen();
     return k && k->scenePizza && !k->scenePizza->changingScene;
@@ -329,6 +343,26 @@ engine::Routine PizzaScript::IEOnePizza() {
     co_return;
   }
   co_await engine::WaitUntil([] { return !Pizza()->pizzaBox->Delivering(); });
+  if (!deliver) co_return;
+
+  // the closed box, once the counter is in view, to the customer
+  PizzaOrderScene* counter = Kitchen()->scenePizzaOrder.Get();
+  FilledPizzaBox* box = counter ? counter->filledPizzaBox.Get() : nullptr;
+  if (!box || !box->deliveryZone) co_return;
+  co_await engine::WaitUntil([box] { return box->Active() && !Kitchen()->scenePizza->changingScene; });
+  co_await engine::WaitSeconds(0.4f);
+  {
+    const Vector2 from = Centre(box), to = Centre(box->deliveryZone.Get());
+    PointerDown(from);
+    co_await NextFrame();
+    for (int k = 1; k <= 14; ++k) {
+      PointerMove(from + (to - from) * (static_cast<float>(k) / 14.0f));
+      co_await NextFrame();
+    }
+    PointerUp(to);
+    co_await NextFrame();
+  }
+  co_await engine::WaitUntil([] { return State() == EPizzaState::Delevered || State() == EPizzaState::Order; });
 }
 
 }  // namespace pizza_dev

@@ -46,6 +46,9 @@ enum class EScriptStop { None, HalfRolled, Painting, OnRail, Boxed, Done };
 class PizzaScript : public engine::Component {
  public:
   int pizzas = 1;  // pizzas to make
+  // In the real kitchen: taps each unlock announcement away while waiting for
+  // a pizza, and hands the closed box to the customer after boxing.
+  bool deliver = false;
   EScriptStop stopAt = EScriptStop::None;
   bool Finished() const { return finished_; }
   bool Stopped() const { return stopped_; }

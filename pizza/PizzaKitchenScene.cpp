@@ -1,0 +1,253 @@
+#include "pizza/PizzaKitchenScene.h"
+
+#include <climits>
+#include <string>
+
+#include "app/startup/DataSystem.h"
+#include "app/startup/SceneFlow.h"
+#include "core/screen/ResolutionManager.h"
+#include "core/screen/SafeArea.h"
+#include "core/sorting/SortingOrderController.h"
+#include "engine/Camera.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteMask.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/GameplayEnums.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/counter/EmojiController.h"
+#include "gameplay/counter/MaskedSkeleton.h"
+#include "gameplay/touch/TouchController.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
+#include "pizza/DataPizzaCustomer.h"
+#include "pizza/GameplayPizza.h"
+#include "pizza/PizzaController.h"
+#include "pizza/PizzaKitchen.h"
+#include "pizza/PizzaOrderScene.h"
+#include "pizza/PizzaScene.h"
+#include "pizza/PizzaTutorialController.h"
+#include "pizza/UIBaner.h"
+#include "pizza/UIGameplay.h"
+
+namespace Quelt::PizzaMode {
+
+namespace {
+
+using engine::GameObject;
+using engine::SpriteMaskInteraction;
+using engine::Vector3;
+using L = PizzaCounterLayout;
+
+constexpr int kOrderScene = static_cast<int>(ESortingLayer::OrderScene);
+constexpr int kFly = static_cast<int>(ESortingLayer::CookingSceneFly);
+
+engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, const std::string& sprite, Vector3 pos,
+                               int layer, int order, SpriteMaskInteraction mask = SpriteMaskInteraction::None) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform().SetLocalPosition(pos);
+  auto* sr = go->AddComponent<engine::SpriteRenderer>();
+  sr->SetSprite(sprite);
+  sr->SetSortingLayerID(layer);
+  sr->SetSortingOrder(order);
+  sr->SetMaskInteraction(mask);
+  return sr;
+}
+
+engine::ui::RectTransform* StretchedUi(const std::string& name, GameObject* parent) {
+  GameObject* go = engine::ui::CreateUiObject(name, parent);
+  auto* rt = engine::ui::RectTransform::Of(go);
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
+  return rt;
+}
+
+GameObject* RootCanvas(const std::string& name, int sortingOrder) {
+  GameObject* go = engine::ui::CreateUiObject(name);
+  go->AddComponent<engine::ui::Canvas>()->SetSortingOrder(sortingOrder);
+  go->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.0f;
+  return go;
+}
+
+// The counter: the restaurant wall, the customers behind the counter top,
+// the pizza register, the closed box and the delivery zone.
+PizzaOrderScene* BuildCounter() {
+  GameObject* canvas = RootCanvas("Order Scene Canvas", -100);
+  auto* counterRect = StretchedUi("Order Scene", canvas);
+  auto* counter = counterRect->gameObject()->AddComponent<PizzaOrderScene>();
+
+  GameObject* world = GameObject::Create("Counter World");
+  auto* mask = GameObject::Create("Counter Mask", world)->AddComponent<engine::SpriteMask>();
+  mask->SetCustomRange(kOrderScene - 1, INT_MAX, kOrderScene, INT_MAX);
+  counter->counterMask = engine::Ref<engine::SpriteMask>(mask);
+
+  GameObject* picture = GameObject::Create("Counter Picture", world);
+  counter->previewRect = engine::Ref<GameObject>(picture);
+  const auto inside = SpriteMaskInteraction::VisibleInsideMask;
+  Sprite("Wall", picture, "counter/wall", {0, 0, 0}, kOrderScene, 0, inside);
+
+  const DataPizzaCustomer& customers = DataSystem::Get<DataPizzaCustomer>();
+  int n = 0;
+  for (ECustomer look : customers.lstCustomer) {
+    GameObject* go = GameObject::Create("Customer " + std::to_string(++n), picture);
+    go->transform().SetLocalPosition({L::kCustomerX, L::kCustomerY, 0});
+    go->transform().SetLocalScale({2.4f, 2.4f, 1});
+    auto* skel = go->AddComponent<MaskedSkeleton>("customers/fox");
+    skel->SetSortingLayerID(kOrderScene);
+    skel->SetSortingOrder(10);
+    skel->maskInteraction = inside;
+    auto* customer = go->AddComponent<Customer>();
+    customer->skel = engine::Ref<engine::SkeletonAnimation>(skel);
+    customer->SetCustomer(look);
+    counter->lstCustomer.push_back(engine::Ref<Customer>(customer));
+    go->SetActive(false);  // shown while at the counter
+  }
+
+  Sprite("Counter Front", picture, "counter/counter_front", {0, -6.8f, 0}, kOrderScene, 20, inside);
+
+  GameObject* machineGo = GameObject::Create("Money Machine", picture);
+  machineGo->transform().SetLocalPosition({4.2f, -3.1f, 0});
+  auto* machineSprite = machineGo->AddComponent<engine::SpriteRenderer>();
+  machineSprite->SetSprite("counter/cash_register");
+  machineSprite->SetSortingLayerID(kOrderScene);
+  machineSprite->SetSortingOrder(30);
+  machineSprite->SetMaskInteraction(inside);
+  auto* machine = machineGo->AddComponent<MoneyMachine>();
+  GameObject* labelGo = GameObject::Create("TxtMoney", machineGo);
+  labelGo->transform().SetLocalPosition({0, 3.2f, 0});
+  auto* label = labelGo->AddComponent<WorldText>();
+  label->fontSize = 8.0f;
+  label->size = {3.0f, 1.2f};
+  label->maskInteraction = inside;
+  label->SetSortingLayerID(kOrderScene);
+  label->SetSortingOrder(40);
+  machine->txtMoney = engine::Ref<WorldText>(label);
+  counter->pizzaMoneyMachine = engine::Ref<MoneyMachine>(machine);
+
+  GameObject* emojiPos = GameObject::Create("Emoji Pos", picture);
+  emojiPos->transform().SetLocalPosition({2.0f, 2.6f, 0});
+  counter->emojiPos = engine::Ref<GameObject>(emojiPos);
+
+  // The delivery zone around the customer and the closed box on the counter top.
+  GameObject* zoneGo = GameObject::Create("Delivery Zone", picture);
+  auto* zone = zoneGo->AddComponent<DeliveryZone>();
+  zone->interactionZoneType = EInteractionZone::Rectangle;
+  zone->rectangleBottomLeft = {L::kZoneLeft, L::kZoneBottom};
+  zone->rectangleTopRight = {L::kZoneRight, L::kZoneTop};
+  zone->priority = 0;
+
+  GameObject* boxGo = GameObject::Create("Filled Pizza Box", picture);
+  boxGo->transform().SetLocalPosition({L::kBoxX, L::kBoxY, 0});
+  boxGo->transform().SetLocalScale({0.8f, 0.8f, 1});
+  auto* boxSprite = boxGo->AddComponent<engine::SpriteRenderer>();
+  boxSprite->SetSprite("pizza/kitchen/box_top_3");
+  auto* sorting = boxGo->AddComponent<SortingOrderController>();
+  sorting->sortingLayer = ESortingLayer::OrderSceneFly;
+  sorting->fixedSortingOrder = true;
+  sorting->fixedSortingOrderValue = 10;
+  auto* box = boxGo->AddComponent<FilledPizzaBox>();
+  box->boxRenderer = engine::Ref<engine::SpriteRenderer>(boxSprite);
+  box->sortingOrderController = engine::Ref<SortingOrderController>(sorting);
+  box->deliveryZone = engine::Ref<DeliveryZone>(zone);
+  box->interactionZoneType = EInteractionZone::Circle;
+  box->rangeCheckTouch = 2.0f;
+  box->endSelectAction = EEndSelecthAction::UnTouch;
+  box->priority = 90;
+  box->ePizzaStates = {EPizzaState::Delevering};
+  counter->filledPizzaBox = engine::Ref<FilledPizzaBox>(box);
+
+  auto* hand = Sprite("Tut Hand Delivery", picture, "pizza/kitchen/box_hand", {L::kBoxX - 1.6f, L::kBoxY + 2.4f, 0},
+                      static_cast<int>(ESortingLayer::OrderSceneFly), 20);
+  hand->gameObject()->SetActive(false);
+  counter->tutHandDelivery = engine::Ref<GameObject>(hand->gameObject());
+
+  auto* border = Sprite("Screen Border", world, "counter/door_edge", {0, 0, 0},
+                        static_cast<int>(ESortingLayer::OrderSceneFly), 0);
+  border->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  border->SetSize({0.4f, 40.0f});
+  counter->screenBorder = engine::Ref<GameObject>(border->gameObject());
+  return counter;
+}
+
+}  // namespace
+
+void BuildPizzaKitchenScene() {
+  GameObject* camGo = GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->transform().SetPosition({0, 0, -10});
+  auto* cam = camGo->AddComponent<engine::Camera>();
+  cam->SetOrthographicSize(8.8888f);
+
+  // The data, pooler, sound, popup and event managers of the start-up serve
+  // this scene (a second pooler or sound manager would take this object
+  // with it as a surplus copy).
+  GameObject* managers = GameObject::Create("Kitchen Managers");
+  managers->AddComponent<ResolutionManager>()->mainCam = engine::Ref<engine::Camera>(cam);
+  managers->AddComponent<TouchController>();
+  managers->AddComponent<PizzaTutorialController>();
+  managers->AddComponent<PizzaController>();
+
+  PizzaOrderScene* counter = BuildCounter();
+
+  GameObject* sceneGo = GameObject::CreateInactive("Pizza Scene View");
+  auto* scene = sceneGo->AddComponent<PizzaScene>();
+  scene->orderScene = engine::Ref<OrderScene>(counter);
+  scene->rectangleBottomLeft = {-20, -12};
+  scene->rectangleTopRight = {30, 12};
+  auto* back = sceneGo->AddComponent<engine::SpriteRenderer>();
+  back->SetSprite("kitchen/back_wall");
+  back->SetDrawMode(engine::SpriteDrawMode::Tiled);
+  back->SetSize({40, 26});
+  back->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneBG));
+
+  GameObject* kitchenGo = GameObject::CreateInactive("Gameplay Pizza");
+  auto* kitchen = kitchenGo->AddComponent<GameplayPizza>();
+  BuildPizzaStations(scene, kitchen);
+  kitchen->scenePizzaOrder = engine::Ref<PizzaOrderScene>(counter);
+  kitchen->orderScene = engine::Ref<OrderScene>(counter);
+  kitchen->cookingScene = engine::Ref<CookingScene>(scene);
+
+  GameObject* maskGo = GameObject::Create("Focus Mask", sceneGo);
+  auto* dark = maskGo->AddComponent<engine::SpriteRenderer>();
+  dark->SetSprite("tutorial/shade");
+  dark->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  dark->SetSize({12, 20});
+  dark->SetColor({0.1f, 0.06f, 0.04f, 0.6f});
+  dark->SetSortingLayerID(kFly);
+  dark->SetSortingOrder(100);
+  auto* focus = maskGo->AddComponent<TutorialFocusMask>();
+  focus->spr = engine::Ref<engine::SpriteRenderer>(dark);
+  focus->SetParentScene(scene);
+  auto* window = GameObject::Create("Focus Window", maskGo)->AddComponent<engine::SpriteMask>();
+  window->SetSprite("fx/circle");
+  window->SetCustomRange(kFly, 99, kFly, 100);
+  focus->window = engine::Ref<engine::SpriteMask>(window);
+  dark->SetEnabled(false);
+  kitchen->tutorialFocusMask = engine::Ref<TutorialFocusMask>(focus);
+
+  GameObject* emojiGo = GameObject::Create("Emoji", sceneGo);
+  emojiGo->transform().SetLocalScale({0, 0, 1});
+  auto* emojiSprite = emojiGo->AddComponent<engine::SpriteRenderer>();
+  emojiSprite->SetSortingLayerID(kFly);
+  emojiSprite->SetSortingOrder(130);
+  emojiGo->AddComponent<EmojiController>()->animator = engine::Ref<engine::SpriteRenderer>(emojiSprite);
+  sceneGo->SetActive(true);
+
+  GameObject* hudCanvas = RootCanvas("Pizza Hud Canvas", 0);
+  BuildPizzaHud(hudCanvas);
+  GameObject* bannerCanvas = RootCanvas("Banner Canvas", 50);
+  BuildUIBaner(StretchedUi("Banner Area", bannerCanvas)->gameObject());
+  GameObject* popupCanvas = RootCanvas("Popup Canvas", 100);
+  StretchedUi("Safe Area", popupCanvas)->gameObject()->AddComponent<SafeArea>();
+
+  // The scene flow starts the kitchen once its manager exists.
+  kitchenGo->SetActive(true);
+}
+
+void RegisterPizzaScene(engine::Runtime& rt) {
+  // The scene flow starts the kitchen loop of a loaded kitchen scene.
+  RegisterKitchenStartup();
+  rt.RegisterScene(Constant::SCENE_PIZZA, [](engine::Scene&) { BuildPizzaKitchenScene(); });
+}
+
+}  // namespace Quelt::PizzaMode
