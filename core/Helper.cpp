@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
-#include <regex>
 
 #include <zlib.h>
 
@@ -15,6 +14,7 @@
 #include "core/Utf8.h"
 #include "engine/Json.h"
 #include "engine/Localization.h"
+#include "engine/Pattern.h"
 
 namespace Helper {
 
@@ -374,13 +374,13 @@ std::string Regroup(const std::string& plain, char group) {
 
 std::string GetFakePrice(std::string_view priceString, int fakeSalePercent) {
   if (priceString.empty()) return std::string(priceString);
-  static const std::regex pattern(R"(^\s*([^0-9]*?)\s*([0-9.,]+)\s*([^0-9]*?)\s*$)");
+  static const engine::Pattern pattern(R"(^\s*([^0-9]*?)\s*([0-9.,]+)\s*([^0-9]*?)\s*$)");
   std::string input(priceString);
-  std::smatch m;
-  if (!std::regex_match(input, m, pattern)) return input;
-  std::string prefix(utf8::Trim(m[1].str()));
-  std::string suffix(utf8::Trim(m[3].str()));
-  std::optional<PriceNumber> number = ReadPriceNumber(m[2].str());
+  std::vector<std::string> m;
+  if (!pattern.Match(input, m)) return input;
+  std::string prefix(utf8::Trim(m[1]));
+  std::string suffix(utf8::Trim(m[3]));
+  std::optional<PriceNumber> number = ReadPriceNumber(m[2]);
   if (!number) return input;
   auto price = ReadDecimal(number->plain);
   if (!price) return input;
