@@ -71,6 +71,11 @@ class E2EBurgerKitchen : public ::testing::Test, public e2e::E2EPlayer {
   }
   ~E2EBurgerKitchen() override { app.reset(); }
 
+  bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
+    return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
+  }
+  void Wait(float seconds) { runner.RunSeconds(seconds); }
+
   GameplayBurger* Kitchen() const { return GameplayBurger::_Instance(); }
   Quelt::PopupBoxChat* Box() const {
     UIManager* m = UIManager::Instance();
@@ -140,10 +145,7 @@ class E2EBurgerKitchen : public ::testing::Test, public e2e::E2EPlayer {
 
 TEST_F(E2EBurgerKitchen, ANewPlayerServesTheFirstCheeseburgerWithThePointerAlone) {
   Start();
-  ASSERT_TRUE(StepUntil([] {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == EGameState::Gameplay;
-  })) << "the game did not reach the kitchen";
+  ASSERT_TRUE(StepUntil([] { return InState(EGameState::Gameplay); })) << "the game did not reach the kitchen";
   EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_BURGER);
   GameplayBurger* kitchen = Kitchen();
   ASSERT_NE(kitchen, nullptr);
@@ -273,19 +275,15 @@ TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIs
          {"burger_upgrade", "{\"lstUpgradePurchased\":[\"FirstFrier\"]}"},
          {"burger_ingredient_data", "{\"lstUnlockedIngredient\":[\"Cucumber\",\"FrenchFries\",\"Mayonnaise\"]}"}});
   ASSERT_TRUE(StepUntil([] {
-    GameManager* gm = GameManager::Instance();
     UIManager* ui = UIManager::Instance();
-    return gm && gm->GameState() == EGameState::Home && ui && ui->Initialized();
+    return InState(EGameState::Home) && ui && ui->Initialized();
   })) << "the game did not reach the home screen";
   EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_MAIN_UI);
   Wait(1.0f);
   UiHome* home = UiHome::Current();
   ASSERT_NE(home, nullptr);
   TapUi(home->homePlayButton->gameObject());
-  ASSERT_TRUE(StepUntil([] {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == EGameState::Gameplay;
-  })) << "the play button did not start the kitchen";
+  ASSERT_TRUE(StepUntil([] { return InState(EGameState::Gameplay); })) << "the play button did not start the kitchen";
   EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_BURGER);
   GameplayBurger* kitchen = Kitchen();
   ASSERT_NE(kitchen, nullptr);
