@@ -2,18 +2,31 @@
 
 namespace engine::csv {
 
-std::vector<Row> Read(std::string_view text, char separator) {
+namespace {
+
+std::string WithoutCarriageReturns(std::string_view text) {
   std::string clean;
   clean.reserve(text.size());
   for (char c : text)
     if (c != '\r') clean.push_back(c);
-  std::vector<Row> rows;
-  size_t pos = 0;
-  while (pos < clean.size()) rows.push_back(ParseLine(clean, pos, separator));
-  return rows;
+  return clean;
 }
 
-namespace {
+// At a quote inside quotes, `i`: a doubled quote is one quote of the field, a
+// tripled one a quote that also closes, a single one closes. Returns the
+// index of the run's last quote; `quoted` is false when the quoting closed.
+size_t QuoteInQuotes(std::string_view text, size_t i, bool& quoted) {
+  const size_t n = text.size();
+  const bool next = i + 1 < n && text[i + 1] == '"';
+  const bool third = next && i + 2 < n && text[i + 2] == '"';
+  if (third) {
+    quoted = false;
+    return i + 2;
+  }
+  if (next) return i + 1;
+  quoted = false;
+  return i;
+}
 
 // Whether the quotes of one row's text close, each closing quote followed by
 // the separator, a line feed or the end (the quoting of ParseLine).
@@ -28,29 +41,24 @@ bool WellQuoted(std::string_view row, char separator) {
       continue;
     }
     if (c != '"') continue;
-    const bool next = i + 1 < n && row[i + 1] == '"';
-    const bool third = next && i + 2 < n && row[i + 2] == '"';
-    if (third) {
-      i += 2;
-      quoted = false;
-      if (!closesField(i + 1)) return false;
-    } else if (next) {
-      i += 1;
-    } else {
-      quoted = false;
-      if (!closesField(i + 1)) return false;
-    }
+    i = QuoteInQuotes(row, i, quoted);
+    if (!quoted && !closesField(i + 1)) return false;
   }
   return !quoted;
 }
 
 }  // namespace
 
+std::vector<Row> Read(std::string_view text, char separator) {
+  const std::string clean = WithoutCarriageReturns(text);
+  std::vector<Row> rows;
+  size_t pos = 0;
+  while (pos < clean.size()) rows.push_back(ParseLine(clean, pos, separator));
+  return rows;
+}
+
 std::vector<LineRow> ReadLines(std::string_view text, char separator) {
-  std::string clean;
-  clean.reserve(text.size());
-  for (char c : text)
-    if (c != '\r') clean.push_back(c);
+  const std::string clean = WithoutCarriageReturns(text);
   std::vector<LineRow> rows;
   size_t pos = 0;
   size_t line = 1;
@@ -82,18 +90,7 @@ Row ParseLine(std::string_view line, size_t& start, char separator) {
   while (start < n) {
     const char c = line[start];
     if (quoted) {
-      if (c == '"') {
-        const bool next = start + 1 < n && line[start + 1] == '"';
-        const bool third = next && start + 2 < n && line[start + 2] == '"';
-        if (third) {
-          start += 2;
-          quoted = false;
-        } else if (next) {
-          start += 1;
-        } else {
-          quoted = false;
-        }
-      }
+      if (c == '"') start = QuoteInQuotes(line, start, quoted);
     } else if (c == '\n' || c == separator) {
       AddToken(row, line, start, wordStart);
       if (c == '\n') {

@@ -60,6 +60,46 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   return rc;
 }
 
+constexpr const char* kSelectValue = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kSelectOne = "SELECT 1 FROM prefs WHERE key = ?1";
+
+// Prepares a statement kept for the connection's life.
+bool PrepareKept(sqlite3* db, const char* sql, sqlite3_stmt** out) {
+  return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
+}
+
+// Opens the connection with extended result codes and the busy timeout.
+int OpenConnection(const std::filesystem::path& file, int flags, sqlite3*& db) {
+  const int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  return SQLITE_OK;
+}
+
+// SQLite's quick integrity check: SQLITE_OK, or the failure with what failed in `why`.
+int QuickCheck(sqlite3* db, std::string& why) {
+  std::string text;
+  const int rc = QueryText(db, "PRAGMA quick_check", text);
+  if (rc != SQLITE_OK) {
+    why = sqlite3_errmsg(db);
+    return rc;
+  }
+  if (text != "ok") {
+    why = "integrity check failed: " + text;
+    return SQLITE_CORRUPT;
+  }
+  return SQLITE_OK;
+}
+
+// Gives up an opening: records why, closes the connection (if any) and gives null.
+std::unique_ptr<SqlitePrefStore> OpenFailed(sqlite3* db, int rc, std::string why, int& code, std::string& message) {
+  code = rc;
+  message = std::move(why);
+  sqlite3_close_v2(db);
+  return nullptr;
+}
+
 // Failures that say nothing about the file itself: the file is left alone.
 bool IsTransient(int rc) {
   switch (rc & 0xff) {
@@ -135,39 +175,27 @@ SqlitePrefStore::~SqlitePrefStore() {
 }
 
 bool SqlitePrefStore::Prepare() {
-  return sqlite3_prepare_v3(db_, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &get_,
-                            nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v3(db_, "SELECT 1 FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &has_,
-                            nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v3(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1,
-                            SQLITE_PREPARE_PERSISTENT, &set_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_,
-                            nullptr) == SQLITE_OK;
+  return PrepareKept(db_, kSelectValue, &get_) && PrepareKept(db_, kSelectOne, &has_) &&
+         PrepareKept(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", &set_) &&
+         PrepareKept(db_, "DELETE FROM prefs WHERE key = ?1", &delete_);
 }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::TryOpen(const std::filesystem::path& file, int& code,
                                                           std::string& message) {
   sqlite3* db = nullptr;
-  auto fail = [&](int rc, std::string why) -> std::unique_ptr<SqlitePrefStore> {
-    code = rc;
-    message = std::move(why);
-    sqlite3_close_v2(db);
-    return nullptr;
-  };
+  auto fail = [&](int rc, std::string why) { return OpenFailed(db, rc, std::move(why), code, message); };
   if (HasForeignContent(file)) return fail(SQLITE_NOTADB, "the file is not an SQLite database");
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db);
   if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
 
   std::string text;
   rc = QueryText(db, "PRAGMA journal_mode=WAL", text);
   if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
   if (text != "wal") Log::Warning("Preference store " + Quoted(file) + ": journal mode is " + text + ", not wal");
-  rc = QueryText(db, "PRAGMA quick_check", text);
-  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-  if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
+  std::string why;
+  rc = QuickCheck(db, why);
+  if (rc != SQLITE_OK) return fail(rc, why);
   // A process crash cannot lose a commit in WAL mode with NORMAL; a power cut
   // may lose the last ones but never tears a record.
   rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
@@ -178,31 +206,20 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::TryOpen(const std::filesystem:
   if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
   std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(file, db));
   db = nullptr;
-  if (!store->Prepare()) {
-    code = sqlite3_extended_errcode(store->db_);
-    message = sqlite3_errmsg(store->db_);
-    return nullptr;
-  }
+  if (!store->Prepare()) return fail(sqlite3_extended_errcode(store->db_), sqlite3_errmsg(store->db_));
   return store;
 }
 
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::TryOpenReadOnly(const std::filesystem::path& file, int& code,
                                                                   std::string& message) {
   sqlite3* db = nullptr;
-  auto fail = [&](int rc, std::string why) -> std::unique_ptr<SqlitePrefStore> {
-    code = rc;
-    message = std::move(why);
-    sqlite3_close_v2(db);
-    return nullptr;
-  };
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  auto fail = [&](int rc, std::string why) { return OpenFailed(db, rc, std::move(why), code, message); };
+  int rc = OpenConnection(file, SQLITE_OPEN_READONLY, db);
   if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::string why;
+  rc = QuickCheck(db, why);
+  if (rc != SQLITE_OK) return fail(rc, why);
   std::string text;
-  rc = QueryText(db, "PRAGMA quick_check", text);
-  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-  if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
   rc = QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", text);
   if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
   std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(file, db));
@@ -210,14 +227,8 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::TryOpenReadOnly(const std::fil
   store->readOnly_ = true;
   store->hasTable_ = text == "prefs";
   if (store->hasTable_ &&
-      (sqlite3_prepare_v3(store->db_, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                          &store->get_, nullptr) != SQLITE_OK ||
-       sqlite3_prepare_v3(store->db_, "SELECT 1 FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                          &store->has_, nullptr) != SQLITE_OK)) {
-    code = sqlite3_extended_errcode(store->db_);
-    message = sqlite3_errmsg(store->db_);
-    return nullptr;
-  }
+      !(PrepareKept(store->db_, kSelectValue, &store->get_) && PrepareKept(store->db_, kSelectOne, &store->has_)))
+    return fail(sqlite3_extended_errcode(store->db_), sqlite3_errmsg(store->db_));
   return store;
 }
 

@@ -1,5 +1,8 @@
 #include "meta/MetaTemplateKit.h"
 
+#include "app/services/AdsButton.h"
+#include "core/ui/UIBase.h"
+
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -7,7 +10,6 @@
 namespace meta_ui {
 
 using namespace engine::ui;
-
 
 // A label showing the translation of `key`.
 Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize,
@@ -38,6 +40,28 @@ CommonButton* Common(Button* b) {
   c->button = Ref<Button>(b);
   if (GameObject* t = b->gameObject()->Find("Text")) c->txtVisual = Ref<Text>(t->GetComponent<Text>());
   return c;
+}
+
+AdsButton* AdsClaimButton(Button* claim, EAdsRewardPlacement placement, Vector2 notiPos) {
+  auto* ads = claim->gameObject()->AddComponent<AdsButton>();
+  ads->adsPlacement = placement;
+  ads->btnOn = "ui/button_green";
+  ads->btnOff = "ui/button_grey";
+  ads->button = Ref<Button>(claim);
+  ads->image = Ref<Image>(claim->gameObject()->GetComponent<Image>());
+  if (GameObject* t = claim->gameObject()->Find("Text")) {
+    ads->txtVisual = Ref<Text>(t->GetComponent<Text>());
+    t->GetComponent<Text>()->SetRichText(true);
+  }
+  ads->noti = Ref<GameObject>(UiStyle::MakeImage("Noti", claim->gameObject(), notiPos, {46, 46}, UiStyle::kNoti)->gameObject());
+  return ads;
+}
+
+void AddInputBlocker(UIBase* popup) {
+  GameObject* block = UiStyle::MakeStretched("Block", popup->gameObject())->gameObject();
+  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+  block->SetActive(false);
+  popup->blockPanel = Ref<GameObject>(block);
 }
 
 // A vertical list that scrolls inside `area`; returns the content rect.

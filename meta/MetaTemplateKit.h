@@ -1,9 +1,10 @@
 #pragma once
 // Small builders the meta game's templates share: translated labels and
-// buttons, the popup shell (dimmed back, panel, title, close button) and a
-// vertical scroll list.
+// buttons, the popup shell (dimmed back, panel, title, close button, input
+// blocker), a vertical scroll list and the ad-reward claim button.
 #include <string>
 
+#include "app/AppEnums.h"
 #include "core/ui/CommonButton.h"
 #include "core/ui/UiStyle.h"
 #include "engine/Math.h"
@@ -14,6 +15,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "meta/popups/MetaWidgets.h"
+
+class AdsButton;
+class UIBase;
 
 namespace meta_ui {
 
@@ -40,27 +44,36 @@ Button* KeyButton(const std::string& name, GameObject* parent, Vector2 pos, Vect
 CommonButton* Common(Button* b);
 // A vertical list that scrolls inside the area; returns the content rect.
 RectTransform* ScrollList(GameObject* parent, Vector2 pos, Vector2 size, ScrollRect** scrollOut, float spacing = 16);
+// Makes the button claim an ad's reward: green while the ad is ready, grey
+// otherwise, with its notice dot at `notiPos`.
+AdsButton* AdsClaimButton(Button* claim, EAdsRewardPlacement placement, Vector2 notiPos);
+
+// The popup's root over the whole safe area, with the dimmed back that takes the touches.
+template <typename T>
+T* PopupRoot(const std::string& name, GameObject* parent) {
+  GameObject* root = UiStyle::MakeStretched(name, parent)->gameObject();
+  T* popup = root->AddComponent<T>();
+  popup->allowBackKey = true;
+  UiStyle::MakeStretched("Dim", root)->gameObject()->AddComponent<Image>()->SetColor(UiStyle::Dim());
+  return popup;
+}
+// The popup's input blocker over everything it holds (clear, hidden until the popup shows it).
+void AddInputBlocker(UIBase* popup);
 
 // A popup over the whole safe area: a dimmed back that takes the touches, a
 // panel with a title, and a close button.
 template <typename T>
 T* PopupShell(const std::string& name, GameObject* parent, const std::string& titleKey, Vector2 panelSize,
               GameObject** panelOut, bool closeButton = true) {
-  GameObject* root = UiStyle::MakeStretched(name, parent)->gameObject();
-  T* popup = root->AddComponent<T>();
-  popup->allowBackKey = true;
-  UiStyle::MakeStretched("Dim", root)->gameObject()->AddComponent<Image>()->SetColor(UiStyle::Dim());
-  Image* panel = UiStyle::MakePanel("Panel", root, {0, 0}, panelSize);
+  T* popup = PopupRoot<T>(name, parent);
+  Image* panel = UiStyle::MakePanel("Panel", popup->gameObject(), {0, 0}, panelSize);
   if (!titleKey.empty()) Label("Title", panel->gameObject(), {0, panelSize.y / 2 - 80}, {panelSize.x - 200, 100}, 60, titleKey);
   if (closeButton) {
     Button* close = UiStyle::MakeButton("BtnClose", panel->gameObject(), {panelSize.x / 2 - 40, panelSize.y / 2 - 40},
                                         {110, 110}, UiStyle::kButtonClose, "");
     popup->buttonClose = Ref<Button>(close);
   }
-  GameObject* block = UiStyle::MakeStretched("Block", root)->gameObject();
-  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
-  block->SetActive(false);
-  popup->blockPanel = Ref<GameObject>(block);
+  AddInputBlocker(popup);
   *panelOut = panel->gameObject();
   return popup;
 }

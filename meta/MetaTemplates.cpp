@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/services/AdsButton.h"
 #include "core/ui/CommonButton.h"
 #include "core/ui/CommonFill.h"
 #include "core/ui/DataSprites.h"
@@ -306,17 +305,7 @@ GameObject* BuildPromotion(GameObject* parent) {
     value->SetRichText(true);
     item->txtValue = Ref<Text>(value);
     Button* claim = UiStyle::MakeButton("BtnClaim", cell, {0, -170}, {230, 110}, "ui/button_green", "", 36);
-    auto* ads = claim->gameObject()->AddComponent<AdsButton>();
-    ads->adsPlacement = cells[i];
-    ads->btnOn = "ui/button_green";
-    ads->btnOff = "ui/button_grey";
-    ads->button = Ref<Button>(claim);
-    ads->image = Ref<Image>(claim->gameObject()->GetComponent<Image>());
-    if (GameObject* t = claim->gameObject()->Find("Text")) {
-      ads->txtVisual = Ref<Text>(t->GetComponent<Text>());
-      t->GetComponent<Text>()->SetRichText(true);
-    }
-    ads->noti = Ref<GameObject>(UiStyle::MakeImage("Noti", claim->gameObject(), {100, 40}, {46, 46}, UiStyle::kNoti)->gameObject());
+    meta_ui::AdsClaimButton(claim, cells[i], {100, 40});
     claim->onClick.AddListener([item] { item->OnClickClaim(); });
     x += 290;
   }

@@ -4,7 +4,6 @@
 
 #include "app/services/AdsButton.h"
 #include "core/Helper.h"
-#include "core/ui/CommonButton.h"
 #include "core/ui/ToggleButton.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UiResourceItem.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "meta/MetaTemplateKit.h"
 #include "meta/live/LivePopups.h"
 
 namespace {
@@ -45,9 +45,7 @@ Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 si
 Button* KeyButton(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, const std::string& sprite,
                   const std::string& key, std::function<void()> click, float fontSize = 46) {
   Button* b = UiStyle::MakeButton(name, parent, pos, size, sprite, Helper::GetI2Translation(key), fontSize);
-  auto* common = b->gameObject()->AddComponent<CommonButton>();
-  common->button = Ref<Button>(b);
-  if (GameObject* t = b->gameObject()->Find("Text")) common->txtVisual = Ref<Text>(t->GetComponent<Text>());
+  meta_ui::Common(b);
   if (click) b->onClick.AddListener(std::move(click));
   return b;
 }
@@ -76,46 +74,21 @@ GameObject* RowRoot(const std::string& name, GameObject* parent, Vector2 size, c
 template <typename T>
 T* PopupShell(const std::string& name, GameObject* parent, const std::string& titleKey, Vector2 panelSize,
               GameObject** panelOut) {
-  GameObject* root = UiStyle::MakeStretched(name, parent)->gameObject();
-  T* popup = root->AddComponent<T>();
-  popup->allowBackKey = true;
-  UiStyle::MakeStretched("Dim", root)->gameObject()->AddComponent<Image>()->SetColor(UiStyle::Dim());
-  Image* panel = UiStyle::MakePanel("Panel", root, {0, 0}, panelSize);
+  T* popup = meta_ui::PopupRoot<T>(name, parent);
+  Image* panel = UiStyle::MakePanel("Panel", popup->gameObject(), {0, 0}, panelSize);
   Label("Title", panel->gameObject(), {0, panelSize.y / 2 - 85}, {panelSize.x - 220, 100}, 62,
         Helper::GetI2Translation(titleKey));
   Button* close = UiStyle::MakeButton("BtnClose", panel->gameObject(), {panelSize.x / 2 - 45, panelSize.y / 2 - 45},
                                       {110, 110}, UiStyle::kButtonClose, "");
   popup->buttonClose = Ref<Button>(close);
-  GameObject* block = UiStyle::MakeStretched("Block", root)->gameObject();
-  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
-  block->SetActive(false);
-  popup->blockPanel = Ref<GameObject>(block);
+  meta_ui::AddInputBlocker(popup);
   *panelOut = panel->gameObject();
   return popup;
 }
 
 // A vertical list that scrolls inside its view; returns the content.
 GameObject* ScrollList(GameObject* parent, Vector2 pos, Vector2 size, float spacing = 18) {
-  RectTransform* view = UiStyle::MakeRect("Scroll View", parent, pos, size);
-  view->gameObject()->AddComponent<Image>()->SetColor({1, 1, 1, 0});
-  view->gameObject()->AddComponent<RectMask2D>();
-  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-  scroll->horizontal = false;
-  scroll->movementType = ScrollRect::MovementType::Clamped;
-  RectTransform* content = RectTransform::Of(CreateUiObject("Content", view->gameObject()));
-  content->SetAnchors({0, 1}, {1, 1});
-  content->SetPivot({0.5f, 1});
-  content->SetSizeDelta({0, 0});
-  content->SetAnchoredPosition({0, 0});
-  auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-  layout->SetSpacing(spacing);
-  layout->SetChildAlignment(engine::TextAlign::UpperCenter);
-  layout->SetChildControlSize(false, false);
-  layout->SetChildForceExpand(false, false);
-  content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetViewport(view);
-  scroll->SetContent(content);
-  return content->gameObject();
+  return meta_ui::ScrollList(parent, pos, size, nullptr, spacing)->gameObject();
 }
 
 // A row of reward cells (the core's cells, 170 across) laid out left to right.

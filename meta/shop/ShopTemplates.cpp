@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/services/AdsButton.h"
 #include "app/services/DataIAP.h"
 #include "app/startup/ConfigAsset.h"
 #include "burger/kitchen/BurgerDecorSpots.h"
@@ -214,10 +213,8 @@ GameObject* MenuEntry(const std::string& name, GameObject* parent, float y, cons
 }
 
 GameObject* BuildShop(GameObject* parent) {
-  GameObject* root = UiStyle::MakeStretched(IPopupShop::kTemplateName, parent)->gameObject();
-  auto* p = root->AddComponent<PopupShop>();
-  p->allowBackKey = true;
-  UiStyle::MakeStretched("Dim", root)->gameObject()->AddComponent<Image>()->SetColor(UiStyle::Dim());
+  auto* p = PopupRoot<PopupShop>(IPopupShop::kTemplateName, parent);
+  GameObject* root = p->gameObject();
   GameObject* book = UiStyle::MakeRect("Book", root, {20, -40}, {940, 1520})->gameObject();
   constexpr float spine = -470;
   auto* anim = book->AddComponent<BookAnimation>();
@@ -300,10 +297,7 @@ GameObject* BuildShop(GameObject* parent) {
   p->btnBack = Ref<GameObject>(back->gameObject());
   Button* close = UiStyle::MakeButton("BtnClose", root, {460, 780}, {120, 120}, UiStyle::kButtonClose, "");
   p->buttonClose = Ref<Button>(close);
-  GameObject* block = UiStyle::MakeStretched("Block", root)->gameObject();
-  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
-  block->SetActive(false);
-  p->blockPanel = Ref<GameObject>(block);
+  AddInputBlocker(p);
   return root;
 }
 
@@ -473,17 +467,7 @@ void FreeCell(GameObject* parent, EAdsRewardPlacement placement, const std::stri
   item->txtValue = Ref<Text>(Plain("TxtValue", cell, {-40, 0}, {380, 80}, 44, UiStyle::TextBrown(),
                                    engine::TextAlign::MiddleLeft));
   Button* claim = UiStyle::MakeButton("BtnClaim", cell, {300, -10}, {250, 110}, "ui/button_green", "", 38);
-  auto* ads = claim->gameObject()->AddComponent<AdsButton>();
-  ads->adsPlacement = placement;
-  ads->btnOn = "ui/button_green";
-  ads->btnOff = "ui/button_grey";
-  ads->button = Ref<Button>(claim);
-  ads->image = Ref<Image>(claim->gameObject()->GetComponent<Image>());
-  if (GameObject* t = claim->gameObject()->Find("Text")) {
-    ads->txtVisual = Ref<Text>(t->GetComponent<Text>());
-    t->GetComponent<Text>()->SetRichText(true);
-  }
-  ads->noti = Ref<GameObject>(UiStyle::MakeImage("Noti", claim->gameObject(), {110, 45}, {46, 46}, UiStyle::kNoti)->gameObject());
+  AdsClaimButton(claim, placement, {110, 45});
   claim->onClick.AddListener([item] { item->OnClickClaim(); });
 }
 

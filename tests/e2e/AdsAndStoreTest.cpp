@@ -23,19 +23,17 @@
 #include "engine/PrefStore.h"
 #include "game/GameComposition.h"
 #include "platform/Services.h"
+#include "tests/e2e/E2EPlayer.h"
 #include "tests/support/engine/UiTap.h"
 
 namespace {
 
-struct AdsGame {
+struct AdsGame : e2e::E2EPlayer {
   // `remote` is written as the data folder's remote_config.json.
   explicit AdsGame(const std::string& remote = "") {
-    dir = std::filesystem::temp_directory_path() / ("cg-ads-e2e-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    if (!remote.empty()) std::ofstream(dir / "remote_config.json") << remote;
+    if (!remote.empty()) std::ofstream(dir.path() / "remote_config.json") << remote;
     CompositionOptions o;
-    o.dataDir = dir;
+    o.dataDir = dir.path();
     ComposeGame(runner.runtime(), o);
     platform::LocalAdService::Options ao;
     ao.loadSeconds = 0.5f;
@@ -44,23 +42,13 @@ struct AdsGame {
     ads = std::make_shared<platform::LocalAdService>(ao);
     platform::Services::SetAds(ads);
     runner.Boot(kFirstScene);
-    runner.RunUntil(
-        [] {
-          GameManager* m = GameManager::Instance();
-          return m && m->Initilized();
-        },
-        60 * 30);
+    StepUntil([] {
+      GameManager* m = GameManager::Instance();
+      return m && m->Initilized();
+    });
     if (GameManager* m = GameManager::Instance()) counterAtInit = m->_interDelayCounter;
-    started = runner.RunUntil(
-        [] {
-          GameManager* gm = GameManager::Instance();
-          return gm && gm->GameState() == EGameState::Gameplay;
-        },
-        60 * 30);
+    started = StepUntil([] { return InState(EGameState::Gameplay); });
     gm = GameManager::Instance();
-  }
-  ~AdsGame() {
-    std::filesystem::remove_all(dir);
   }
   platform::LocalAnalytics& analytics() { return dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics()); }
   platform::LocalAttribution& attribution() {
@@ -74,8 +62,7 @@ struct AdsGame {
                     300);
   }
 
-  std::filesystem::path dir;
-  engine::HeadlessRunner runner;
+  e2e::TempDataDir dir{"cg-ads-e2e-", true};
   std::shared_ptr<platform::LocalAdService> ads;
   bool started = false;
   float counterAtInit = -1;
@@ -252,7 +239,7 @@ TEST(E2EStore, APackBoughtOnTheConfirmPanelIsGrantedAndSaved) {
   EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Gem), gems + 330);
   EXPECT_NE(game.runner.runtime().prefs().GetText("data_iap").find("\"Gem_Pack_2\":1"), std::string::npos);
   EXPECT_EQ(game.attribution().EventsNamed("af_purchase").size(), 1u);
-  std::ifstream lines(game.dir / "attribution.jsonl");
+  std::ifstream lines(game.dir.path() / "attribution.jsonl");
   std::string all((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
   EXPECT_NE(all.find("\"af_content_id\":\"gem_pack_2\""), std::string::npos);
   // A pack the store does not sell fails and changes nothing.

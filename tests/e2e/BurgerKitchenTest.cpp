@@ -47,6 +47,7 @@
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
 #include "platform/Services.h"
+#include "tests/e2e/E2EPlayer.h"
 
 namespace {
 
@@ -55,26 +56,18 @@ using engine::GameObject;
 using engine::Vector2;
 using I = EBurgerIngredient;
 
-class E2EBurgerKitchen : public ::testing::Test {
+class E2EBurgerKitchen : public ::testing::Test, public e2e::E2EPlayer {
  protected:
   // Boots the composed game on these saved records (none: a new player).
-  void Start(const std::map<std::string, std::string>& records = {}) {
-    auto store = std::make_unique<engine::MemoryPrefStore>();
-    for (const auto& [key, text] : records) store->Set(key, text);
-    runner.runtime().SetPrefStore(std::move(store));
+  void Start(const e2e::Records& records = {}) {
+    UseStore(std::make_unique<engine::MemoryPrefStore>(), records);
     // The front end after the run's runtime: it installs its fonts and screen there.
     if (const char* dir = std::getenv("GAME_SCREENSHOT_DIR")) {
       shotDir = dir;
-      engine::sdl::AppOptions o;
-      o.width = 540;
-      o.height = 960;
-      o.offscreen = true;
-      o.audio = false;
       app = std::make_unique<engine::sdl::SdlApp>();
-      if (!app->Init(o)) app.reset();
+      if (!app->Init(e2e::ScreenshotAppOptions())) app.reset();
     }
-    ComposeGame(runner.runtime());
-    runner.Boot(kFirstScene);
+    ComposeAndBoot();
   }
   ~E2EBurgerKitchen() override { app.reset(); }
 
@@ -121,10 +114,10 @@ class E2EBurgerKitchen : public ::testing::Test {
     return m ? dynamic_cast<Quelt::PopupBoxChat*>(m->GetUI(Quelt::PopupBoxChat::kTemplateName)) : nullptr;
   }
 
-  // Reads the customer's lines and accepts the order with the speech box's buttons.
-  void AcceptOrder() {
+  // Reads the customer's lines (at most `lines`) with the speech box's buttons, accepting the order.
+  void ReadOrder(int lines) {
     GameplayBurger* kitchen = Kitchen();
-    for (int line = 0; line < 6 && kitchen->CurrentState() == EGameplayState::Ordering; ++line) {
+    for (int line = 0; line < lines && kitchen->CurrentState() == EGameplayState::Ordering; ++line) {
       ASSERT_TRUE(StepUntil([&] { return !Box()->IsOpen() || !Box()->IsTyping(); }));
       if (!Box()->IsOpen()) break;
       GameObject* button = Box()->btnAccept->gameObject()->activeSelf() ? Box()->btnAccept->gameObject()
@@ -133,36 +126,13 @@ class E2EBurgerKitchen : public ::testing::Test {
       TapUi(button);
       Wait(0.2f);
     }
-    ASSERT_TRUE(StepUntil([&] { return kitchen->CurrentState() == EGameplayState::Cooking; }));
+  }
+  // Reads and accepts the order, up to the cooking.
+  void AcceptOrder() {
+    ReadOrder(6);
+    ASSERT_TRUE(StepUntil([&] { return Kitchen()->CurrentState() == EGameplayState::Cooking; }));
   }
 
-  // ---- the pointer, at screen positions
-  Vector2 ScreenOf(Vector2 world) const {
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-    return {s.x, s.y};
-  }
-  Vector2 ScreenOf(GameObject* ui) const {
-    engine::ui::Canvas::ForceUpdateCanvases();
-    return engine::ui::RectTransform::Of(ui)->WorldRect().center();
-  }
-  void Press(Vector2 screen) {
-    engine::ui::PointerInput::Down(0, screen);
-    runner.Step();
-  }
-  void MoveTo(Vector2 screen) {
-    engine::ui::PointerInput::Move(0, screen);
-    runner.Step();
-  }
-  void Release(Vector2 screen) {
-    engine::ui::PointerInput::Up(0, screen);
-    runner.Step();
-  }
-  void Tap(Vector2 screen) {
-    Press(screen);
-    Release(screen);
-  }
-  void TapWorld(Vector2 world) { Tap(ScreenOf(world)); }
-  void TapUi(GameObject* ui) { Tap(ScreenOf(ui)); }
   // Press on `from`, move in steps to `to`, let the carry settle, lift there.
   void DragWorld(Vector2 from, Vector2 to) {
     const Vector2 a = ScreenOf(from), b = ScreenOf(to);
@@ -201,17 +171,13 @@ class E2EBurgerKitchen : public ::testing::Test {
     EXPECT_TRUE(app->SaveScreenshot(path)) << path;
   }
 
-  engine::HeadlessRunner runner;
   std::unique_ptr<engine::sdl::SdlApp> app;
   std::string shotDir;
 };
 
 TEST_F(E2EBurgerKitchen, ANewPlayerServesTheFirstCheeseburgerWithThePointerAlone) {
   Start();
-  ASSERT_TRUE(StepUntil([] {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == EGameState::Gameplay;
-  })) << "the game did not reach the kitchen";
+  ASSERT_TRUE(StepUntil([] { return InState(EGameState::Gameplay); })) << "the game did not reach the kitchen";
   EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_BURGER);
   GameplayBurger* kitchen = Kitchen();
   ASSERT_NE(kitchen, nullptr);
@@ -227,15 +193,7 @@ TEST_F(E2EBurgerKitchen, ANewPlayerServesTheFirstCheeseburgerWithThePointerAlone
   EXPECT_EQ(order->lstDishes[0]->lstIngredient,
             (std::vector<I>{I::BurgerBunBottom, I::BeefPatty, I::Cheese, I::BurgerBunTop}));
   const int coinsBeforeOrder = kitchen->LocalCoin;
-  for (int line = 0; line < 5 && kitchen->CurrentState() == EGameplayState::Ordering; ++line) {
-    ASSERT_TRUE(StepUntil([&] { return !Box()->IsOpen() || !Box()->IsTyping(); }));
-    if (!Box()->IsOpen()) break;
-    GameObject* button = Box()->btnAccept->gameObject()->activeSelf() ? Box()->btnAccept->gameObject()
-                                                                       : Box()->btnNext->gameObject();
-    ASSERT_TRUE(StepUntil([&] { return button->activeInHierarchy(); }, 5.0f));
-    TapUi(button);
-    Wait(0.2f);
-  }
+  ASSERT_NO_FATAL_FAILURE(ReadOrder(5));
   EXPECT_EQ(kitchen->LocalCoin, coinsBeforeOrder + order->price);
   ASSERT_TRUE(StepUntil([&] { return kitchen->CurrentState() == EGameplayState::Cooking; }));
   BurgerCookingScene* scene = kitchen->burgerCookingScene.Get();
@@ -244,39 +202,30 @@ TEST_F(E2EBurgerKitchen, ANewPlayerServesTheFirstCheeseburgerWithThePointerAlone
   EXPECT_EQ(scene->lstActiveTable.size(), 2u) << "day 1: the cooking and serving tables";
 
   // A bun and a patty onto the grill: a tap on each source.
-  auto source = [&](I i) -> BurgerIngredient* {
-    const engine::Ref<BurgerIngredient>* s = kitchen->dicIngredient.TryGet(i);
-    return s ? s->Get() : nullptr;
-  };
-  ASSERT_NE(source(I::BurgerBun), nullptr);
-  ASSERT_NE(source(I::BeefPatty), nullptr);
-  TapWorld(source(I::BurgerBun)->GetInteractionCenter());
-  TapWorld(source(I::BeefPatty)->GetInteractionCenter());
-  auto layer = [&](I i) -> BurgerCookingLayer* {
-    for (const auto& r : kitchen->lstBurgerCookingLayer)
-      if (r && r->Ingredient() == i) return r.Get();
-    return nullptr;
-  };
-  ASSERT_TRUE(StepUntil([&] { return layer(I::BurgerBunBottom) && layer(I::BurgerBunTop) && layer(I::BeefPatty); }, 2));
+  ASSERT_NE(Source(I::BurgerBun), nullptr);
+  ASSERT_NE(Source(I::BeefPatty), nullptr);
+  TapWorld(Source(I::BurgerBun)->GetInteractionCenter());
+  TapWorld(Source(I::BeefPatty)->GetInteractionCenter());
+  ASSERT_TRUE(StepUntil([&] { return Layer(I::BurgerBunBottom) && Layer(I::BurgerBunTop) && Layer(I::BeefPatty); }, 2));
   EXPECT_EQ(kitchen->LocalCoin, coinsBeforeOrder + order->price - 2 - 3) << "a bun costs 2, a patty 3";
   const I grilled[] = {I::BurgerBunBottom, I::BurgerBunTop, I::BeefPatty};
   // Each side cooks, the player turns it over with a tap, the other side cooks.
   for (I i : grilled) {
-    ASSERT_TRUE(StepUntil([&] { return layer(i)->CheckActionFlip() && layer(i)->IsActive(); }, 40.0f))
+    ASSERT_TRUE(StepUntil([&] { return Layer(i)->CheckActionFlip() && Layer(i)->IsActive(); }, 40.0f))
         << engine::EnumToString(i);
   }
-  for (I i : grilled) TapWorld(layer(i)->GetInteractionCenter());
+  for (I i : grilled) TapWorld(Layer(i)->GetInteractionCenter());
   Wait(1.0f);
   Shot("burger-kitchen-cooking");
   for (I i : grilled)
     ASSERT_TRUE(StepUntil([&] {
-      BurgerCookingLayer* l = layer(i);
+      BurgerCookingLayer* l = Layer(i);
       return l && l->IngredientState() == EBurgerIngredientState::Cooked && !l->fliped && l->IsActive();
     }, 40.0f)) << engine::EnumToString(i);
 
   // Onto the sorting board: a tap sends each to the first free cell.
   for (I i : grilled) {
-    TapWorld(layer(i)->GetInteractionCenter());
+    TapWorld(Layer(i)->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return kitchen->GetBurgerBase(i) != nullptr; }, 3.0f)) << engine::EnumToString(i);
   }
   Wait(0.6f);
@@ -286,7 +235,7 @@ TEST_F(E2EBurgerKitchen, ANewPlayerServesTheFirstCheeseburgerWithThePointerAlone
   DragWorld(kitchen->GetBurgerBase(I::BeefPatty)->GetInteractionCenter(), burger->GetInteractionCenter());
   ASSERT_EQ(burger->LayerCount(), 2);
   Wait(0.5f);
-  DragWorld(source(I::Cheese)->GetInteractionCenter(), burger->GetNextIngredientPosition());
+  DragWorld(Source(I::Cheese)->GetInteractionCenter(), burger->GetNextIngredientPosition());
   ASSERT_EQ(burger->LayerCount(), 3);
   Wait(0.5f);
   Shot("burger-kitchen-assembly");
@@ -358,19 +307,15 @@ TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIs
          {"burger_upgrade", "{\"lstUpgradePurchased\":[\"FirstFrier\"]}"},
          {"burger_ingredient_data", "{\"lstUnlockedIngredient\":[\"Cucumber\",\"FrenchFries\",\"Mayonnaise\"]}"}});
   ASSERT_TRUE(StepUntil([] {
-    GameManager* gm = GameManager::Instance();
     UIManager* ui = UIManager::Instance();
-    return gm && gm->GameState() == EGameState::Home && ui && ui->Initialized();
+    return InState(EGameState::Home) && ui && ui->Initialized();
   })) << "the game did not reach the home screen";
   EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_MAIN_UI);
   Wait(1.0f);
   UiHome* home = UiHome::Current();
   ASSERT_NE(home, nullptr);
   TapUi(home->homePlayButton->gameObject());
-  ASSERT_TRUE(StepUntil([] {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == EGameState::Gameplay;
-  })) << "the play button did not start the kitchen";
+  ASSERT_TRUE(StepUntil([] { return InState(EGameState::Gameplay); })) << "the play button did not start the kitchen";
   EXPECT_EQ(engine::Runtime::Current().activeScene()->name(), Constant::SCENE_BURGER);
   GameplayBurger* kitchen = Kitchen();
   ASSERT_NE(kitchen, nullptr);

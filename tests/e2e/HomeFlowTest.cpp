@@ -35,57 +35,24 @@
 #include "meta/shop/ShopBook.h"
 #include "app/wallet/PlayerResourceLocal.h"
 #include "platform/Services.h"
+#include "tests/e2e/E2EPlayer.h"
 
 namespace {
 
 using engine::GameObject;
 
-class E2EHomeFlow : public ::testing::Test {
+class E2EHomeFlow : public ::testing::Test, public e2e::E2EPlayer {
  protected:
   E2EHomeFlow() {
-    dir = std::filesystem::temp_directory_path() / ("cg-home-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    runner.runtime().SetPrefStore(engine::OpenPrefStore(dir));
+    runner.runtime().SetPrefStore(engine::OpenPrefStore(dir.path()));
     CompositionOptions options;
-    options.dataDir = dir;
+    options.dataDir = dir.path();
     ComposeGame(runner.runtime(), options);
     RegisterTestKitchenAsBurgerScene(runner.runtime());
     runner.Boot(kFirstScene);
   }
-  ~E2EHomeFlow() override {
-    std::filesystem::remove_all(dir);
-  }
 
-  bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
-    return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
-  }
-  bool InState(EGameState s) {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == s;
-  }
   kitchen_test::TestKitchen* Kitchen() { return dynamic_cast<kitchen_test::TestKitchen*>(GameplayManager::Instance()); }
-  template <typename T>
-  T* Popup(const char* name) {
-    UIManager* m = UIManager::Instance();
-    if (!m) return nullptr;
-    auto it = m->dicUsedUI.find(name);
-    return it != m->dicUsedUI.end() ? dynamic_cast<T*>(it->second.Get()) : nullptr;
-  }
-  void TapUi(GameObject* go) {
-    ASSERT_NE(go, nullptr);
-    engine::ui::Canvas::ForceUpdateCanvases();
-    Tap(engine::ui::RectTransform::Of(go)->WorldRect().center());
-  }
-  void TapWorld(engine::Vector2 world) {
-    engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-    Tap({s.x, s.y});
-  }
-  void Tap(engine::Vector2 screen) {
-    engine::ui::PointerInput::Down(0, screen);
-    runner.Step();
-    engine::ui::PointerInput::Up(0, screen);
-    runner.Step();
-  }
 
   // Serves the test kitchen's three customers.
   void PlayDay() {
@@ -120,8 +87,7 @@ class E2EHomeFlow : public ::testing::Test {
     }
   }
 
-  std::filesystem::path dir;
-  engine::HeadlessRunner runner;
+  e2e::TempDataDir dir{"cg-home-"};
 };
 
 TEST_F(E2EHomeFlow, DayOneThenGiftHintsAndDayTwoFromThePlayButton) {

@@ -25,37 +25,24 @@
 #include "engine/ui/UiMetrics.h"
 #include "gameplay/tutorial/TutorialPanel.h"
 #include "meta/MetaPopups.h"
+#include "tests/e2e/E2EPlayer.h"
 #include "tests/support/meta/HomeGameSupport.h"
 
 using namespace hometest;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-
-std::filesystem::path OutputFile(const std::string& name) {
-  const char* dir = std::getenv("GAME_SCREENSHOT_DIR");
-  std::filesystem::path base = dir && *dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(base);
-  return base / name;
-}
-
 class HomeScreenshots : public ::testing::Test {
  protected:
   // After the run's runtime exists: the front end installs its fonts' metrics
   // and the screen size in the current runtime.
   void InitApp() {
-    engine::sdl::AppOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.offscreen = true;
-    options.audio = false;
-    ASSERT_TRUE(app.Init(options)) << app.error();
+    ASSERT_TRUE(app.Init(e2e::ScreenshotAppOptions())) << app.error();
   }
   // Draws the frame, writes it, and checks that nothing was missing.
   void Save(const std::string& name, engine::LogCapture& log) {
     app.Render();
-    const std::filesystem::path file = OutputFile(name);
+    const std::filesystem::path file = e2e::ScreenshotFile(name);
     ASSERT_TRUE(app.SaveScreenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
     EXPECT_FALSE(log.Contains("Missing sprite")) << log.All();

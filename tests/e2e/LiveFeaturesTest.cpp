@@ -41,16 +41,14 @@
 #include "meta/home/UiHome.h"
 #include "meta/live/LivePopups.h"
 #include "platform/Services.h"
+#include "tests/e2e/E2EPlayer.h"
 
 namespace {
 
-struct LiveGame {
+struct LiveGame : e2e::E2EPlayer {
   LiveGame() {
-    dir = std::filesystem::temp_directory_path() / ("cg-live-e2e-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     CompositionOptions o;
-    o.dataDir = dir;
+    o.dataDir = dir.path();
     ComposeGame(runner.runtime(), o);
     platform::LocalAdService::Options ao;
     ao.loadSeconds = 0.5f;
@@ -58,18 +56,9 @@ struct LiveGame {
     ads = std::make_shared<platform::LocalAdService>(ao);
     platform::Services::SetAds(ads);
     runner.Boot(kFirstScene);
-    started = runner.RunUntil(
-        [] {
-          GameManager* gm = GameManager::Instance();
-          return gm && gm->GameState() == EGameState::Gameplay;
-        },
-        60 * 30);
+    started = StepUntil([] { return InState(EGameState::Gameplay); });
   }
-  ~LiveGame() {
-    std::filesystem::remove_all(dir);
-  }
-  std::filesystem::path dir;
-  engine::HeadlessRunner runner;
+  e2e::TempDataDir dir{"cg-live-e2e-", true};
   std::shared_ptr<platform::LocalAdService> ads;
   bool started = false;
 };
@@ -120,64 +109,35 @@ class NoPictures : public IImageLoader {
 // A returning player (three days played, the first frier bought, the rating
 // asked) started through the composition on saved records, up to the end of
 // the home screen's set-up.
-class E2ELiveHome : public ::testing::Test {
+class E2ELiveHome : public ::testing::Test, public e2e::E2EPlayer {
  protected:
   E2ELiveHome() {
-    auto store = std::make_unique<engine::MemoryPrefStore>();
-    store->Set("achievement", "{\"dicAchivementProgress\":{\"DayCompleted\":3}}");
-    store->Set("burger_upgrade", "{\"lstUpgradePurchased\":[\"FirstFrier\"]}");
-    store->Set("player_info", "{\"showRating\":true}");
-    runner.runtime().SetPrefStore(std::move(store));
+    UseStore(std::make_unique<engine::MemoryPrefStore>(),
+             {{"achievement", "{\"dicAchivementProgress\":{\"DayCompleted\":3}}"},
+              {"burger_upgrade", "{\"lstUpgradePurchased\":[\"FirstFrier\"]}"},
+              {"player_info", "{\"showRating\":true}"}});
     ImageLoaders::Set(pictures);
-    ComposeGame(runner.runtime(), {});
-    runner.Boot(kFirstScene);
+    ComposeAndBoot();
   }
 
-  bool RunUntil(const std::function<bool()>& done, float seconds = 30.0f) {
-    return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
-  }
   bool ArriveHome() {
-    return RunUntil([] {
-      GameManager* gm = GameManager::Instance();
+    return StepUntil([] {
       UIManager* ui = UIManager::Instance();
-      return gm && gm->GameState() == EGameState::Home && ui && ui->Initialized() && UiHome::Current();
+      return InState(EGameState::Home) && ui && ui->Initialized() && UiHome::Current();
     });
   }
   engine::GameObject* HomeButton(const std::string& name) {
     UiHome* home = UiHome::Current();
     return home ? home->gameObject()->Find("Main Panel/" + name) : nullptr;
   }
-  template <typename T>
-  T* Popup(const char* name) {
-    UIManager* m = UIManager::Instance();
-    if (!m) return nullptr;
-    auto it = m->dicUsedUI.find(name);
-    return it != m->dicUsedUI.end() ? dynamic_cast<T*>(it->second.Get()) : nullptr;
-  }
-  bool IsOpen(const char* name) {
-    UIBase* p = Popup<UIBase>(name);
-    return p && p->IsOpen();
-  }
-  // A press and release at the middle of the object's rectangle on screen.
-  void Tap(engine::GameObject* go) {
-    ASSERT_NE(go, nullptr);
-    ASSERT_TRUE(go->activeInHierarchy()) << go->name();
-    engine::ui::Canvas::ForceUpdateCanvases();
-    const engine::Vector2 at = engine::ui::RectTransform::Of(go)->WorldRect().center();
-    engine::ui::PointerInput::Down(0, at);
-    runner.Step();
-    engine::ui::PointerInput::Up(0, at);
-    runner.Step();
-  }
   // Closes the reward popup with its button.
   void CollectReward() {
-    ASSERT_TRUE(RunUntil([&] { return IsOpen(IPopupShowReward::kTemplateName); }, 10.0f));
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(IPopupShowReward::kTemplateName); }, 10.0f));
     runner.RunSeconds(0.6f);
-    Tap(Popup<UIBase>(IPopupShowReward::kTemplateName)->gameObject()->Find("Panel/BtnClaim"));
-    ASSERT_TRUE(RunUntil([&] { return !IsOpen(IPopupShowReward::kTemplateName); }, 5.0f));
+    TapUi(Popup<UIBase>(IPopupShowReward::kTemplateName)->gameObject()->Find("Panel/BtnClaim"));
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(IPopupShowReward::kTemplateName); }, 5.0f));
   }
 
-  engine::HeadlessRunner runner;
   // Partner icons: asked for, never arriving (no network in tests).
   std::shared_ptr<NoPictures> pictures = std::make_shared<NoPictures>();
 };
@@ -196,26 +156,26 @@ TEST_F(E2ELiveHome, TheDailyLoginAndTheWheelOpenFromTheHomeButtonsAndPay) {
   ASSERT_NE(loginButton, nullptr);
   ASSERT_TRUE(loginButton->activeInHierarchy());
   EXPECT_TRUE(loginButton->GetComponent<HomeButtonDailyLogin>()->notiObj->activeSelf());
-  Tap(loginButton);
+  TapUi(loginButton);
   runner.RunSeconds(0.6f);
   auto* daily = Popup<PopupDailyLogin>(PopupDailyLogin::kTemplateName);
   ASSERT_NE(daily, nullptr);
   ASSERT_TRUE(daily->IsOpen());
   const int coins = wallet.GetCommonResource(ECommonResource::Coin);
-  Tap(daily->btnClaim->gameObject());
+  TapUi(daily->btnClaim->gameObject());
   EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), coins + 200) << "day 1's 200 coins";
   EXPECT_EQ(login.cachedData.rewardedId, 1);
   CollectReward();
   EXPECT_FALSE(daily->btnClaim->gameObject()->activeInHierarchy()) << "nothing more to claim today";
-  Tap(daily->buttonClose->gameObject());
-  ASSERT_TRUE(RunUntil([&] { return !daily->IsOpen(); }, 5.0f));
+  TapUi(daily->buttonClose->gameObject());
+  ASSERT_TRUE(StepUntil([&] { return !daily->IsOpen(); }, 5.0f));
   runner.RunSeconds(1.1f);
   EXPECT_FALSE(loginButton->GetComponent<HomeButtonDailyLogin>()->notiObj->activeSelf());
 
   // The free spin: the wheel's draw is paid, the frame stops on its slot.
   engine::GameObject* wheelButton = HomeButton("BtnLuckyWheel");
   ASSERT_NE(wheelButton, nullptr);
-  Tap(wheelButton);
+  TapUi(wheelButton);
   runner.RunSeconds(0.6f);
   auto* wheel = Popup<PopupLuckyWheel>(PopupLuckyWheel::kTemplateName);
   ASSERT_NE(wheel, nullptr);
@@ -223,13 +183,13 @@ TEST_F(E2ELiveHome, TheDailyLoginAndTheWheelOpenFromTheHomeButtonsAndPay) {
   ASSERT_TRUE(wheel->btnFree->gameObject()->activeInHierarchy());
   const int coinsBefore = wallet.GetCommonResource(ECommonResource::Coin);
   const int gemsBefore = wallet.GetCommonResource(ECommonResource::Gem);
-  Tap(wheel->btnFree->gameObject());
+  TapUi(wheel->btnFree->gameObject());
   ASSERT_TRUE(wheel->Spinning());
   const int target = wheel->LastTarget();
   ASSERT_GE(target, 0);
   const std::shared_ptr<GameResource> slot = wheel->dicRate[static_cast<size_t>(target)].first;
   ASSERT_TRUE(slot);
-  ASSERT_TRUE(RunUntil([&] { return !wheel->Spinning(); }, 10.0f));
+  ASSERT_TRUE(StepUntil([&] { return !wheel->Spinning(); }, 10.0f));
   EXPECT_EQ(wheel->currentIndex % static_cast<int>(wheel->dicRate.size()), target);
   if (auto* common = dynamic_cast<const CommonResource*>(slot.get())) {
     const bool coin = common->resourceType == ECommonResource::Coin;
@@ -242,8 +202,8 @@ TEST_F(E2ELiveHome, TheDailyLoginAndTheWheelOpenFromTheHomeButtonsAndPay) {
   EXPECT_FALSE(IController<LuckyWheelControllerLocal>::Instance().FreeSpin()) << "the next free spin is hours away";
   EXPECT_FALSE(wheel->btnFree->gameObject()->activeInHierarchy());
   EXPECT_TRUE(wheel->btnAds->gameObject()->activeInHierarchy());
-  Tap(wheel->buttonClose->gameObject());
-  ASSERT_TRUE(RunUntil([&] { return !wheel->IsOpen(); }, 5.0f));
+  TapUi(wheel->buttonClose->gameObject());
+  ASSERT_TRUE(StepUntil([&] { return !wheel->IsOpen(); }, 5.0f));
 
   // The other live buttons open their popups too; on this platform the
   // invites and partners were never started, and their popups show nothing.
@@ -254,13 +214,13 @@ TEST_F(E2ELiveHome, TheDailyLoginAndTheWheelOpenFromTheHomeButtonsAndPay) {
   for (const Case& c : {Case{"BtnMail", PopupMailBox::kTemplateName}, Case{"BtnFriend", PopupInviteFriend::kTemplateName},
                         Case{"BtnPartner", PopupPartnerReferal::kTemplateName}}) {
     SCOPED_TRACE(c.button);
-    Tap(HomeButton(c.button));
+    TapUi(HomeButton(c.button));
     runner.RunSeconds(0.6f);
     auto* popup = Popup<UIBase>(c.popup);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->IsOpen());
-    Tap(popup->buttonClose->gameObject());
-    ASSERT_TRUE(RunUntil([&] { return !popup->IsOpen(); }, 5.0f));
+    TapUi(popup->buttonClose->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsOpen(); }, 5.0f));
   }
   EXPECT_TRUE(Popup<PopupMailBox>(PopupMailBox::kTemplateName)->emptyObj->activeSelf());
   EXPECT_EQ(IController<FriendInviteControllerLocal>::Instance().RefLink(), "");
@@ -270,11 +230,11 @@ TEST_F(E2ELiveHome, TheDailyLoginAndTheWheelOpenFromTheHomeButtonsAndPay) {
     EXPECT_EQ(row->icon->sprite(), PopupPartnerReferal::kPlaceholderIcon) << "a failed download keeps the placeholder";
   // A partner tap pays nothing here: the partner claims were never loaded,
   // so the claim could not be kept.
-  Tap(HomeButton("BtnPartner"));
+  TapUi(HomeButton("BtnPartner"));
   runner.RunSeconds(0.6f);
   ASSERT_TRUE(partners->IsOpen());
   const int gems = wallet.GetCommonResource(ECommonResource::Gem);
-  Tap(partners->lstItems[0]->btn->gameObject());
+  TapUi(partners->lstItems[0]->btn->gameObject());
   EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Gem), gems);
   EXPECT_FALSE(IsOpen(IPopupShowReward::kTemplateName));
   EXPECT_FALSE(HomeButton("BtnLeaderboard")->activeSelf()) << "no ranking without the leaderboard";

@@ -42,54 +42,25 @@
 #include "meta/shop/ShopInterior.h"
 #include "meta/shop/ShopStore.h"
 #include "platform/Store.h"
+#include "tests/e2e/E2EPlayer.h"
 
 namespace {
 
 using engine::GameObject;
 
-class E2EShop : public ::testing::Test {
+class E2EShop : public ::testing::Test, public e2e::E2EPlayer {
  protected:
   E2EShop() {
-    dir = std::filesystem::temp_directory_path() / ("cg-shop-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    auto store = engine::OpenPrefStore(dir);
-    store->Set("achievement", "{\"dicAchivementProgress\":{\"DayCompleted\":2}}");
-    store->Set("burger_upgrade", "{\"lstUpgradePurchased\":[\"FirstFrier\"]}");
-    store->Set("player_info", "{\"showRating\":true}");
-    store->Set("player_resource", "{\"dicCommonResource\":{\"Coin\":3000,\"Gem\":10,\"Fame\":30}}");
-    runner.runtime().SetPrefStore(std::move(store));
+    UseStore(engine::OpenPrefStore(dir.path()),
+             {{"achievement", "{\"dicAchivementProgress\":{\"DayCompleted\":2}}"},
+              {"burger_upgrade", "{\"lstUpgradePurchased\":[\"FirstFrier\"]}"},
+              {"player_info", "{\"showRating\":true}"},
+              {"player_resource", "{\"dicCommonResource\":{\"Coin\":3000,\"Gem\":10,\"Fame\":30}}"}});
     CompositionOptions options;
-    options.dataDir = dir;
-    ComposeGame(runner.runtime(), options);
-    runner.Boot(kFirstScene);
+    options.dataDir = dir.path();
+    ComposeAndBoot(options);
   }
-  ~E2EShop() override { std::filesystem::remove_all(dir); }
 
-  bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
-    return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
-  }
-  bool InState(EGameState s) {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == s;
-  }
-  template <typename T>
-  T* Popup(const char* name) {
-    UIManager* m = UIManager::Instance();
-    if (!m) return nullptr;
-    auto it = m->dicUsedUI.find(name);
-    return it != m->dicUsedUI.end() ? dynamic_cast<T*>(it->second.Get()) : nullptr;
-  }
-  // A tap at the centre of the object's rectangle on screen.
-  void Tap(GameObject* go) {
-    ASSERT_NE(go, nullptr);
-    ASSERT_TRUE(go->activeInHierarchy()) << go->name();
-    engine::ui::Canvas::ForceUpdateCanvases();
-    const engine::Vector2 at = engine::ui::RectTransform::Of(go)->WorldRect().center();
-    engine::ui::PointerInput::Down(0, at);
-    runner.Step();
-    engine::ui::PointerInput::Up(0, at);
-    runner.Step();
-  }
   void ArriveHome() {
     ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Home) && UIManager::Instance()->Initialized(); }));
     runner.RunSeconds(1.5f);
@@ -98,22 +69,21 @@ class E2EShop : public ::testing::Test {
   }
   int Coins() { return IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Coin); }
 
-  std::filesystem::path dir;
-  engine::HeadlessRunner runner;
+  e2e::TempDataDir dir{"cg-shop-"};
 };
 
 TEST_F(E2EShop, BuysAnIngredientAnUpgradeAndADecorationForTheNextDay) {
   ArriveHome();
   UiHome* home = UiHome::Current();
   ASSERT_NE(home, nullptr);
-  Tap(home->gameObject()->Find("Main Panel/BtnShop"));
+  TapUi(home->gameObject()->Find("Main Panel/BtnShop"));
   auto* shop = Popup<PopupShop>("Popup Shop");
   ASSERT_NE(shop, nullptr);
   ASSERT_TRUE(shop->IsOpen());
   runner.RunSeconds(0.6f);
 
   // The ingredient page: tomatoes for 100 coins.
-  Tap(shop->gameObject()->Find("Book/Content/MenuContent/BtnIngredient"));
+  TapUi(shop->gameObject()->Find("Book/Content/MenuContent/BtnIngredient"));
   runner.RunSeconds(1.2f);
   ASSERT_TRUE(shop->ingredientContent->gameObject()->activeInHierarchy());
   ShopIngredientItem* tomato = nullptr;
@@ -122,7 +92,7 @@ TEST_F(E2EShop, BuysAnIngredientAnUpgradeAndADecorationForTheNextDay) {
       tomato = row.Get();
   ASSERT_NE(tomato, nullptr);
   const int coins = Coins();
-  Tap(tomato->btnCoin->gameObject());
+  TapUi(tomato->btnCoin->gameObject());
   auto& ingredients = IController<BurgerIngredientController>::Instance();
   EXPECT_TRUE(ingredients.IsIngredientUnlocked(EBurgerIngredient::Tomato));
   EXPECT_EQ(Coins(), coins - 100);
@@ -130,17 +100,17 @@ TEST_F(E2EShop, BuysAnIngredientAnUpgradeAndADecorationForTheNextDay) {
   EXPECT_EQ(progress.substr(0, progress.find('/')), std::to_string(ingredients.GetTotalUnlockedIngredient()));
 
   // Back to the menu, then the upgrade page: the bigger grill for 600 coins.
-  Tap(shop->btnBack.Get());
+  TapUi(shop->btnBack.Get());
   runner.RunSeconds(1.2f);
   ASSERT_TRUE(shop->menuContent->activeInHierarchy());
-  Tap(shop->upgradeShopButton->gameObject());
+  TapUi(shop->upgradeShopButton->gameObject());
   runner.RunSeconds(1.2f);
   ShopUpgradeItem* grill = nullptr;
   for (auto& row : shop->upgradeContent->lstItems)
     if (row && row->gameObject()->activeSelf() && row->upgradeConfig.upgrade == EBurgerUpgrade::ExtraGrillSlot1)
       grill = row.Get();
   ASSERT_NE(grill, nullptr);
-  Tap(grill->btnCoin->gameObject());
+  TapUi(grill->btnCoin->gameObject());
   EXPECT_TRUE(IController<BurgerUpgradeController>::Instance().IsUpgradePurchased(EBurgerUpgrade::ExtraGrillSlot1));
   EXPECT_EQ(Coins(), coins - 700);
   // Its unlock list.
@@ -148,30 +118,30 @@ TEST_F(E2EShop, BuysAnIngredientAnUpgradeAndADecorationForTheNextDay) {
   auto* unlock = Popup<PopupUnlockItems>("Popup Unlock Items");
   ASSERT_NE(unlock, nullptr);
   ASSERT_TRUE(unlock->IsOpen());
-  Tap(unlock->gameObject()->Find("Panel/BtnOk"));
+  TapUi(unlock->gameObject()->Find("Panel/BtnOk"));
   runner.RunSeconds(0.5f);
 
   // The decoration page, one spot on: the floor's second item (800 coins), equipped as bought.
-  Tap(shop->btnBack.Get());
+  TapUi(shop->btnBack.Get());
   runner.RunSeconds(1.2f);
-  Tap(shop->gameObject()->Find("Book/Content/MenuContent/BtnDecoration"));
+  TapUi(shop->gameObject()->Find("Book/Content/MenuContent/BtnDecoration"));
   runner.RunSeconds(1.2f);
   UiShopInterior* interior = shop->interiorContent.Get();
   ASSERT_EQ(interior->currentPosition, EDecorPosition::Wall);
-  Tap(interior->gameObject()->Find("BtnNext"));
+  TapUi(interior->gameObject()->Find("BtnNext"));
   runner.RunSeconds(1.2f);
   ASSERT_EQ(interior->currentPosition, EDecorPosition::Floor);
-  Tap(interior->lstItems[1]->btnCoin->gameObject());
+  TapUi(interior->lstItems[1]->btnCoin->gameObject());
   auto& decorations = IController<BurgerDecorationController>::Instance();
   EXPECT_EQ(decorations.GetDecorationEquipped(EDecorPosition::Floor), 1);
   EXPECT_EQ(Coins(), coins - 1500);
   EXPECT_EQ(decorations.GetStatsBonus(EStatsBonus::PriceBonus), 2.0f);
 
   // Closed, the shop leaves the home screen; the play button starts day 3 with it all.
-  Tap(shop->buttonClose->gameObject());
+  TapUi(shop->buttonClose->gameObject());
   runner.RunSeconds(0.5f);
   EXPECT_FALSE(shop->IsOpen());
-  Tap(home->homePlayButton->gameObject());
+  TapUi(home->homePlayButton->gameObject());
   ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); }));
   EXPECT_EQ(runner.runtime().activeScene()->name(), Constant::SCENE_BURGER);
   auto* kitchen = Quelt::BurgerMode::GameplayBurger::_Instance();
@@ -196,7 +166,7 @@ TEST_F(E2EShop, TheStoreBuysAGemPackOnTheLocalStore) {
   ArriveHome();
   UiHome* home = UiHome::Current();
   runner.RunSeconds(1.1f);  // the store button shows after its second check
-  Tap(home->gameObject()->Find("Main Panel/BtnStore"));
+  TapUi(home->gameObject()->Find("Main Panel/BtnStore"));
   auto* store = Popup<PopupShopIap>(PopupShopIap::kTemplateName);
   ASSERT_NE(store, nullptr);
   ASSERT_TRUE(store->IsOpen());
@@ -204,11 +174,11 @@ TEST_F(E2EShop, TheStoreBuysAGemPackOnTheLocalStore) {
   GameObject* pack = store->currencyPanel->Find("Scroll View/Content/PackGem_Pack_2");
   ASSERT_NE(pack, nullptr);
   const int gems = IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Gem);
-  Tap(pack->Find("BtnPrice"));
+  TapUi(pack->Find("BtnPrice"));
   runner.RunSeconds(0.2f);
   GameObject* confirm = runner.runtime().FindObject(platform::kStoreBuyButtonName);
   ASSERT_NE(confirm, nullptr) << "the local store's confirm panel";
-  Tap(confirm);
+  TapUi(confirm);
   runner.RunSeconds(0.2f);
   EXPECT_EQ(IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Gem), gems + 330);
   EXPECT_NE(runner.runtime().prefs().GetText("data_iap").find("\"Gem_Pack_2\":1"), std::string::npos);

@@ -19,20 +19,12 @@
 #include "meta/MetaPopups.h"
 #include "meta/shop/ShopBook.h"
 #include "meta/shop/ShopStore.h"
+#include "tests/e2e/E2EPlayer.h"
 #include "tests/support/meta/HomeGameSupport.h"
 
 using namespace hometest;
 
 namespace {
-
-constexpr int kWidth = 540, kHeight = 960;
-
-std::filesystem::path OutputFile(const std::string& name) {
-  const char* dir = std::getenv("GAME_SCREENSHOT_DIR");
-  std::filesystem::path base = dir && *dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(base);
-  return base / name;
-}
 
 // A player on day 4 with some coins, gems and fame, a few ingredients and the first frier.
 const std::map<std::string, std::string>& Records() {
@@ -50,12 +42,7 @@ class ShopScreenshots : public ::testing::Test {
  protected:
   void SetUp() override {
     game = std::make_unique<HomeGame>(Records());
-    engine::sdl::AppOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.offscreen = true;
-    options.audio = false;
-    ASSERT_TRUE(app.Init(options)) << app.error();
+    ASSERT_TRUE(app.Init(e2e::ScreenshotAppOptions())) << app.error();
     ASSERT_TRUE(game->ArriveHome());
     game->RunSeconds(1.5f);
     UIManager::Instance()->CloseAllPopup();
@@ -65,7 +52,7 @@ class ShopScreenshots : public ::testing::Test {
     for (engine::ui::Text* text : engine::FindObjectsOfType<engine::ui::Text>())
       EXPECT_TRUE(app.renderer().text().MissingGlyphs(text->text()).empty()) << text->text();
     app.Render();
-    const std::filesystem::path file = OutputFile(name);
+    const std::filesystem::path file = e2e::ScreenshotFile(name);
     ASSERT_TRUE(app.SaveScreenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
     EXPECT_FALSE(log.Contains("Missing sprite")) << log.All();
