@@ -22,8 +22,10 @@ void CommonShopItem::BuyItem(std::function<void()> actionComplete, EResourceFrom
   PackageResource cost;
   cost.AddResource(GetCost());
   PackageResource reward = GetRewards();
+  // Paid: the rewards are received and shown, then actionComplete runs.
   cost.ReceiveResource(resourceFrom, [reward, resourceFrom, actionComplete = std::move(actionComplete)]() mutable {
-    reward.ReceiveAndShow(resourceFrom, std::move(actionComplete));
+    reward.ReceiveAndShow(resourceFrom);
+    if (actionComplete) actionComplete();
   });
 }
 

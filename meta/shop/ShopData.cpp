@@ -5,35 +5,6 @@
 #include "engine/Enum.h"
 #include "engine/Json.h"
 
-PackageResource ShopItem::GetRewards() {
-  if (!rewardsBuilt) {
-    rewards = PackageResource();
-    for (const std::string& line : rewardStrings)
-      if (std::shared_ptr<GameResource> r = GameResource::GetResource(line)) rewards.AddResource(r);
-    rewardsBuilt = true;
-  }
-  return rewards;
-}
-
-void ShopItem::SetPackageResource(PackageResource package) {
-  rewards = std::move(package);
-  rewardsBuilt = true;
-}
-
-std::shared_ptr<CommonResource> CommonShopItem::GetCost() const {
-  return std::make_shared<CommonResource>(costType, -costValue);
-}
-
-void CommonShopItem::BuyItem(std::function<void()> actionComplete, EResourceFrom resourceFrom) {
-  PackageResource cost;
-  cost.AddResource(GetCost());
-  PackageResource reward = GetRewards();
-  cost.ReceiveResource(resourceFrom, [reward, resourceFrom, actionComplete]() mutable {
-    reward.ReceiveAndShow(resourceFrom);
-    if (actionComplete) actionComplete();
-  });
-}
-
 std::optional<std::string> DataShop::Validate(const DataShop& data) {
   auto check = [](const CommonShopItem& item, const std::string& where) -> std::optional<std::string> {
     if (item.costValue < 0) return where + ": costValue is negative";
@@ -69,7 +40,6 @@ void ShopController::OnNextDay() {
   OnValueChange();
 }
 
-JSON_RECORD_DEFINE(CommonShopItem, costType, costValue, itemName, rewardStrings)
 JSON_RECORD_DEFINE(DataShop, dicShopEnergy, dicShopCoin, dicShopCoinIcon, dicShopBooster, dicShopBoosterIcon)
 JSON_RECORD_DEFINE(ShopControllerCachedData, nextFreeCoin, nextFreeGem, dailyFreeCoin, dailyFreeGem, totalFreeCoin,
                    totalFreeGem)

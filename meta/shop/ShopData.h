@@ -1,7 +1,7 @@
 #pragma once
 // The store's cells priced in coins or gems (asset "DataShop": energy, coin
-// and booster cells with their icons), the shop item that pays its cost and
-// grants its rewards, and the shop controller (key "shop_data") whose only
+// and booster cells with their icons; each cell is app/wallet's CommonShopItem)
+// and the shop controller (key "shop_data") whose only
 // use is the amounts of the store's free coin and gem cells.
 #include <cstdint>
 #include <functional>
@@ -13,8 +13,7 @@
 #include "app/AppEnums.h"
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
-#include "app/wallet/CommonPurchaseItem.h"
-#include "app/wallet/PackageResource.h"
+#include "app/wallet/ShopItem.h"
 #include "burger/BurgerEnums.h"
 #include "engine/JsonFwd.h"
 #include "engine/OrderedMap.h"
@@ -36,31 +35,6 @@ enum class EShopTab : int {
   Currency = 0,
   Offer = 1,
   Booster = 2,
-};
-
-// A cell sold for a price: its rewards are built from their texts on first use.
-struct ShopItem : CommonPurchaseItem {
-  std::string itemName;
-  std::vector<std::string> rewardStrings;  // "Kind|Type|Amount"
-
-  virtual ~ShopItem() = default;
-  virtual void BuyItem(std::function<void()> actionComplete, EResourceFrom resourceFrom) = 0;
-  virtual PackageResource GetRewards();
-  virtual void SetPackageResource(PackageResource package);
-
- protected:
-  PackageResource rewards;
-  bool rewardsBuilt = false;
-};
-
-struct CommonShopItem : ShopItem {
-  // The price as a negative amount.
-  virtual std::shared_ptr<CommonResource> GetCost() const;
-  // Pays the cost, all or nothing; only when paid the rewards are received
-  // and shown and actionComplete runs. A shortfall shows the wallet's notice.
-  void BuyItem(std::function<void()> actionComplete, EResourceFrom resourceFrom) override;
-
-  JSON_RECORD_DECL(CommonShopItem)
 };
 
 struct DataShop {
