@@ -574,15 +574,26 @@ TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
       // Home: the gifts and hints are answered, then the play button.
       ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Home) && UIManager::Instance()->Initialized(); }, 20.0f));
       Wait(1.5f);
-      UiHome* home = UiHome::Current();
-      ASSERT_NE(home, nullptr);
-      for (int hint = 0; hint < 4 && home->tutPanel && home->tutPanel->gameObject()->activeInHierarchy(); ++hint) {
-        TapUi(home->tutPanel->btnFocus->gameObject());
-        Wait(1.0f);
+      ASSERT_NE(UiHome::Current(), nullptr);
+      const int64_t beforeHome = wallet.GetCommonResource(ECommonResource::Coin);
+      // The hint chain leads through the shop book (its hints come a second
+      // after it opens) and back to the play button.
+      // The home screen goes with the scene once the play button is pressed:
+      // found again at every look.
+      auto hintShown = [] {
+        UiHome* h = UiHome::Current();
+        return h && h->tutPanel && h->tutPanel->gameObject()->activeInHierarchy();
+      };
+      for (int hint = 0; hint < 6 && hintShown(); ++hint) {
+        TapUi(UiHome::Current()->tutPanel->btnFocus->gameObject());
+        StepUntil([&] { return InState(EGameState::Gameplay) || hintShown(); }, 2.5f);
         if (InState(EGameState::Gameplay)) break;
       }
-      if (!InState(EGameState::Gameplay)) TapUi(home->homePlayButton->gameObject());
+      if (!InState(EGameState::Gameplay) && UiHome::Current())
+        TapUi(UiHome::Current()->homePlayButton->gameObject());
       ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); }, 20.0f)) << "the play button did not start day " << day;
+      // What the hint chain bought in the shop (the first frier).
+      earned -= static_cast<int>(beforeHome - wallet.GetCommonResource(ECommonResource::Coin));
       ASSERT_TRUE(StepUntil([&] { return Kitchen() && Kitchen()->Initialized(); }));
     }
     ASSERT_EQ(Kitchen()->DayId, day);

@@ -98,6 +98,13 @@ TEST_F(E2EShop, BuysAnIngredientAnUpgradeAndADecorationForTheNextDay) {
   EXPECT_EQ(Coins(), coins - 100);
   const std::string progress = shop->txtIngrdientProgress->text();
   EXPECT_EQ(progress.substr(0, progress.find('/')), std::to_string(ingredients.GetTotalUnlockedIngredient()));
+  // The unlock announcement comes over the book; the player closes it.
+  runner.RunSeconds(0.6f);
+  auto* announcement = Popup<UIBase>("Popup Unlock Ingredient");
+  ASSERT_NE(announcement, nullptr);
+  ASSERT_TRUE(announcement->IsOpen());
+  TapUi(announcement->buttonClose->gameObject());
+  runner.RunSeconds(0.6f);
 
   // Back to the menu, then the upgrade page: the bigger grill for 600 coins.
   TapUi(shop->btnBack.Get());
