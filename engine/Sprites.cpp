@@ -3,11 +3,11 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "engine/AssetPath.h"
 #include "engine/Log.h"
+#include "engine/Pattern.h"
 
 namespace engine {
 
@@ -26,9 +26,9 @@ struct Registry {
 Registry& Reg() { return Services::Current().Get<Registry>(); }
 
 bool ReadAttribute(const std::string& tag, const char* name, std::string& out) {
-  std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-  std::smatch m;
-  if (!std::regex_search(tag, m, re)) return false;
+  const Pattern re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+  std::vector<std::string> m;
+  if (!re.Search(tag, m)) return false;
   out = m[1];
   return true;
 }
