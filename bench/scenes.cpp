@@ -13,10 +13,12 @@
 // Pick scenes with --benchmark_filter, e.g. --benchmark_filter=kitchen-test.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <execinfo.h>
 
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -32,8 +34,23 @@
 
 namespace {
 std::atomic<long long> g_allocs{0};
+// BENCH_ALLOC_TRACE=<n>: the call stacks of the first n allocations in the
+// measured frames go to stderr (to find what a steady frame allocates).
+int g_traceLeft = 0;
+bool g_tracing = false;
+void Trace() {
+  if (g_traceLeft <= 0 || g_tracing) return;
+  g_tracing = true;
+  --g_traceLeft;
+  void* frames[24];
+  const int n = backtrace(frames, 24);
+  std::fputs("-- allocation\n", stderr);
+  backtrace_symbols_fd(frames, n, 2);
+  g_tracing = false;
+}
 void* Alloc(std::size_t n) {
   g_allocs.fetch_add(1, std::memory_order_relaxed);
+  Trace();
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -261,9 +278,11 @@ void DrawListOnly(benchmark::State& state, const std::string& scene) {
   w.Build();
   bench::InstructionCounter instructions;
   long long before = g_allocs.load();
+  if (const char* n = std::getenv("BENCH_ALLOC_TRACE")) g_traceLeft = std::atoi(n);
   instructions.Start();
   for (auto _ : state) benchmark::DoNotOptimize(w.Build().world.size());
   instructions.Stop();
+  g_traceLeft = 0;
   Counters(state, g_allocs.load() - before, instructions, "DrawList/" + scene);
   state.counters["items"] = static_cast<double>(w.list().world.size() + w.list().ui.size());
 }

@@ -202,7 +202,7 @@ void ResolveDrawItem(DrawItem& d) {
   if (d.resolved) return;
   if (d.fill != FillMethod::None) {
     Rect local{-d.pivot.x * d.size.x, -d.pivot.y * d.size.y, d.size.x, d.size.y};
-    d.fillPolygon = ui::FillPolygon(local, d.fill, d.fillAmount, d.fillOrigin, d.fillClockwise);
+    ui::FillPolygon(local, d.fill, d.fillAmount, d.fillOrigin, d.fillClockwise, d.fillPolygon);
   }
   if (d.kind == DrawKind::Text) d.textRuns = ui::LayoutTextItem(d).runs;
   d.resolved = true;

@@ -59,6 +59,7 @@ bool RegisterAll() {
   BusyScene("busy-ui", "the busy world and a canvas of 30 panels with an icon and a label each", 1, true);
   BusyScene("busy-x8", "eight times the busy world (4,160 items)", 8, false);
   KitchenTest();
+  AddBusyBurgerKitchen();
   return true;
 }
 }  // namespace
@@ -92,6 +93,9 @@ BenchWorld::BenchWorld(const std::string& sceneName) : scene_(FindBenchScene(sce
   scene_->boot(*runner_);
   Render();  // rasterises what the frame needs
   Render();
+  // BENCH_SCREENSHOT_DIR=<dir>: the measured frame as <dir>/<scene>.bmp, to look at
+  if (const char* dir = std::getenv("BENCH_SCREENSHOT_DIR"))
+    SDL_SaveBMP(surface_, (std::string(dir) + "/" + sceneName + ".bmp").c_str());
 }
 
 BenchWorld::~BenchWorld() {

@@ -28,12 +28,15 @@ struct BenchScene {
 };
 
 void AddBenchScene(BenchScene scene);
+// The real burger kitchen on a busy day (BusyBurgerKitchen.cpp).
+void AddBusyBurgerKitchen();
 const std::vector<BenchScene>& BenchScenes();
 const BenchScene* FindBenchScene(const std::string& name);
 
 // A software SDL target of 540x960 with the engine's draw-list renderer (its
 // font metrics installed for the engine's text layout), and a scene booted on
-// a headless runner.
+// a headless runner. With BENCH_SCREENSHOT_DIR set, the frame it measures
+// is saved there as <scene>.bmp.
 class BenchWorld {
  public:
   explicit BenchWorld(const std::string& sceneName);

@@ -17,11 +17,19 @@ void CanvasGroup::Apply(const GameObject* go, State& s) {
   });
 }
 
+namespace {
+// Root first, down to `go` (asked for every drawn element: no list is made).
+template <typename ApplyFn>
+void Accumulate(const GameObject* go, CanvasGroup::State& s, ApplyFn apply) {
+  if (!go) return;
+  Accumulate(go->parent(), s, apply);
+  apply(go, s);
+}
+}  // namespace
+
 CanvasGroup::State CanvasGroup::StateOf(const GameObject* go) {
-  std::vector<const GameObject*> chain;
-  for (const GameObject* g = go; g; g = g->parent()) chain.push_back(g);
   State s;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) Apply(*it, s);
+  Accumulate(go, s, [](const GameObject* g, State& st) { Apply(g, st); });
   return s;
 }
 

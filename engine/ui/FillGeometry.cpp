@@ -62,18 +62,28 @@ Sweep SweepFor(FillMethod method, int origin) {
 }  // namespace
 
 std::vector<Vector2> FillPolygon(Rect rect, FillMethod method, float amount, int origin, bool clockwise) {
+  std::vector<Vector2> out;
+  FillPolygon(rect, method, amount, origin, clockwise, out);
+  return out;
+}
+
+void FillPolygon(Rect rect, FillMethod method, float amount, int origin, bool clockwise, std::vector<Vector2>& out) {
+  out.clear();
   amount = mathf::Clamp01(amount);
   auto map = [&](Vector2 p) { return Vector2{rect.x + p.x * rect.width, rect.y + p.y * rect.height}; };
-  std::vector<Vector2> unit;
-  if (amount <= 0) return {};
+  // At most the centre, two edge points and the four corners between them.
+  Vector2 unit[8];
+  size_t count = 0;
+  auto add = [&](Vector2 p) { unit[count++] = p; };
+  if (amount <= 0) return;
   if (method == FillMethod::None || amount >= 1) {
-    unit = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (Vector2 p : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}) add(p);
   } else if (method == FillMethod::Horizontal) {
     float a = (origin == 1) ? 1 - amount : 0, b = (origin == 1) ? 1 : amount;
-    unit = {{a, 0}, {b, 0}, {b, 1}, {a, 1}};
+    for (Vector2 p : {Vector2{a, 0}, Vector2{b, 0}, Vector2{b, 1}, Vector2{a, 1}}) add(p);
   } else if (method == FillMethod::Vertical) {
     float a = (origin == 1) ? 1 - amount : 0, b = (origin == 1) ? 1 : amount;
-    unit = {{0, a}, {1, a}, {1, b}, {0, b}};
+    for (Vector2 p : {Vector2{0, a}, Vector2{1, a}, Vector2{1, b}, Vector2{0, b}}) add(p);
   } else {
     Sweep s = SweepFor(method, origin);
     float sweep = s.span * amount;
@@ -82,9 +92,10 @@ std::vector<Vector2> FillPolygon(Rect rect, FillMethod method, float amount, int
     float hi = method == FillMethod::Radial360 ? s.lo : s.lo + s.span;
     float a0 = clockwise ? hi - sweep : s.lo;
     float a1 = clockwise ? hi : s.lo + sweep;
-    unit.push_back(s.centre);
-    unit.push_back(Boundary(s.centre, a0));
-    std::vector<std::pair<float, Vector2>> inside;
+    add(s.centre);
+    add(Boundary(s.centre, a0));
+    std::pair<float, Vector2> inside[4];
+    size_t insideCount = 0;
     for (int k = 0; k < 4; ++k) {
       float ang = 45.0f + 90.0f * static_cast<float>(k);
       Quarter q = QuarterAt(s.centre, ang);
@@ -92,16 +103,15 @@ std::vector<Vector2> FillPolygon(Rect rect, FillMethod method, float amount, int
       Vector2 corner{s.centre.x + q.sx * q.ex, s.centre.y + q.sy * q.ey};
       while (ang < a0) ang += 360;
       while (ang >= a0 + 360) ang -= 360;
-      if (ang > a0 + 1e-4f && ang < a1 - 1e-4f) inside.emplace_back(ang, corner);
+      if (ang > a0 + 1e-4f && ang < a1 - 1e-4f) inside[insideCount++] = {ang, corner};
     }
-    std::sort(inside.begin(), inside.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& [ang, k] : inside) unit.push_back(k);
-    unit.push_back(Boundary(s.centre, a1));
+    for (size_t i = 1; i < insideCount; ++i)  // by angle (at most four)
+      for (size_t j = i; j > 0 && inside[j].first < inside[j - 1].first; --j) std::swap(inside[j], inside[j - 1]);
+    for (size_t i = 0; i < insideCount; ++i) add(inside[i].second);
+    add(Boundary(s.centre, a1));
   }
-  std::vector<Vector2> out;
-  out.reserve(unit.size());
-  for (auto p : unit) out.push_back(map(p));
-  return out;
+  out.reserve(count);
+  for (size_t i = 0; i < count; ++i) out.push_back(map(unit[i]));
 }
 
 float PolygonArea(const std::vector<Vector2>& p) {

@@ -22,6 +22,8 @@ namespace engine::ui {
 // The covered area as a polygon in `rect`'s space, counter-clockwise; it can be
 // drawn as a triangle fan from vertex 0. Empty when nothing is covered.
 std::vector<Vector2> FillPolygon(Rect rect, FillMethod method, float amount, int origin, bool clockwise);
+// The same into `out` (emptied first; its storage is reused).
+void FillPolygon(Rect rect, FillMethod method, float amount, int origin, bool clockwise, std::vector<Vector2>& out);
 float PolygonArea(const std::vector<Vector2>& polygon);
 
 }  // namespace engine::ui
