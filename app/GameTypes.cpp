@@ -4,4 +4,4 @@
 
 // ---------------------------------------------------------------- JSON
 
-JSON_RECORD_DEFINE(BuildVersion, version, userId, buildType, platform)
+JSON_RECORD_DEFINE(BuildVersion, version, userId, buildType, platform, storeUrl)

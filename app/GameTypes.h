@@ -14,6 +14,8 @@ struct BuildVersion {
   std::string userId;
   EBuildType buildType = EBuildType::Publish;
   EPlatform platform = EPlatform::Telegram;
+  // The game's page in the platform's store (the rating request opens it).
+  std::string storeUrl;
   JSON_RECORD_DECL(BuildVersion)
 
   void CorrectPlatform() { platform = EPlatform::Android; }

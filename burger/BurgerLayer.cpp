@@ -55,29 +55,6 @@ class BurgerDayOrderCount : public IDayOrderCount {
   }
 };
 
-// The kitchen loop's view of the burger boosters and tutorial.
-class BurgerKitchenServices : public IKitchenServices {
- public:
-  bool IsBoosterActive(int booster) const override {
-    return IController<BoosterController>::Instance().IsBoosterActive(static_cast<EBooster>(booster));
-  }
-  bool IsBoosterOn(int booster) const override {
-    return IController<BoosterController>::Instance().IsBoosterOn(static_cast<EBooster>(booster));
-  }
-  void SetBoosterOn(int booster) override {
-    IController<BoosterController>::Instance().SetBoosterOn(static_cast<EBooster>(booster));
-  }
-  std::string GetBoosterEffectIcon(int booster) const override {
-    return DataSystem::Get<DataBooster>().GetBoosterEffectIcon(static_cast<EBooster>(booster));
-  }
-  void ShowPopupAdsBooster(int booster) override { Popups::ShowPopupAdsBooster(static_cast<EBooster>(booster)); }
-  std::optional<int> CalmBooster() const override { return static_cast<int>(EBooster::ChillCustomer); }
-  std::optional<int> TipsBooster() const override { return static_cast<int>(EBooster::ExtraTips); }
-  void OnTutorialAction(engine::GameObject* actionTarget) override {
-    if (auto* tutorial = Quelt::BurgerMode::BurgerTutorialController::_Instance()) tutorial->OnAction(actionTarget);
-  }
-};
-
 }  // namespace
 
 std::optional<std::string> CheckBurgerCustomers(const DataCustomer& customers) {
@@ -121,5 +98,4 @@ void RegisterBurgerLayer(engine::Runtime& rt) {
     return CheckBurgerCustomers(DataSystem::Get<DataCustomer>()).value_or("");
   });
   AchievementController::SetDayOrderCount(std::make_shared<BurgerDayOrderCount>());
-  GameplayHooks::SetKitchen(std::make_shared<BurgerKitchenServices>());
 }

@@ -2,8 +2,9 @@
 // The burger kitchen's one registration entry, called by the game's
 // composition before the start-up runs: its data controllers (in start-up
 // order), its configuration assets with their checks, its vocabulary for the
-// layers below, the day plans' order count for the achievements and the
-// kitchen loop's view of the boosters and the tutorial.
+// layers below and the day plans' order count for the achievements. The
+// kitchen loop's view of the boosters and the tutorial is the burger kitchen
+// manager's own (GameplayBurger registers it while its scene lasts).
 #include <optional>
 #include <string>
 

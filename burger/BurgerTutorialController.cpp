@@ -9,7 +9,6 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
-#include "gameplay/tutorial/TutCircle.h"
 
 namespace Quelt::BurgerMode {
 
@@ -23,20 +22,6 @@ engine::Ref<BurgerTutorialController>& CurrentSlot() {
   return engine::Services::Current().Get<CurrentController>().controller;
 }
 
-class Steps : public ITutorialSteps {
- public:
-  explicit Steps(BurgerTutorialController* c) : controller_(c) {}
-  bool GetTutComplete(int step) const override {
-    return controller_ && controller_->GetTutComplete(static_cast<EBurgerTutorial>(step));
-  }
-  void SetTutComplete(int step) override {
-    if (controller_) controller_->SetTutComplete(static_cast<EBurgerTutorial>(step));
-  }
-
- private:
-  engine::Ref<BurgerTutorialController> controller_;
-};
-
 }  // namespace
 
 BurgerTutorialController* BurgerTutorialController::_Instance() { return CurrentSlot().Get(); }
@@ -46,15 +31,7 @@ void BurgerTutorialController::OnAwake() {
   CurrentSlot() = engine::Ref<BurgerTutorialController>(this);
 }
 
-void BurgerTutorialController::Start() {
-  TutorialController::Start();
-  steps_ = std::make_shared<Steps>(this);
-  TutCircle::SetSteps(steps_);
-}
-
 void BurgerTutorialController::OnDestroy() {
-  if (steps_) TutCircle::SetSteps(nullptr);
-  steps_.reset();
   if (CurrentSlot().Get() == this) CurrentSlot().Reset();
   TutorialController::OnDestroy();
 }

@@ -14,8 +14,6 @@
 #include "gameplay/tutorial/TutorialController.h"
 #include "gameplay/tutorial/TutorialHandV2.h"
 
-class ITutorialSteps;
-
 namespace Quelt::BurgerMode {
 
 enum class EBurgerTutorial : int {
@@ -85,15 +83,12 @@ class BurgerTutorialController : public TutorialController {
 
  protected:
   void OnAwake() override;
-  void Start() override;
   void OnDestroy() override;
 
  private:
   static int DayCompleted();
   bool HandShown() const;
   void SetHandShown(bool shown);
-
-  std::shared_ptr<ITutorialSteps> steps_;
 };
 
 }  // namespace Quelt::BurgerMode

@@ -541,17 +541,23 @@ std::string CompressToBase64GzipData(std::string_view jsonData) {
   return gz ? base64::Encode(*gz) : std::string();
 }
 
-std::string DecompressFromBase64GzipData(std::string_view base64Data) {
-  if (base64Data.empty()) return {};
+std::optional<std::string> TryDecompressFromBase64GzipData(std::string_view base64Data) {
+  if (base64Data.empty()) return std::string();
   std::optional<std::string> text;
   if (auto bytes = base64::Decode(base64Data)) text = Gunzip(*bytes);
+  if (!text) return std::nullopt;
+  std::string_view view = *text;
+  if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
+  return utf8::ToValid(view);
+}
+
+std::string DecompressFromBase64GzipData(std::string_view base64Data) {
+  auto text = TryDecompressFromBase64GzipData(base64Data);
   if (!text) {
     engine::Log::Error("Cannot Parse GzipData :\n" + std::string(base64Data));
     return {};
   }
-  std::string_view view = *text;
-  if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
-  return utf8::ToValid(view);
+  return std::move(*text);
 }
 
 std::optional<JwtPayload> ParseJwt(std::string_view jwtToken) {

@@ -389,6 +389,9 @@ bool ParseBool(std::string_view data);
 std::string CompressToBase64GzipData(std::string_view jsonData);
 // The reverse; the empty text (and one error line) when it fails.
 std::string DecompressFromBase64GzipData(std::string_view base64Data);
+// As above, but nullopt (nothing logged) when the text is not base64 gzip, so a
+// text that decodes to nothing can be told apart from one that cannot be decoded.
+std::optional<std::string> TryDecompressFromBase64GzipData(std::string_view base64Data);
 // The claims of a web token (its payload read without checking the signature);
 // nullopt and "Invalid token: <reason>" in the log when it cannot be read.
 std::optional<JwtPayload> ParseJwt(std::string_view jwtToken);

@@ -88,4 +88,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
 
 void AudioClip::ClearCache() { Cache().clear(); }
 
+size_t AudioClip::UnloadUnused() {
+  return std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+size_t AudioClip::CachedCount() { return Cache().size(); }
+
 }  // namespace engine

@@ -27,6 +27,9 @@ class AudioClip {
  public:
   static std::shared_ptr<AudioClip> Load(const std::string& name);
   static void ClearCache();
+  // Forgets the cached entries nothing else holds; returns how many.
+  static size_t UnloadUnused();
+  static size_t CachedCount();
 
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }

@@ -13,6 +13,67 @@ std::vector<Row> Read(std::string_view text, char separator) {
   return rows;
 }
 
+namespace {
+
+// Whether the quotes of one row's text close, each closing quote followed by
+// the separator, a line feed or the end (the quoting of ParseLine).
+bool WellQuoted(std::string_view row, char separator) {
+  const size_t n = row.size();
+  auto closesField = [&](size_t after) { return after >= n || row[after] == separator || row[after] == '\n'; };
+  bool quoted = false;
+  for (size_t i = 0; i < n; ++i) {
+    const char c = row[i];
+    if (!quoted) {
+      if (c == '"') quoted = true;
+      continue;
+    }
+    if (c != '"') continue;
+    const bool next = i + 1 < n && row[i + 1] == '"';
+    const bool third = next && i + 2 < n && row[i + 2] == '"';
+    if (third) {
+      i += 2;
+      quoted = false;
+      if (!closesField(i + 1)) return false;
+    } else if (next) {
+      i += 1;
+    } else {
+      quoted = false;
+      if (!closesField(i + 1)) return false;
+    }
+  }
+  return !quoted;
+}
+
+}  // namespace
+
+std::vector<LineRow> ReadLines(std::string_view text, char separator) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') clean.push_back(c);
+  std::vector<LineRow> rows;
+  size_t pos = 0;
+  size_t line = 1;
+  while (pos < clean.size()) {
+    const size_t start = pos;
+    LineRow row;
+    row.line = line;
+    row.fields = ParseLine(clean, pos, separator);
+    // A quote that never closes, or closes in the middle of a field, took
+    // the following lines with it: only this row's first line is given up.
+    if (!WellQuoted(std::string_view(clean).substr(start, pos - start), separator)) {
+      row.unterminated = true;
+      row.fields.clear();
+      const size_t eol = clean.find('\n', start);
+      pos = eol == std::string::npos ? clean.size() : eol + 1;
+    }
+    for (size_t i = start; i < pos; ++i)
+      if (clean[i] == '\n') ++line;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 Row ParseLine(std::string_view line, size_t& start, char separator) {
   Row row;
   const size_t n = line.size();

@@ -15,6 +15,17 @@ using Row = std::vector<std::string>;
 // Every row of `text`; an empty text gives no rows.
 std::vector<Row> Read(std::string_view text, char separator);
 
+// A row with the line it starts on (from 1). A quote that never closes, or
+// whose closing quote is not followed by the separator or the line's end,
+// makes the row `unterminated`: it holds no fields, and reading goes on with
+// the line after its first, so the rows after it are kept.
+struct LineRow {
+  Row fields;
+  size_t line = 0;
+  bool unterminated = false;
+};
+std::vector<LineRow> ReadLines(std::string_view text, char separator);
+
 // The row that starts at `start`; `start` ends after the row's line feed, or at
 // the end of `line`.
 Row ParseLine(std::string_view line, size_t& start, char separator);

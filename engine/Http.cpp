@@ -87,9 +87,22 @@ CURLU* ParseAllowedUrl(std::string_view url, std::string& why) {
   return u;
 }
 
+// The body so far and the size it may reach.
+struct BodySink {
+  std::string* body = nullptr;
+  size_t limit = 0;
+  bool overflowed = false;
+};
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(user);
+  const size_t n = size * count;
+  if (sink->body->size() + n > sink->limit) {
+    sink->overflowed = true;
+    return 0;  // curl stops the transfer with a write error
+  }
+  sink->body->append(data, n);
+  return n;
 }
 
 size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
@@ -206,6 +219,7 @@ struct HttpClient::Transfer {
   Callback done;
   bool cancelled = false;
   int totalTimeoutMs = 0;
+  BodySink sink;
   char errbuf[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -264,7 +278,11 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback done) {
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->response.body);
+  t->sink.body = &t->response.body;
+  t->sink.limit = request.maxReplyBytes > 0 ? request.maxReplyBytes : settings_.maxReplyBytes;
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->sink);
+  // A reply that announces its size fails before its body is read.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->sink.limit));
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, WriteHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, &t->response.headers);
 
@@ -333,7 +351,11 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
   t.response.status = status;
   if (code == CURLE_OK) return;
   std::string detail = t.errbuf[0] ? std::string(t.errbuf) : std::string(curl_easy_strerror(code));
-  if (code == CURLE_OPERATION_TIMEDOUT) {
+  if (t.sink.overflowed || code == CURLE_FILESIZE_EXCEEDED) {
+    t.response.tooLarge = true;
+    t.response.body.clear();
+    t.response.error = "reply too large (more than " + std::to_string(t.sink.limit) + " bytes)";
+  } else if (code == CURLE_OPERATION_TIMEDOUT) {
     t.response.timedOut = true;
     t.response.error = "request timed out (" + detail + ")";
   } else {

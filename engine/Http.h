@@ -32,6 +32,7 @@ struct HttpRequest {
   // Override HttpSettings for this request (milliseconds; 0 keeps the setting).
   int connectTimeoutMs = 0;
   int totalTimeoutMs = 0;
+  size_t maxReplyBytes = 0;
 
   static HttpRequest Get(std::string url);
   static HttpRequest Post(std::string url, std::string body, std::string contentType);
@@ -49,6 +50,7 @@ struct HttpResponse {
   std::string body;                 // raw bytes
   std::string error;                // transport error; empty when a reply arrived
   bool timedOut = false;
+  bool tooLarge = false;            // the body passed the reply size limit
 
   // A reply arrived with a 2xx status.
   bool Succeeded() const { return error.empty() && status >= 200 && status < 300; }
@@ -61,6 +63,8 @@ struct HttpResponse {
 struct HttpSettings {
   int connectTimeoutMs = 10000;
   int totalTimeoutMs = 60000;
+  // A reply body larger than this fails the request ("reply too large").
+  size_t maxReplyBytes = 64u * 1024 * 1024;
 };
 
 // Whether the URL may be requested: https:// anywhere, http:// only on loopback.

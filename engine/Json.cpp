@@ -9,6 +9,11 @@ std::string JoinPath(const std::string& head, const std::string& tail) {
   return head + "." + tail;
 }
 
+ReadNotesState*& CurrentReadNotes() {
+  thread_local ReadNotesState* state = nullptr;
+  return state;
+}
+
 std::string WriteRecordText(const void* record, RecordWriter write, int indent) {
   Json j;
   write(j, record);

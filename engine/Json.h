@@ -16,12 +16,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,11 +36,102 @@
 namespace engine {
 
 namespace json_detail {
+template <typename T>
+std::string NumberText(T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+  } else {
+    return std::to_string(v);
+  }
+}
+
+// Records that the member being read held `found`, which does not fit, and
+// that `kept` is used instead.
+template <typename T>
+void NoteOutOfRange(const std::string& found, T kept) {
+  ReadNotesState* state = CurrentReadNotes();
+  if (!state) return;
+  std::string path;
+  for (const auto& part : state->path) path = JoinPath(path, part);
+  state->notes.push_back((path.empty() ? std::string() : path + ": ") + found + " is out of range (" +
+                         NumberText(std::numeric_limits<T>::lowest()) + " to " +
+                         NumberText(std::numeric_limits<T>::max()) + "); " + NumberText(kept) + " is used");
+}
+
+// Whole numbers: a value outside the field's range saturates at its end
+// (never wraps); a fraction is cut towards zero.
+template <typename J, typename T>
+void ReadInteger(const J& j, T& out) {
+  using Limits = std::numeric_limits<T>;
+  if (j.is_number_unsigned()) {
+    const auto v = j.template get<typename J::number_unsigned_t>();
+    if (v > static_cast<std::make_unsigned_t<T>>(Limits::max())) {
+      out = Limits::max();
+      NoteOutOfRange(std::to_string(v), out);
+    } else {
+      out = static_cast<T>(v);
+    }
+  } else if (j.is_number_integer()) {
+    const auto v = j.template get<typename J::number_integer_t>();
+    if constexpr (std::is_unsigned_v<T>) {
+      if (v < 0) {
+        out = 0;
+        NoteOutOfRange(std::to_string(v), out);
+        return;
+      }
+    }
+    if (std::cmp_greater(v, Limits::max())) {
+      out = Limits::max();
+      NoteOutOfRange(std::to_string(v), out);
+    } else if (std::cmp_less(v, Limits::min())) {
+      out = Limits::min();
+      NoteOutOfRange(std::to_string(v), out);
+    } else {
+      out = static_cast<T>(v);
+    }
+  } else if (j.is_number_float()) {
+    const double v = j.template get<double>();
+    // 2^digits is exact in a double; anything at or past it does not fit.
+    const double above = std::ldexp(1.0, Limits::digits);
+    const double below = std::is_signed_v<T> ? -above : -1.0;
+    if (v >= above) {
+      out = Limits::max();
+      NoteOutOfRange(NumberText(v), out);
+    } else if (std::is_signed_v<T> ? v < below : v <= below) {
+      out = Limits::min();
+      NoteOutOfRange(NumberText(v), out);
+    } else {
+      out = static_cast<T>(v);
+    }
+  } else {
+    throw JsonError("", std::string("expected a number, got ") + j.type_name());
+  }
+}
+
+template <typename T>
+inline constexpr bool kSaturatedInteger =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+    !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
+
 // Reads `j` into `out`, prefixing any error's path with `where`.
 template <typename J, typename T>
 void ReadAt(const J& j, const std::string& where, T& out) {
+  ReadNotesState* notes = CurrentReadNotes();
+  if (notes) notes->path.push_back(where);
+  struct Pop {
+    ReadNotesState* n;
+    ~Pop() {
+      if (n) n->path.pop_back();
+    }
+  } pop{notes};
   try {
-    j.get_to(out);
+    if constexpr (kSaturatedInteger<T>) {
+      ReadInteger(j, out);
+    } else {
+      j.get_to(out);
+    }
   } catch (const JsonError& e) {
     throw JsonError(JoinPath(where, e.Path()), e.Message());
   } catch (const nlohmann::json::exception& e) {
@@ -74,13 +168,7 @@ void FromJsonText(const std::string& text, T& out) {
   } catch (const nlohmann::json::parse_error& e) {
     throw JsonError("", e.what());
   }
-  try {
-    j.get_to(out);
-  } catch (const JsonError&) {
-    throw;
-  } catch (const nlohmann::json::exception& e) {
-    throw JsonError("", e.what());
-  }
+  json_detail::ReadAt(j, "", out);
 }
 
 // Reads an already parsed value; errors carry the member path.
@@ -162,7 +250,14 @@ struct adl_serializer<float> {
   template <typename BasicJsonType>
   static void from_json(const BasicJsonType& j, float& v) {
     if (!j.is_number()) throw engine::JsonError("", std::string("expected a number, got ") + j.type_name());
-    v = static_cast<float>(j.template get<double>());
+    const double d = j.template get<double>();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (d > kMax || d < -kMax) {
+      v = d > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
+      engine::json_detail::NoteOutOfRange(engine::json_detail::NumberText(d), v);
+      return;
+    }
+    v = static_cast<float>(d);
   }
 };
 
@@ -174,7 +269,13 @@ struct adl_serializer<std::optional<T>> {
   }
   template <typename BasicJsonType>
   static void from_json(const BasicJsonType& j, std::optional<T>& v) {
-    if (j.is_null()) v.reset(); else v = j.template get<T>();
+    if (j.is_null()) {
+      v.reset();
+    } else {
+      T value{};
+      engine::json_detail::ReadAt(j, "", value);
+      v = std::move(value);
+    }
   }
 };
 

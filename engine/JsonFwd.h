@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -61,7 +62,29 @@ using RecordReader = void (*)(const Json&, void*);
 std::string WriteRecordText(const void* record, RecordWriter write, int indent);
 // Json.cpp: parses `text` and reads it with `read`; throws JsonError.
 void ReadRecordText(const std::string& text, void* record, RecordReader read);
+// What a JsonReadNotes collects on this thread, with the member path being read.
+struct ReadNotesState {
+  std::vector<std::string> path;
+  std::vector<std::string> notes;
+};
+// Json.cpp: the notes being collected on this thread (null when none).
+ReadNotesState*& CurrentReadNotes();
 }  // namespace json_detail
+
+// While one lives, reads on this thread note every value they had to change
+// to fit its field ("dicCommonResource.Coin: 3000000000 is out of range ...").
+class JsonReadNotes {
+ public:
+  JsonReadNotes() : previous_(json_detail::CurrentReadNotes()) { json_detail::CurrentReadNotes() = &state_; }
+  ~JsonReadNotes() { json_detail::CurrentReadNotes() = previous_; }
+  JsonReadNotes(const JsonReadNotes&) = delete;
+  JsonReadNotes& operator=(const JsonReadNotes&) = delete;
+  const std::vector<std::string>& Notes() const { return state_.notes; }
+
+ private:
+  json_detail::ReadNotesState state_;
+  json_detail::ReadNotesState* previous_;
+};
 
 // The record's JSON text (as ToJsonText), through its own to_json.
 template <typename T>

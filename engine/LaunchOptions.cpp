@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 namespace engine {
 
@@ -25,13 +26,23 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv) {
       }
       return argv[++i];
     };
+    auto nonEmpty = [&](const char* name, const char* what) -> const char* {
+      const char* v = value(name);
+      if (v && !*v) {
+        o.error = std::string(name) + " needs " + what + ", got an empty value";
+        return nullptr;
+      }
+      return v;
+    };
     if (a == "--headless") {
       o.headless = true;
     } else if (a == "--frames") {
       if (const char* v = value("--frames")) {
         long long n = 0;
-        if (ParseNumber(v, n) && n >= 0) o.frames = n;
-        else o.error = "--frames needs a whole number, got '" + std::string(v) + "'";
+        if (ParseNumber(v, n) && n >= 0 && n <= kMaxLaunchFrames) o.frames = n;
+        else
+          o.error = "--frames needs a whole number from 0 to " + std::to_string(kMaxLaunchFrames) + ", got '" +
+                    std::string(v) + "'";
       }
     } else if (a == "--seed") {
       if (const char* v = value("--seed")) {
@@ -40,21 +51,26 @@ LaunchOptions ParseLaunchOptions(int argc, const char* const* argv) {
         else o.error = "--seed needs a whole number, got '" + std::string(v) + "'";
       }
     } else if (a == "--screenshot") {
-      if (const char* v = value("--screenshot")) o.screenshot = v;
+      if (const char* v = nonEmpty("--screenshot", "a file")) o.screenshot = v;
     } else if (a == "--data-dir") {
-      if (const char* v = value("--data-dir")) o.dataDir = v;
+      if (const char* v = nonEmpty("--data-dir", "a folder")) o.dataDir = v;
     } else if (a == "--assets") {
-      if (const char* v = value("--assets")) o.assetDir = v;
+      if (const char* v = nonEmpty("--assets", "a folder")) o.assetDir = v;
     } else if (a == "--scene") {
-      if (const char* v = value("--scene")) o.scene = v;
+      if (const char* v = nonEmpty("--scene", "a scene name")) o.scene = v;
     } else if (a == "--size") {
       if (const char* v = value("--size")) {
+        std::string_view text(v);
+        const size_t x = text.find('x');
         int w = 0, h = 0;
-        if (std::sscanf(v, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+        if (x != std::string_view::npos && ParseNumber(std::string(text.substr(0, x)).c_str(), w) &&
+            ParseNumber(std::string(text.substr(x + 1)).c_str(), h) && w > 0 && h > 0 && w <= kMaxWindowSide &&
+            h <= kMaxWindowSide) {
           o.width = w;
           o.height = h;
         } else {
-          o.error = "--size needs WIDTHxHEIGHT, got '" + std::string(v) + "'";
+          o.error = "--size needs WIDTHxHEIGHT (each 1 to " + std::to_string(kMaxWindowSide) + "), got '" +
+                    std::string(v) + "'";
         }
       }
     } else if (a == "--help" || a == "-h") {

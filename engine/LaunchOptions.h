@@ -17,8 +17,13 @@ struct LaunchOptions {
   int width = 540, height = 960;        // window size
   bool help = false;
   std::vector<std::string> unknown;     // arguments not understood (reported, then ignored)
-  std::string error;                    // a malformed value, e.g. "--frames x"
+  std::string error;                    // a malformed value, e.g. "--frames x"; exit with usage
 };
+
+// The most frames a run can count (the runner steps an int of frames).
+inline constexpr long long kMaxLaunchFrames = 2147483647;
+// The largest window side --size accepts.
+inline constexpr int kMaxWindowSide = 16384;
 
 LaunchOptions ParseLaunchOptions(int argc, const char* const* argv);
 std::string LaunchUsage();

@@ -25,9 +25,15 @@ std::string_view TrimAscii(std::string_view s) {
 }
 }  // namespace
 
-bool Localization::LoadCsvText(std::string_view text, std::string* error) {
+bool Localization::LoadCsvText(std::string_view text, std::string* error, std::string_view source) {
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-  auto rows = csv::Read(text, ',');
+  auto lines = csv::ReadLines(text, ',');
+  const std::string where = std::string(source.empty() ? std::string_view("text") : source) + ":";
+  if (!lines.empty() && lines.front().unterminated)
+    Log::Error("Localization: " + where + "1: the header row has a quote that is not closed");
+  std::vector<csv::Row> rows;
+  rows.reserve(lines.size());
+  for (auto& l : lines) rows.push_back(std::move(l.fields));
   auto fail = [&](std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -48,8 +54,16 @@ bool Localization::LoadCsvText(std::string_view text, std::string* error) {
   std::map<std::string, std::vector<std::string>, std::less<>> terms;
   for (size_t r = 1; r < rows.size(); ++r) {
     auto& row = rows[r];
+    const std::string at = where + std::to_string(lines[r].line);
+    if (lines[r].unterminated) {
+      Log::Error("Localization: " + at + ": a quote is not closed; the row is skipped");
+      continue;
+    }
     if (row.empty() || TrimAscii(row[0]).empty()) continue;
     std::string key(TrimAscii(row[0]));
+    if (row.size() < languages.size() + 1)
+      Log::Error("Localization: " + at + ": key \"" + key + "\" has " + std::to_string(row.size()) + " of " +
+                 std::to_string(languages.size() + 1) + " columns; the missing texts are empty");
     std::vector<std::string> texts(languages.size());
     for (size_t c = 0; c < languages.size() && c + 1 < row.size(); ++c) texts[c] = std::move(row[c + 1]);
     if (terms.count(key)) Log::Warning("Localization: key \"" + key + "\" appears twice; the later row is kept");
@@ -77,7 +91,7 @@ bool Localization::LoadCsvFile(const std::string& path) {
   std::ostringstream buf;
   buf << in.rdbuf();
   std::string error;
-  if (!LoadCsvText(buf.str(), &error)) {
+  if (!LoadCsvText(buf.str(), &error, path)) {
     Log::Error("Localization: " + path + ": " + error);
     return false;
   }
@@ -130,7 +144,7 @@ bool Localization::LoadFromAssets(const Assets& assets) {
     return false;
   }
   std::string error;
-  if (!LoadCsvText(text.Value(), &error)) {
+  if (!LoadCsvText(text.Value(), &error, kShippedCsv)) {
     Log::Error("Localization: " + std::string(kShippedCsv) + ": " + error);
     return false;
   }

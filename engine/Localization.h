@@ -28,9 +28,12 @@ class Localization {
   static constexpr const char* kRememberedLanguageKey = "localization_language";
 
   // Replaces all terms and languages with those of `text`. On a malformed
-  // header nothing is kept, false is returned and `error` says why. The
-  // current language becomes the first one offered, unless it is still offered.
-  bool LoadCsvText(std::string_view text, std::string* error = nullptr);
+  // header nothing is kept, false is returned and `error` says why. A row
+  // whose quote is never closed is skipped, and a row with fewer columns than
+  // the header keeps empty texts; both are logged with `source` and the line,
+  // and the other rows load. The current language becomes the first one
+  // offered, unless it is still offered.
+  bool LoadCsvText(std::string_view text, std::string* error = nullptr, std::string_view source = {});
   // As above from a file; failures are logged as errors naming the file.
   bool LoadCsvFile(const std::string& path);
   // The shipped terms, localization/Localization.csv under the asset root.
@@ -50,6 +53,12 @@ class Localization {
   std::optional<std::string> GetTranslation(std::string_view key) const;
   std::optional<std::string> GetTranslation(std::string_view key, std::string_view language) const;
   size_t TermCount() const { return terms_.size(); }
+  // Every key, in order.
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, texts] : terms_) keys.push_back(key);
+    return keys;
+  }
 
   // Listeners run in the order they were added; the id removes one.
   int AddLanguageChangeListener(Listener listener);

@@ -125,6 +125,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& name) 
 
 void SkeletonData::ClearCache() { Cache().clear(); }
 
+size_t SkeletonData::UnloadUnused() {
+  return std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+size_t SkeletonData::CachedCount() { return Cache().size(); }
+
 // ---------------------------------------------------------------- JSON
 
 JSON_RECORD_DEFINE(SkeletonBoneData, name, parent, x, y)

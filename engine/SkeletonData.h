@@ -86,6 +86,9 @@ struct SkeletonData {
   // Parses and checks JSON text; throws JsonError naming what is wrong.
   static SkeletonData Parse(const std::string& text, const std::string& name);
   static void ClearCache();
+  // Forgets the cached entries nothing else holds; returns how many.
+  static size_t UnloadUnused();
+  static size_t CachedCount();
 };
 void from_json(const Json& j, SkeletonData& d);
 

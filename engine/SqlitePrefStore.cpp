@@ -1,8 +1,11 @@
 #include "engine/SqlitePrefStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -183,6 +186,41 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::TryOpen(const std::filesystem:
   return store;
 }
 
+std::unique_ptr<SqlitePrefStore> SqlitePrefStore::TryOpenReadOnly(const std::filesystem::path& file, int& code,
+                                                                  std::string& message) {
+  sqlite3* db = nullptr;
+  auto fail = [&](int rc, std::string why) -> std::unique_ptr<SqlitePrefStore> {
+    code = rc;
+    message = std::move(why);
+    sqlite3_close_v2(db);
+    return nullptr;
+  };
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::string text;
+  rc = QueryText(db, "PRAGMA quick_check", text);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
+  if (text != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + text);
+  rc = QueryText(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", text);
+  if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
+  std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore(file, db));
+  db = nullptr;
+  store->readOnly_ = true;
+  store->hasTable_ = text == "prefs";
+  if (store->hasTable_ &&
+      (sqlite3_prepare_v3(store->db_, "SELECT value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                          &store->get_, nullptr) != SQLITE_OK ||
+       sqlite3_prepare_v3(store->db_, "SELECT 1 FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                          &store->has_, nullptr) != SQLITE_OK)) {
+    code = sqlite3_extended_errcode(store->db_);
+    message = sqlite3_errmsg(store->db_);
+    return nullptr;
+  }
+  return store;
+}
+
 std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) {
@@ -192,11 +230,35 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::filesystem::pa
       return nullptr;
     }
   }
+  // A file this process may not read says nothing about its content: left alone.
+  if (std::filesystem::is_regular_file(file, ec) && ::access(file.c_str(), R_OK) != 0) {
+    Log::Error("Preference store " + Quoted(file) + " cannot be read (" + std::strerror(errno) +
+               "); it is left as it is");
+    return nullptr;
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     int code = SQLITE_OK;
     std::string message;
     if (auto store = TryOpen(file, code, message)) return store;
-    const std::string why = message + " (SQLite code " + std::to_string(code) + ")";
+    std::string why = message + " (SQLite code " + std::to_string(code) + ")";
+    const int primary = code & 0xff;
+    if ((primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM) &&
+        std::filesystem::is_regular_file(file, ec)) {
+      // A store that opens but cannot be written keeps the player's data.
+      int roCode = SQLITE_OK;
+      std::string roMessage;
+      if (auto store = TryOpenReadOnly(file, roCode, roMessage)) {
+        Log::Error("Preference store " + Quoted(file) + " cannot be written (" + why +
+                   "); the saved data is read from it and changes are kept in memory for this run only");
+        return store;
+      }
+      code = roCode;
+      why = roMessage + " (SQLite code " + std::to_string(roCode) + ")";
+      if ((roCode & 0xff) != SQLITE_CORRUPT && (roCode & 0xff) != SQLITE_NOTADB) {
+        Log::Error("Preference store " + Quoted(file) + " cannot be opened: " + why + "; it is left as it is");
+        return nullptr;
+      }
+    }
     if (IsTransient(code) || attempt > 0) {
       Log::Error("Preference store " + Quoted(file) + " cannot be opened: " + why);
       return nullptr;
@@ -217,6 +279,8 @@ void SqlitePrefStore::LogFailure(const char* what) const {
 }
 
 std::optional<std::string> SqlitePrefStore::Get(std::string_view key) const {
+  if (auto it = overlay_.find(key); it != overlay_.end()) return it->second;
+  if (!hasTable_) return std::nullopt;
   StatementUse use(get_);
   if (BindText(get_, 1, key) != SQLITE_OK) {
     LogFailure("read");
@@ -233,6 +297,8 @@ std::optional<std::string> SqlitePrefStore::Get(std::string_view key) const {
 }
 
 bool SqlitePrefStore::Has(std::string_view key) const {
+  if (auto it = overlay_.find(key); it != overlay_.end()) return it->second.has_value();
+  if (!hasTable_) return false;
   StatementUse use(has_);
   if (BindText(has_, 1, key) != SQLITE_OK) {
     LogFailure("lookup");
@@ -245,22 +311,38 @@ bool SqlitePrefStore::Has(std::string_view key) const {
 }
 
 bool SqlitePrefStore::Set(std::string_view key, std::string_view value) {
+  if (readOnly_) {
+    overlay_.insert_or_assign(std::string(key), std::string(value));
+    return true;
+  }
   StatementUse use(set_);
   if (BindText(set_, 1, key) != SQLITE_OK || BindText(set_, 2, value) != SQLITE_OK ||
       sqlite3_step(set_) != SQLITE_DONE) {
-    LogFailure("write");
+    WriteFailed("write");
     return false;
   }
+  writeFailing_ = false;
   return true;
 }
 
 bool SqlitePrefStore::Delete(std::string_view key) {
+  if (readOnly_) {
+    overlay_.insert_or_assign(std::string(key), std::nullopt);
+    return true;
+  }
   StatementUse use(delete_);
   if (BindText(delete_, 1, key) != SQLITE_OK || sqlite3_step(delete_) != SQLITE_DONE) {
-    LogFailure("delete");
+    WriteFailed("delete");
     return false;
   }
+  writeFailing_ = false;
   return true;
+}
+
+void SqlitePrefStore::WriteFailed(const char* what) {
+  if (writeFailing_) return;
+  writeFailing_ = true;
+  LogFailure(what);
 }
 
 std::unique_ptr<PrefStore> OpenPrefStore(const std::filesystem::path& dataDir) {

@@ -1,10 +1,14 @@
 #pragma once
 // The preference store on disk: one SQLite table key -> text in WAL mode.
 // Every Set and Delete is its own transaction, so a crash leaves each record
-// either as it was or as written, never half-written. A file that cannot be
-// opened or is not a valid store is logged, moved aside as
-// "<file>.broken-<unix seconds>" and replaced by a fresh store.
+// either as it was or as written, never half-written. A file that is not a
+// valid store is logged, moved aside as "<file>.broken-<unix seconds>" and
+// replaced by a fresh store. A healthy store that cannot be written (a
+// read-only file) is never moved: it is read as it is, changes are kept in
+// memory for the run, and one error says so. A file that cannot be read at all
+// is left alone and no store is made.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,13 +40,21 @@ class SqlitePrefStore : public PrefStore {
   bool Delete(std::string_view key) override;
 
   const std::filesystem::path& File() const { return file_; }
+  // The file could not be opened for writing: reads come from it, changes
+  // stay in memory.
+  bool ReadOnly() const { return readOnly_; }
 
  private:
   SqlitePrefStore(std::filesystem::path file, sqlite3* db);
   // Opens and checks `file`; on failure gives the SQLite code and message.
   static std::unique_ptr<SqlitePrefStore> TryOpen(const std::filesystem::path& file, int& code, std::string& message);
+  // Opens a healthy store that refuses writes, for reading only.
+  static std::unique_ptr<SqlitePrefStore> TryOpenReadOnly(const std::filesystem::path& file, int& code,
+                                                          std::string& message);
   bool Prepare();
   void LogFailure(const char* what) const;
+  // A failing write is logged once until a write succeeds again.
+  void WriteFailed(const char* what);
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
@@ -50,6 +62,11 @@ class SqlitePrefStore : public PrefStore {
   sqlite3_stmt* has_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
+  bool readOnly_ = false;
+  bool hasTable_ = true;
+  bool writeFailing_ = false;
+  // Read-only stores: values set (or, as nullopt, deleted) during the run.
+  std::map<std::string, std::optional<std::string>, std::less<>> overlay_;
 };
 
 // The game's store: `<dataDir>/prefs.sqlite`, or an in-memory store (with an

@@ -4,7 +4,10 @@
 #include "app/startup/SceneHooks.h"
 #include "core/CoreHooks.h"
 #include "core/ui/UiHooks.h"
+#include "engine/Enum.h"
+#include "engine/Log.h"
 #include "engine/Services.h"
+#include "platform/Services.h"
 #include "core/pooling/ObjectPooler.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/sound/AudioManager.h"
@@ -56,6 +59,7 @@ class NoScroller : public IKitchenScroller {
   void EndScene() override {}
 };
 
+// Without the gameplay layer's link (a test of the loop alone): no ad, no attribution.
 class DefaultGame : public IGameLink {
  public:
   void ShowInterAds(const std::string&, std::function<void()> actionClose) override {
@@ -66,6 +70,28 @@ class DefaultGame : public IGameLink {
     return gm ? gm->GameMode() : EGameMode::Burger;
   }
   void LogAttributionEvent(const std::string&, const std::map<std::string, std::string>&) override {}
+};
+
+// The game manager behind the loop's link.
+class GameManagerLink : public IGameLink {
+ public:
+  void ShowInterAds(const std::string& placement, std::function<void()> actionClose) override {
+    GameManager* gm = GameManager::Instance();
+    auto where = engine::EnumFromName<EAdsInterPlacement>(placement);
+    if (!gm || !where) {
+      if (!where) engine::Log::Error("Interstitial placement \"" + placement + "\" is unknown: no ad requested");
+      if (actionClose) actionClose();
+      return;
+    }
+    gm->ShowInterAds(std::move(actionClose), *where);
+  }
+  EGameMode GameMode() const override {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->GameMode() : EGameMode::Burger;
+  }
+  void LogAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+    platform::Services::Attribution().SendEvent(name, values);
+  }
 };
 
 class NoKitchen : public IKitchenServices {
@@ -180,7 +206,9 @@ void GameplayServices::SetScene(std::shared_ptr<ISceneServices> fake) { Registry
 
 IKitchenServices& GameplayHooks::Kitchen() { return Registry().Get<IKitchenServices, NoKitchen>(); }
 void GameplayHooks::SetKitchen(std::shared_ptr<IKitchenServices> hook) { Registry().Set<IKitchenServices>(std::move(hook)); }
+void GameplayHooks::RemoveKitchen(const IKitchenServices* hook) { Registry().RemoveIf<IKitchenServices>(hook); }
 
+void RegisterGameManagerLink() { Registry().Set<IGameLink>(std::make_shared<GameManagerLink>()); }
 
 void RegisterKitchenLoopState() {
   CoreHooks::SetKitchenLoop(std::make_shared<KitchenLoopState>());

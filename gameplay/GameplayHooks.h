@@ -2,25 +2,28 @@
 // What the kitchen loop and the touch code call in other pieces, behind small
 // interfaces kept in the current runtime's services (engine/Services.h).
 //
-// GameplayServices: pieces of this layer and the layers below. Nothing
-// registers them: each accessor finds the piece itself (the counter, the
-// scroller, the display and the tutorial controller that started last and
-// are alive; the game manager; the core's managers), and when there is none
-// it shows nothing and calls every completion action at once, so a missing
-// piece never holds the loop. Tests register a fake with the Set... calls.
+// GameplayServices: pieces of this layer and the layers below. Each accessor
+// finds the piece itself (the counter, the scroller, the display and the
+// tutorial controller that started last and are alive; the core's managers),
+// and when there is none it shows nothing and calls every completion action
+// at once, so a missing piece never holds the loop. The one registered in
+// production is the game link (RegisterGameManagerLink, from the gameplay
+// layer's entry). Tests register a fake with the Set... calls.
 //  - IGameplayUi: the popup manager and the gameplay display (speech box,
 //    order profit and day summary popups, flying icons, the no-internet
 //    warning, the booster status items).
 //  - IOrderCounter: the customer counter (customer, emoji, cash register).
 //  - IKitchenScroller: the kitchen view sliding in and out.
-//  - IGameLink: the game manager (game mode; interstitials and attribution
-//    are not reached from the kitchen yet: the ad closes at once).
+//  - IGameLink: the game manager (game mode, interstitials through its
+//    capping, attribution events to the outside attribution service).
 //  - ITutorialFocus: the tutorial controller's focus on a touch object.
 //  - ISceneServices: the core scene services the start-up waits for, and sound
 //    effects (the core's managers).
 //
 // GameplayHooks: the upward hook, what the running kitchen mode (a higher
-// layer) registers when it starts; a silent default until then.
+// layer) registers through its kitchen manager
+// (GameplayManager::RegisterKitchenServices), taken back when the manager
+// goes with its scene; a silent default otherwise.
 //  - IKitchenServices: what the running kitchen mode provides (its boosters,
 //    known here by number, and their offer popup; the tutorial's action hook).
 #include <functional>
@@ -155,7 +158,9 @@ class GameplayServices {
   // A registered fake, else the kitchen scroller that started last.
   static IKitchenScroller& Scroller();
   static void SetScroller(std::shared_ptr<IKitchenScroller> fake);
-  // A registered fake, else the mode of GameManager when there is one.
+  // The link the gameplay layer registers (RegisterGameManagerLink) or a
+  // test's fake; without either, a stand-in that reads GameManager's mode,
+  // closes interstitials at once and sends no attribution.
   static IGameLink& Game();
   static void SetGame(std::shared_ptr<IGameLink> fake);
   // A registered fake, else the tutorial controller that started last.
@@ -170,7 +175,15 @@ class GameplayHooks {
  public:
   static IKitchenServices& Kitchen();
   static void SetKitchen(std::shared_ptr<IKitchenServices> hook);
+  // Takes `hook` back if it is still the one registered.
+  static void RemoveKitchen(const IKitchenServices* hook);
 };
+
+// Registers the game manager as the kitchen loop's IGameLink (called by
+// RegisterGameplayLayer): interstitials through GameManager::ShowInterAds
+// (capping, developer mode), the game mode, and attribution events to the
+// outside attribution service.
+void RegisterGameManagerLink();
 
 // Registers the kitchen loop with the layers below that ask for it: the core's
 // kitchen-loop state (shadows, screen fit) and the scene flow's kitchen start-up.

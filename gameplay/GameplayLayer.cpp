@@ -2,8 +2,11 @@
 
 #include "gameplay/CustomerData.h"
 #include "gameplay/GameplayHooks.h"
+#include "gameplay/GameplayTemplates.h"
 
-void RegisterGameplayLayer(engine::Runtime&) {
+void RegisterGameplayLayer(engine::Runtime& rt) {
+  RegisterGameplayTemplates(rt);
   RegisterGameplayAssets();
   RegisterKitchenLoopState();
+  RegisterGameManagerLink();
 }

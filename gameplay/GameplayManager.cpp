@@ -18,6 +18,7 @@
 #include "gameplay/OrderScoring.h"
 #include "gameplay/touch/TouchController.h"
 #include "platform/Services.h"
+#include "gameplay/tutorial/TutCircle.h"
 
 namespace {
 
@@ -60,12 +61,20 @@ float GameplayManager::GetMaxCustomerWaitTime() {
 float GameplayManager::GetWaitingPercent() {
   if (!GetCurrentOrder()) return 1.0f;
   const float maxWait = GetMaxCustomerWaitTime();
+  if (!(maxWait > 0.0f)) {
+    engine::Log::ErrorOnce("kitchen:no-wait-time", "GameplayManager: order " + std::to_string(OrderId) +
+                                                       " allows no waiting time; its patience does not run out");
+    return 1.0f;
+  }
   return (maxWait - CookingTimer) / maxWait;
 }
 
 // ---- start-up, tick and frame
 
 engine::Routine GameplayManager::IEInit() {
+  // A new day: nothing is closed or starting yet.
+  dayCompleted_ = false;
+  orderPending_ = false;
   auto resolution = [] { return GameplayServices::Scene().ResolutionManagerExists(); };
   co_await engine::WaitUntil(resolution);
   engine::Log::Info("wait resolution done");
@@ -120,8 +129,22 @@ void GameplayManager::Update() {
 
 void GameplayManager::OnDisable() { StopAllRoutines(); }
 
+void GameplayManager::RegisterKitchenServices(std::shared_ptr<IKitchenServices> services) {
+  registeredServices_ = services;
+  GameplayHooks::SetKitchen(std::move(services));
+}
+
+void GameplayManager::RegisterTutorialSteps(std::shared_ptr<ITutorialSteps> steps) {
+  registeredSteps_ = steps;
+  TutCircle::SetSteps(std::move(steps));
+}
+
 void GameplayManager::OnDestroy() {
   boosterListener_.Dispose();
+  GameplayHooks::RemoveKitchen(registeredServices_.get());
+  TutCircle::RemoveSteps(registeredSteps_.get());
+  registeredServices_.reset();
+  registeredSteps_.reset();
   Singleton<GameplayManager>::OnDestroy();
 }
 

@@ -21,6 +21,13 @@
 
 enum class EGameplayState : int { Ordering = 0, Cooking = 1, Delivering = 2, Pause = 3 };
 
+class OrderScene;
+class ITutorialSteps;
+namespace Quelt {
+class CookingScene;
+class TutorialFocusMask;
+}  // namespace Quelt
+
 class GameplayManager : public Singleton<GameplayManager> {
  public:
   static constexpr const char* ON_GAME_STATE_CHANGE = "ON_GAME_STATE_CHANGE";
@@ -31,6 +38,11 @@ class GameplayManager : public Singleton<GameplayManager> {
 
   EGameplayState currentState = EGameplayState::Pause;
   EGameplayState LastState = EGameplayState::Pause;  // the last state other than Pause
+  // The scene's kitchen scroller, counter and tutorial focus mask, set when the
+  // scene is built; the kitchens, touch and tutorial code read them.
+  engine::Ref<Quelt::CookingScene> cookingScene;
+  engine::Ref<OrderScene> orderScene;
+  engine::Ref<Quelt::TutorialFocusMask> tutorialFocusMask;
   int DayId = 0;
   int OrderId = 0;
   float CookingTimer = 0.0f;  // seconds the current customer has waited
@@ -56,7 +68,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   bool CanTakeNextOrder();
   // Seconds; needs a current order.
   float GetMaxCustomerWaitTime();
-  // The share of patience left: 1 at the start, below 0 once waited too long.
+  // The share of patience left: 1 at the start, below 0 once waited too long;
+  // 1 (nothing to run out) when the order allows no waiting time at all.
   float GetWaitingPercent();
   float DelaySupportAction() const { return DayId < 4 ? 1.0f : 6.0f; }
 
@@ -71,6 +84,11 @@ class GameplayManager : public Singleton<GameplayManager> {
   // The kitchen's booster offer (the booster by number).
   void ShowPopupAdsBooster(int booster);
   void PlayCustomerTalk();
+  // What a kitchen registers for its scene only: its boosters and tutorial
+  // hook, and its tutorial's step progress. Both are taken back when the
+  // manager goes with its scene (unless replaced since).
+  void RegisterKitchenServices(std::shared_ptr<IKitchenServices> services);
+  void RegisterTutorialSteps(std::shared_ptr<ITutorialSteps> steps);
   void StopTimer() { canCountTimer = false; }
   void ResetTimer() { CookingTimer = 0.0f; }
 
@@ -119,6 +137,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   void BookProfit(int profit);
 
   engine::EventSubscription boosterListener_;
+  std::shared_ptr<IKitchenServices> registeredServices_;
+  std::shared_ptr<ITutorialSteps> registeredSteps_;
   bool orderPending_ = false;  // an order is starting: StartOrder waits for Cooking
   bool orderScored_ = true;    // the current order has been scored (or there is none)
   bool dayCompleted_ = false;  // the day has been closed

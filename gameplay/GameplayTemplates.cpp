@@ -199,6 +199,8 @@ GameObject* ResourcePill(const std::string& name, GameObject* parent, Vector2 po
 
 }  // namespace
 
+GameObject* BuildPopupSetting(GameObject* parent) { return BuildSetting(parent); }
+
 void RegisterGameplayTemplates(engine::Runtime& rt) {
   rt.RegisterTemplate(UIManager::TemplatePath(Quelt::PopupBoxChat::kTemplateName), BuildBoxChat);
   rt.RegisterTemplate(UIManager::TemplatePath(PopupPauseGame::kTemplateName), BuildPauseGame);

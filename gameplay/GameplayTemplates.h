@@ -15,6 +15,10 @@ class CookingScene;
 // Registers "Popup Box Chat", "Popup Pause Game", "Popup Setting" and "Popup End Game".
 void RegisterGameplayTemplates(engine::Runtime& rt);
 
+// A fresh "Popup Setting" under `parent` (the template's builder), for a
+// layer that extends it.
+engine::GameObject* BuildPopupSetting(engine::GameObject* parent);
+
 // Builds the heads-up display under a root canvas: top bar (coins, fame,
 // settings), the patience and day bars, the bottom zone with the order
 // preview and developer buttons, and the two table buttons wired to `scene`.

@@ -11,4 +11,8 @@ class FriendInviteControllerLocal : public BaseLocalController<FriendInviteCache
  public:
   std::string KeyData() const override { return "friend_invite"; }
   std::string KeyEvent() const override { return "EVENT_ON_FRIEND_UPDATE"; }
+
+  // The invite count rose since the last claim.
+  bool notiUI = false;
+  bool NotiUI() const { return notiUI; }
 };

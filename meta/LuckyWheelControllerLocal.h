@@ -14,4 +14,7 @@ class LuckyWheelControllerLocal : public BaseLocalController<LuckyWheelCacheData
 
   std::string KeyData() const override { return "lucky_wheel"; }
   std::string KeyEvent() const override { return "ON_LUCKY_SPIN"; }
+
+  // The free spin is due.
+  bool FreeSpin() const { return DateTime::UtcNow() > cachedData.nextFree; }
 };

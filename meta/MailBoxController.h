@@ -11,4 +11,9 @@ class MailBoxController : public BaseLocalController<MailBoxCachedData>, public 
  public:
   std::string KeyData() const override { return "mail_box"; }
   std::string KeyEvent() const override { return "ON_MAIL_BOX_UPDATE"; }
+
+  // Some mail is unread.
+  bool notiMail = false;
+  bool NotiMail() const { return notiMail; }
+  void OnInitSuccess() override;
 };

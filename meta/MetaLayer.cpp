@@ -1,12 +1,43 @@
 #include "meta/MetaLayer.h"
 
+#include <memory>
+
 #include "app/data/ControllerRegistry.h"
+#include "app/quests/DailyQuestControllerLocal.h"
+#include "app/startup/DataSystem.h"
+#include "app/startup/SceneFlow.h"
+#include "burger/BurgerHooks.h"
+#include "burger/BurgerPopups.h"
+#include "engine/Runtime.h"
 #include "meta/DailyLoginController.h"
 #include "meta/FriendInviteControllerLocal.h"
 #include "meta/LeaderboardController.h"
 #include "meta/LuckyWheelControllerLocal.h"
 #include "meta/MailBoxController.h"
+#include "meta/MetaPopups.h"
+#include "meta/MetaTemplates.h"
 #include "meta/PartnerRefferalLocal.h"
+#include "meta/home/UiHome.h"
+
+namespace {
+
+// The play-button hint the first-frier purchase asks for.
+class HomeHints : public IBurgerHomeHints {
+ public:
+  void ShowPlayButtonHint(const std::string& text, EBanerPosition position) override {
+    if (UiHome* home = UiHome::Current()) home->SetPlayButtonHint(text, position);
+  }
+};
+
+// Where a quest's go button leads.
+class QuestNavigation : public IQuestNavigation {
+ public:
+  void ShowShopMenu() override { Popups::ShowPopupShop(EShopContent::Menu); }
+  void ShowLuckyWheel() override { Popups::ShowPopupLuckyWheel(false); }
+  void ShowShopDecoration() override { Popups::ShowPopupShopDecoration(); }
+};
+
+}  // namespace
 
 void RegisterMetaControllers() {
   ControllerRegistry::Register<LuckyWheelControllerLocal>();
@@ -17,4 +48,11 @@ void RegisterMetaControllers() {
   ControllerRegistry::Register<MailBoxController>();
 }
 
-void RegisterMetaLayer(engine::Runtime&) { RegisterMetaControllers(); }
+void RegisterMetaLayer(engine::Runtime& rt) {
+  RegisterMetaControllers();
+  DataSystem::RegisterAsset<DataDailyLogin>();
+  MetaTemplates::Register(rt);
+  BurgerHooks::SetHomeHints(std::make_shared<HomeHints>());
+  DailyQuestControllerLocal::SetNavigation(std::make_shared<QuestNavigation>());
+  rt.RegisterScene(Constant::SCENE_MAIN_UI, [](engine::Scene&) { MetaTemplates::BuildHomeScreen(); });
+}

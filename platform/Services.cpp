@@ -19,5 +19,7 @@ std::shared_ptr<IStoreService> Services::StoreShared() { return Registry().GetSh
 void Services::SetStore(std::shared_ptr<IStoreService> s) { Registry().Set<IStoreService>(std::move(s)); }
 IConnectivity& Services::Connectivity() { return Registry().Get<IConnectivity, LocalConnectivity>(); }
 void Services::SetConnectivity(std::shared_ptr<IConnectivity> c) { Registry().Set<IConnectivity>(std::move(c)); }
+IBrowser& Services::Browser() { return Registry().Get<IBrowser, LocalBrowser>(); }
+void Services::SetBrowser(std::shared_ptr<IBrowser> b) { Registry().Set<IBrowser>(std::move(b)); }
 
 }  // namespace platform

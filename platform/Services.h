@@ -8,6 +8,7 @@
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
+#include "platform/Browser.h"
 #include "platform/Connectivity.h"
 #include "platform/Store.h"
 
@@ -28,6 +29,9 @@ class Services {
   // Online by default.
   static IConnectivity& Connectivity();
   static void SetConnectivity(std::shared_ptr<IConnectivity> c);
+  // The platform browser (default: LocalBrowser).
+  static IBrowser& Browser();
+  static void SetBrowser(std::shared_ptr<IBrowser> b);
 };
 
 }  // namespace platform

@@ -84,6 +84,7 @@ void BackendSettings::ApplyEnvironment() {
   if (auto v = Env("GAME_BACKEND_INVOICE_PHOTO_URL")) invoicePhotoUrl = *v;
   OverrideInt("GAME_BACKEND_CONNECT_TIMEOUT_MS", connectTimeoutMs);
   OverrideInt("GAME_BACKEND_TOTAL_TIMEOUT_MS", totalTimeoutMs);
+  OverrideInt("GAME_BACKEND_MAX_REPLY_BYTES", maxReplyBytes);
 }
 
 void BackendSettings::Check() {
@@ -95,9 +96,10 @@ void BackendSettings::Check() {
   CheckAddress("invoicePhotoUrl", invoicePhotoUrl);
   CheckTimeout("connectTimeoutMs", connectTimeoutMs, defaults.connectTimeoutMs);
   CheckTimeout("totalTimeoutMs", totalTimeoutMs, defaults.totalTimeoutMs);
+  CheckTimeout("maxReplyBytes", maxReplyBytes, defaults.maxReplyBytes);
 }
 
 // ---------------------------------------------------------------- JSON
 
 JSON_RECORD_DEFINE(BackendSettings, host, hostLocal, hostTele, botUrl, invoicePhotoUrl, connectTimeoutMs,
-                   totalTimeoutMs)
+                   totalTimeoutMs, maxReplyBytes)

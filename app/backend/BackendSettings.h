@@ -4,7 +4,8 @@
 // override single values:
 //   GAME_BACKEND_HOST, GAME_BACKEND_HOST_LOCAL, GAME_BACKEND_HOST_TELE,
 //   GAME_BACKEND_BOT_URL, GAME_BACKEND_INVOICE_PHOTO_URL,
-//   GAME_BACKEND_CONNECT_TIMEOUT_MS, GAME_BACKEND_TOTAL_TIMEOUT_MS.
+//   GAME_BACKEND_CONNECT_TIMEOUT_MS, GAME_BACKEND_TOTAL_TIMEOUT_MS,
+//   GAME_BACKEND_MAX_REPLY_BYTES.
 // Addresses must be https://, or http:// on a loopback host; any other value
 // is logged and left empty, so requests to it fail.
 #include <optional>
@@ -21,6 +22,7 @@ struct BackendSettings {
   std::string invoicePhotoUrl;  // default picture of an invoice
   int connectTimeoutMs = 10000;
   int totalTimeoutMs = 30000;
+  int maxReplyBytes = 16 * 1024 * 1024;  // a larger reply is a failed request
 
   JSON_RECORD_DECL(BackendSettings)
 

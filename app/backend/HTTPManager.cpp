@@ -184,6 +184,7 @@ engine::Routine HTTPManager::SendHTTPRequest(std::string url, EHTTPRequest reque
   request.body = std::move(jsonData);
   request.connectTimeoutMs = settings.connectTimeoutMs;
   request.totalTimeoutMs = settings.totalTimeoutMs;
+  request.maxReplyBytes = static_cast<size_t>(settings.maxReplyBytes);
   request.SetHeader("Content-Type", "application/json");
   if (customHeader)
     for (const auto& [name, value] : *customHeader) request.SetHeader(name, value);
@@ -479,6 +480,7 @@ engine::Routine HTTPManager::IELoadImage(std::string url, Callback<std::string> 
   engine::HttpRequest request = engine::HttpRequest::Get(std::move(url));
   request.connectTimeoutMs = settings.connectTimeoutMs;
   request.totalTimeoutMs = settings.totalTimeoutMs;
+  request.maxReplyBytes = static_cast<size_t>(settings.maxReplyBytes);
   auto exchange = std::make_shared<Exchange>();
   auto onDone = [exchange](const engine::HttpResponse& r) {
     exchange->response = r;

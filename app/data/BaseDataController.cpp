@@ -55,6 +55,18 @@ std::string BaseDataController::LoadingText(const std::string& key) {
   return "Loading " + text;
 }
 
+void BaseDataController::SaveResult(bool written) {
+  if (written) {
+    if (unsaved_) engine::Log::Info("Saved record \"" + KeyData() + "\" is written again");
+    unsaved_ = false;
+    return;
+  }
+  if (!unsaved_)
+    engine::Log::Error("Saved record \"" + KeyData() +
+                       "\" could not be written; it is kept in memory and written again at its next change");
+  unsaved_ = true;
+}
+
 void BaseDataController::ShowLoadingText() const {
   const std::string text = LoadingText(KeyData());
   LocalData::ShowTextLoading(text);

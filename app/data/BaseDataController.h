@@ -6,7 +6,8 @@
 // change event at once; the record is written at the next "EVENT_TIMER_UPDATE"
 // (backend records: at the next "EVENT_TIMER_TICK"), so any number of changes
 // between two of those give one write. The record is also written at the end
-// of every load.
+// of every load. A write that fails keeps the record marked unsaved
+// (HasUnsavedChanges), is logged once, and is tried again at the next change.
 #include <string>
 #include <vector>
 
@@ -56,10 +57,18 @@ class BaseDataController {
   // "Loading " + the key with every "_" as a blank ("Loading player resource").
   static std::string LoadingText(const std::string& key);
 
+  // The last write of the record failed; it is tried again at the next change.
+  bool HasUnsavedChanges() const { return unsaved_; }
+
  protected:
+  // The outcome of a write of the record: a failure is logged once until a
+  // write succeeds again.
+  void SaveResult(bool written);
+
   // Shows LoadingText(KeyData()) on the loading screen and in the log.
   void ShowLoadingText() const;
 
  private:
   std::vector<engine::EventSubscription> timerHooks_;
+  bool unsaved_ = false;
 };

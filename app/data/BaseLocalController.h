@@ -5,7 +5,10 @@
 //
 // A stored text that cannot be read as T is kept under KeyData() + ".corrupt",
 // logged as an error naming the key, and replaced by a fresh record; other
-// records are not touched and the load ends normally.
+// records are not touched and the load ends normally. A stored number that
+// does not fit its field is read at the end of the field's range, logged with
+// the key and the member, and the stored text is kept under KeyData() +
+// ".out-of-range"; the load then does not write the record back.
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -31,6 +34,7 @@ class BaseLocalController : public BaseDataController {
     LoadRecord();
     co_await engine::NextFrame();
     OnInitSuccess();
+    skipLoadSave_ = false;
   }
 
   engine::Routine IEClearData() override {
@@ -38,7 +42,10 @@ class BaseLocalController : public BaseDataController {
     co_await engine::NextFrame();
   }
 
-  void SaveData() override { LocalData::SaveLocalData(KeyData(), engine::RecordToJsonText(cachedData)); }
+  void SaveData() override {
+    if (skipLoadSave_) return;
+    SaveResult(LocalData::SaveLocalData(KeyData(), engine::RecordToJsonText(cachedData)));
+  }
 
   // Whether the last load found nothing stored (or an unreadable text).
   bool LoadedFreshRecord() const { return loadedFresh_; }
@@ -48,11 +55,22 @@ class BaseLocalController : public BaseDataController {
     const std::string key = KeyData();
     const std::string text = LocalData::GetLocalData(key);
     loadedFresh_ = true;
+    skipLoadSave_ = false;
     if (!text.empty()) {
       std::string error;
+      engine::JsonReadNotes notes;
       if (auto parsed = engine::TryRecordFromJsonText<T>(text, &error)) {
         cachedData = std::move(*parsed);
         loadedFresh_ = false;
+        if (!notes.Notes().empty()) {
+          const std::string aside = key + ".out-of-range";
+          LocalData::SaveLocalData(aside, text);
+          for (const std::string& note : notes.Notes())
+            engine::Log::Error("Saved record \"" + key + "\": " + note + "; the stored text is kept as \"" + aside +
+                               "\"");
+          // The record now differs from what the player had: not written back by the load.
+          skipLoadSave_ = true;
+        }
       } else {
         const std::string aside = key + ".corrupt";
         LocalData::SaveLocalData(aside, text);
@@ -68,4 +86,5 @@ class BaseLocalController : public BaseDataController {
   }
 
   bool loadedFresh_ = false;
+  bool skipLoadSave_ = false;
 };

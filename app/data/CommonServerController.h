@@ -4,11 +4,14 @@
 // written as base64 text. An empty text means nothing is stored.
 //
 // The load asks the backend up to 5 times, each failure answered by a new
-// request at once. When all 5 fail, a fresh record is used in memory only: no
+// request at once; a request left without an answer for
+// FetchTimeoutSeconds() counts as failed. When all 5 fail, a fresh record is used in memory only: no
 // backend save is sent for it until a later load succeeds. A stored text that
 // cannot be read is kept on the backend under KeyData() + ".corrupt", logged,
-// and replaced by a fresh record.
+// and replaced by a fresh record; a text that decodes to nothing is nothing
+// stored.
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -20,6 +23,7 @@
 #include "core/Helper.h"
 #include "engine/JsonFwd.h"
 #include "engine/Log.h"
+#include "engine/Timers.h"
 
 template <typename T>
 class CommonServerController : public BaseServerController {
@@ -42,6 +46,7 @@ class CommonServerController : public BaseServerController {
     co_await engine::WaitUntil(held);
     cachedData.InitFirstTime();
     OnInitSuccess();
+    skipLoadSave_ = false;
   }
 
   engine::Routine IEClearData() override {
@@ -52,7 +57,7 @@ class CommonServerController : public BaseServerController {
   }
 
   void SaveData() override {
-    if (!backendLoaded_) return;  // the backend's record was never read: do not overwrite it
+    if (!backendLoaded_ || skipLoadSave_) return;  // the backend's record was never read: do not overwrite it
     ICommonDataBackend* backend = CommonDataBackend::Get();
     if (!backend) return;
     LocalData::StartRoutine(
@@ -71,32 +76,57 @@ class CommonServerController : public BaseServerController {
       return;
     }
     std::weak_ptr<bool> alive = alive_;
-    auto onSuccess = [this, alive, generation](const std::string& text) {
-      if (alive.expired() || generation != loadGeneration_ || recordHeld_) return;
+    const int request = ++requestId_;
+    // Only the latest request's first answer (or its time-out) counts.
+    auto current = [this, alive, generation, request] {
+      return !alive.expired() && generation == loadGeneration_ && request == requestId_ && !recordHeld_;
+    };
+    auto onSuccess = [this, current](const std::string& text) {
+      if (!current()) return;
+      fetchTimeout_.Dispose();
       OnFetched(text);
     };
-    auto onFailure = [this, alive, generation] {
-      if (alive.expired() || generation != loadGeneration_ || recordHeld_) return;
-      if (--attemptsLeft_ > 0) {
-        RequestRecord(generation);
-      } else {
-        UseFreshInMemory("all " + std::to_string(kFetchAttempts) + " requests failed");
-      }
+    auto onFailure = [this, current, generation] {
+      if (!current()) return;
+      fetchTimeout_.Dispose();
+      RequestFailed(generation);
     };
+    auto onTimeout = [this, current, generation] {
+      if (!current()) return;
+      engine::Log::Warning("Backend record \"" + KeyData() + "\": no answer within " +
+                           std::to_string(static_cast<int>(FetchTimeoutSeconds())) + " s; the request counts as failed");
+      ++requestId_;  // a late answer is ignored
+      RequestFailed(generation);
+    };
+    fetchTimeout_ = engine::Timers::After(FetchTimeoutSeconds(), std::move(onTimeout), engine::TimeKind::Real);
     backend->GetCommonData(KeyData(), std::move(onSuccess), std::move(onFailure));
+  }
+
+  void RequestFailed(int generation) {
+    if (--attemptsLeft_ > 0) {
+      RequestRecord(generation);
+    } else {
+      UseFreshInMemory("all " + std::to_string(kFetchAttempts) + " requests failed");
+    }
   }
 
   void OnFetched(const std::string& text) {
     const std::string key = KeyData();
     backendLoaded_ = true;
+    skipLoadSave_ = false;
     bool fresh = true;
-    if (!text.empty()) {
-      std::string json = Helper::DecompressFromBase64GzipData(text);
+    std::optional<std::string> json = Helper::TryDecompressFromBase64GzipData(text);
+    if (!json || !json->empty()) {
       std::string error = "not base64 gzip text";
-      if (!json.empty()) {
-        if (auto parsed = engine::TryRecordFromJsonText<T>(json, &error)) {
+      if (json) {
+        engine::JsonReadNotes notes;
+        if (auto parsed = engine::TryRecordFromJsonText<T>(*json, &error)) {
           cachedData = std::move(*parsed);
           fresh = false;
+          for (const std::string& note : notes.Notes())
+            engine::Log::Error("Backend record \"" + key + "\": " + note);
+          // The record now differs from what the player had: not sent back by the load.
+          skipLoadSave_ = !notes.Notes().empty();
         }
       }
       if (fresh) {
@@ -124,7 +154,10 @@ class CommonServerController : public BaseServerController {
   }
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  engine::ScopedTimer fetchTimeout_;
   int loadGeneration_ = 0;
+  int requestId_ = 0;
+  bool skipLoadSave_ = false;
   int attemptsLeft_ = 0;
   bool recordHeld_ = false;
   bool backendLoaded_ = false;

@@ -54,8 +54,8 @@ std::shared_ptr<void>& ControllerSlot(std::type_index type) { return Host().cont
 
 std::string LocalData::GetLocalData(const std::string& key) { return engine::Runtime::Current().prefs().GetText(key); }
 
-void LocalData::SaveLocalData(const std::string& key, const std::string& text) {
-  engine::Runtime::Current().prefs().Set(key, text);
+bool LocalData::SaveLocalData(const std::string& key, const std::string& text) {
+  return engine::Runtime::Current().prefs().Set(key, text);
 }
 
 void LocalData::ShowTextLoading(const std::string& text) {

@@ -18,7 +18,8 @@ class LocalData {
  public:
   // The text stored under `key`; "" when the key is missing.
   static std::string GetLocalData(const std::string& key);
-  static void SaveLocalData(const std::string& key, const std::string& text);
+  // False (the store logs why) when the text could not be stored.
+  static bool SaveLocalData(const std::string& key, const std::string& text);
 
   // Shows `text` on the loading panel, when there is one.
   static void ShowTextLoading(const std::string& text);

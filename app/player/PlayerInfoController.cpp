@@ -63,9 +63,14 @@ void PlayerInfoController::OnFreeIngredientPromote() {
 bool PlayerInfoController::IsNewDay() const { return GetLevelTry(AppServices::Progress().GetDayCompleted() + 1) == 0; }
 
 void PlayerInfoController::SetLanguage(ELanguage code) {
-  if (Helper::SetI2Language(code)) {
-    cachedData._language = code;
-    cachedData.languageCode = engine::EnumToString(code);
+  // Stored before the switch, so the language-change listeners read the new language.
+  const ELanguage previous = cachedData._language;
+  const std::string previousCode = cachedData.languageCode;
+  cachedData._language = code;
+  cachedData.languageCode = engine::EnumToString(code);
+  if (!Helper::SetI2Language(code)) {
+    cachedData._language = previous;
+    cachedData.languageCode = previousCode;
   }
   OnValueChange();
 }

@@ -8,7 +8,51 @@
 #include "app/AppHooks.h"
 #include "app/startup/ConfigAsset.h"
 #include "app/quests/QuestReward.h"
+#include "core/ui/UIManager.h"
 #include "engine/Enum.h"
+#include "engine/Services.h"
+
+namespace {
+class NoNavigation : public IQuestNavigation {
+ public:
+  void ShowShopMenu() override {}
+  void ShowLuckyWheel() override {}
+  void ShowShopDecoration() override {}
+};
+
+IQuestNavigation& Navigate() { return engine::Services::Current().Get<IQuestNavigation, NoNavigation>(); }
+
+void CloseAllPopup() {
+  if (UIManager* ui = UIManager::Instance()) ui->CloseAllPopup();
+}
+}  // namespace
+
+void DailyQuestControllerLocal::SetNavigation(std::shared_ptr<IQuestNavigation> navigation) {
+  engine::Services::Current().Set<IQuestNavigation>(std::move(navigation));
+}
+
+void DailyQuestControllerLocal::OnGoQuest(EQuestAction questType) {
+  switch (questType) {
+    case EQuestAction::SpendCoin:
+    case EQuestAction::SpendGem:
+    case EQuestAction::UnlockIngredient:
+    case EQuestAction::UnlockUpgrade:
+      CloseAllPopup();
+      Navigate().ShowShopMenu();
+      return;
+    case EQuestAction::SpinLuckyWheel: Navigate().ShowLuckyWheel(); return;
+    case EQuestAction::UnlockDecoration: Navigate().ShowShopDecoration(); return;
+    case EQuestAction::Login:
+    case EQuestAction::WatchAds:
+    case EQuestAction::SessionLogin:
+    case EQuestAction::TimePlayFirstSession:
+    case EQuestAction::TotalTimePlay: return;
+    default:
+      // The kitchen's actions (orders, days, boosters, 11 to 23): back to the screen below.
+      CloseAllPopup();
+      return;
+  }
+}
 
 ERewardState DailyQuestControllerLocal::QuestState(const QuestConfig& quest) const {
   if (cachedData.IsClaimed(quest.questType)) return ERewardState::Claimed;

@@ -8,6 +8,7 @@
 // before this controller's redraw; that login is held here and counted on the
 // new day's quests, so a daily Login quest completes for a player who plays
 // that day.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,26 @@
 #include "app/data/BaseLocalController.h"
 #include "app/data/IController.h"
 
+// Where a quest's go button sends the player: the screens of the higher
+// layers, which the meta game registers (nothing opens by default).
+class IQuestNavigation {
+ public:
+  virtual ~IQuestNavigation() = default;
+  // The shop book on its menu page.
+  virtual void ShowShopMenu() = 0;
+  // The lucky wheel, without an automatic spin.
+  virtual void ShowLuckyWheel() = 0;
+  virtual void ShowShopDecoration() = 0;
+};
+
 class IDailyQuestController {
  public:
   virtual ~IDailyQuestController() = default;
   virtual void UpdateQuestProgress(EQuestAction questType, int val, bool replace) = 0;
   virtual const std::vector<QuestItem>& GetQuestItems() const = 0;
   virtual void ClaimQuestReward(const QuestItem& questItem) = 0;
+  // The go button of a quest of that action.
+  virtual void OnGoQuest(EQuestAction questType) = 0;
   virtual bool NotiQuest() const = 0;
 };
 
@@ -44,7 +59,11 @@ class DailyQuestControllerLocal : public BaseLocalController<DailyQuestCachedDat
   // Grants the quest when it is one of today's and can be claimed now; a
   // claimed, unreached or stale quest grants nothing.
   void ClaimQuestReward(const QuestItem& questItem) override;
+  // Closes the popups for the kitchen's actions, opens the shop book, the
+  // lucky wheel or the decoration shop for theirs; nothing for the rest.
+  void OnGoQuest(EQuestAction questType) override;
   bool NotiQuest() const override { return notiQuest; }
+  static void SetNavigation(std::shared_ptr<IQuestNavigation> navigation);
 
   // Rebuilds lstQuest from the record, then CheckNotiQuest and the change.
   void NewQuestList();

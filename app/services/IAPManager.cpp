@@ -5,6 +5,7 @@
 
 #include "app/startup/ConfigAsset.h"
 #include "app/services/IAPControllerLocal.h"
+#include "app/startup/GameManager.h"
 #include "app/wallet/PlayerResourceLocal.h"
 #include "engine/Log.h"
 #include "platform/Services.h"
@@ -90,6 +91,9 @@ std::string IAPManager::GetPriceString(const std::string& packId) const {
 }
 
 bool IAPManager::BookkeepingReady() {
+  // While the saved data is cleared and loaded again (the game manager is not
+  // initialised), a grant would write the old records back.
+  if (GameManager* gm = GameManager::Instance(); gm && !gm->Initilized()) return false;
   return IController<IAPControllerLocal>::Instance().Loaded() &&
          IController<PlayerResourceLocal>::Instance().firstTimeInited;
 }

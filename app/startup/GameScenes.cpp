@@ -10,6 +10,7 @@
 #include "app/backend/AccountManager.h"
 #include "app/backend/HTTPManager.h"
 #include "core/DontDestroyOnLoad.h"
+#include "core/pooling/ObjectPooler.h"
 #include "core/sound/AudioManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,7 @@ void BuildSplash(engine::Scene&) {
   keep->AddComponent<SceneHelper>();
   GameObject::Create("EventSystem", keep)->AddComponent<engine::ui::EventSystem>();
   LoadingPanel::Build(keep);
+  LoginPanel::Build(keep);
   BuildPopupManager(keep);
 }
 
@@ -46,6 +48,8 @@ void BuildLoading(engine::Scene&) {
   GameObject::Create("IAPManager", managers)->AddComponent<IAPManager>();
   GameObject::Create("FirebaseManager", managers)->AddComponent<FirebaseManager>();
   GameObject::Create("AudioManager", managers)->AddComponent<AudioManager>();
+  // Sound-effect players and flying reward icons are pooled.
+  GameObject::Create("ObjectPooler", managers)->AddComponent<ObjectPooler>();
   auto* ads = GameObject::Create("ApplovinManager", managers)->AddComponent<ApplovinManager>();
   ads->activeAOA = false;
   ads->activeBaner = true;

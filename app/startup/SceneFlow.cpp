@@ -4,11 +4,12 @@
 #include "app/startup/SceneHooks.h"
 #include "core/ui/UIManager.h"
 #include "app/data/LocalData.h"
+#include "engine/Application.h"
 #include "engine/Events.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/Services.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,18 +23,11 @@ using engine::ui::Text;
 
 // ---- SceneHelper ------------------------------------------------------------
 
-namespace {
-// The frame rate the scene helper asked for (0 before one woke).
-struct TargetFrameRateSetting {
-  int value = 0;
-};
-}  // namespace
-
-int SceneHelper::TargetFrameRate() { return engine::Services::Current().Get<TargetFrameRateSetting>().value; }
+int SceneHelper::TargetFrameRate() { return engine::Application::TargetFrameRate(); }
 
 void SceneHelper::Awake() {
   Singleton<SceneHelper>::Awake();
-  if (!isDestroy) engine::Services::Current().Get<TargetFrameRateSetting>().value = kTargetFrameRate;
+  if (!isDestroy) engine::Application::SetTargetFrameRate(kTargetFrameRate);
 }
 
 engine::Routine SceneHelper::IELoadScene(std::string name, std::string label) {
@@ -59,6 +53,7 @@ engine::Routine GameScreenInit() {
 engine::Routine SceneHelper::IEChangeSceneLoading() {
   if (UIManager* ui = UIManager::Instance()) ui->SetInitialized(false);
   co_await IELoadScene(Constant::SCENE_LOADING, "Loading");
+  engine::Application::UnloadUnusedAssets();
 }
 
 engine::Routine SceneHelper::IEChangeSceneHome() { co_await IELoadScene(Constant::SCENE_MAIN_UI, "Home"); }
@@ -283,6 +278,60 @@ void LoginPanel::ShowLoginPanel() {
     if (LoginPanel* p = self.Get()) p->InitUI();
   });
   InitUI();
+}
+
+void LoginPanel::Awake() {
+  engine::Ref<LoginPanel> self(this);
+  auto wire = [self](engine::ui::Button* button, void (LoginPanel::*click)()) {
+    if (!button) return;
+    button->onClick.AddListener([self, click] {
+      if (LoginPanel* p = self.Get()) (p->*click)();
+    });
+  };
+  wire(btnLogin, &LoginPanel::OnClickLogin);
+  wire(btnLogout, &LoginPanel::OnClickLogout);
+  wire(btnPlay, &LoginPanel::OnClickPlay);
+}
+
+LoginPanel* LoginPanel::Build(engine::GameObject* parent) {
+  engine::GameObject* root = engine::ui::CreateUiObject("LoginPanel", parent);
+  root->SetActive(false);
+  root->AddComponent<engine::ui::Canvas>()->SetSortingOrder(900);
+  root->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  engine::GameObject* bg = engine::ui::CreateUiObject("Background", root);
+  RectTransform::Of(bg)->SetAnchors({0, 0}, {1, 1});
+  RectTransform::Of(bg)->SetSizeDelta({0, 0});
+  bg->AddComponent<Image>()->SetColor(engine::Color::FromHex("#FAEBD7"));
+  engine::GameObject* account = engine::ui::CreateUiObject("TxtAccount", root);
+  RectTransform::Of(account)->SetSizeDelta({900, 90});
+  RectTransform::Of(account)->SetAnchoredPosition({0, 300});
+  auto* accountText = account->AddComponent<Text>();
+  accountText->SetFontSize(44);
+  accountText->SetColor(engine::Color::FromHex("#4A2C1A"));
+  auto button = [root](const char* name, const char* caption, float y, const char* colour) {
+    engine::GameObject* b = engine::ui::CreateUiObject(name, root);
+    RectTransform::Of(b)->SetSizeDelta({420, 140});
+    RectTransform::Of(b)->SetAnchoredPosition({0, y});
+    b->AddComponent<Image>()->SetColor(engine::Color::FromHex(colour));
+    auto* btn = b->AddComponent<engine::ui::Button>();
+    engine::GameObject* t = engine::ui::CreateUiObject("Text", b);
+    RectTransform::Of(t)->SetAnchors({0, 0}, {1, 1});
+    RectTransform::Of(t)->SetSizeDelta({0, 0});
+    auto* text = t->AddComponent<Text>();
+    text->SetText(caption);
+    text->SetFontSize(52);
+    return btn;
+  };
+  engine::ui::Button* login = button("BtnLogin", "Login", 60, "#2196F3");
+  engine::ui::Button* logout = button("BtnLogout", "Logout", -120, "#9E9E9E");
+  engine::ui::Button* play = button("BtnPlay", "Play", -300, "#4CAF50");
+  // Set before the component wakes, as an authored panel would be.
+  auto* panel = root->AddComponent<LoginPanel>();
+  panel->txtAccount = accountText;
+  panel->btnLogin = login;
+  panel->btnLogout = logout;
+  panel->btnPlay = play;
+  return panel;
 }
 
 void LoginPanel::InitUI() {

@@ -36,6 +36,7 @@ class SceneHelper : public Singleton<SceneHelper> {
   engine::Routine IELoadMap();
   void ChangeSceneLoading();
 
+  // The frame rate the helper sets when it wakes (engine::Application; 0 before).
   static int TargetFrameRate();
 
  protected:
@@ -100,6 +101,11 @@ class SplashScene : public engine::Component {
 class LoginPanel : public engine::Component {
  public:
   engine::ui::Text* txtAccount = nullptr;
+  engine::ui::Button* btnLogin = nullptr;
+  engine::ui::Button* btnLogout = nullptr;
+  engine::ui::Button* btnPlay = nullptr;
+  // The panel (account text, login, logout and play buttons), hidden, under `parent`.
+  static LoginPanel* Build(engine::GameObject* parent);
   bool LoginSuccess() const { return loginSuccess_; }
   void ShowLoginPanel();
   void InitUI();
@@ -107,6 +113,10 @@ class LoginPanel : public engine::Component {
   void OnClickLogin() {}
   void OnClickLogout() {}
   void OnClickPlay() { HideLoginPanel(); }
+
+ protected:
+  // Each button runs its click operation.
+  void Awake() override;
 
  private:
   bool loginSuccess_ = false;

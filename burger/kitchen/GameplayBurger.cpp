@@ -15,6 +15,7 @@
 #include "burger/BurgerPopups.h"
 #include "burger/BurgerTutorialController.h"
 #include "burger/BurgerUpgradeController.h"
+#include "burger/DataBooster.h"
 #include "burger/DataBurgerConvensation.h"
 #include "burger/DataBurgerDayConfig.h"
 #include "burger/DataBurgerUpgrade.h"
@@ -34,6 +35,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Services.h"
+#include "gameplay/tutorial/TutCircle.h"
 
 namespace Quelt::BurgerMode {
 
@@ -46,6 +48,42 @@ struct CurrentKitchen {
 engine::Ref<GameplayBurger>& CurrentSlot() { return engine::Services::Current().Get<CurrentKitchen>().kitchen; }
 
 BurgerTutorialController* Tutorial() { return BurgerTutorialController::_Instance(); }
+
+// The kitchen loop's view of the burger boosters and tutorial.
+class BurgerKitchenServices : public IKitchenServices {
+ public:
+  bool IsBoosterActive(int booster) const override {
+    return IController<BoosterController>::Instance().IsBoosterActive(static_cast<EBooster>(booster));
+  }
+  bool IsBoosterOn(int booster) const override {
+    return IController<BoosterController>::Instance().IsBoosterOn(static_cast<EBooster>(booster));
+  }
+  void SetBoosterOn(int booster) override {
+    IController<BoosterController>::Instance().SetBoosterOn(static_cast<EBooster>(booster));
+  }
+  std::string GetBoosterEffectIcon(int booster) const override {
+    return DataSystem::Get<DataBooster>().GetBoosterEffectIcon(static_cast<EBooster>(booster));
+  }
+  void ShowPopupAdsBooster(int booster) override { Popups::ShowPopupAdsBooster(static_cast<EBooster>(booster)); }
+  std::optional<int> CalmBooster() const override { return static_cast<int>(EBooster::ChillCustomer); }
+  std::optional<int> TipsBooster() const override { return static_cast<int>(EBooster::ExtraTips); }
+  void OnTutorialAction(engine::GameObject* actionTarget) override {
+    if (BurgerTutorialController* tutorial = Tutorial()) tutorial->OnAction(actionTarget);
+  }
+};
+
+// The tutorial circles' step progress: the scene's tutorial controller (none
+// yet: no step is complete).
+class BurgerTutorialSteps : public ITutorialSteps {
+ public:
+  bool GetTutComplete(int step) const override {
+    BurgerTutorialController* tutorial = Tutorial();
+    return tutorial && tutorial->GetTutComplete(static_cast<EBurgerTutorial>(step));
+  }
+  void SetTutComplete(int step) override {
+    if (BurgerTutorialController* tutorial = Tutorial()) tutorial->SetTutComplete(static_cast<EBurgerTutorial>(step));
+  }
+};
 AchievementController& Achievements() { return IController<AchievementController>::Instance(); }
 PlayerInfoController& PlayerInfo() { return IController<PlayerInfoController>::Instance(); }
 BurgerIngredientController& IngredientUnlocks() { return IController<BurgerIngredientController>::Instance(); }
@@ -101,6 +139,13 @@ BurgerStationLayout ChooseStationLayout(int dayId, const std::function<bool(int)
 }
 
 GameplayBurger* GameplayBurger::_Instance() { return CurrentSlot().Get(); }
+
+void GameplayBurger::OnAwake() {
+  GameplayManager::OnAwake();
+  // Taken back by GameplayManager::OnDestroy when the kitchen goes with its scene.
+  RegisterKitchenServices(std::make_shared<BurgerKitchenServices>());
+  RegisterTutorialSteps(std::make_shared<BurgerTutorialSteps>());
+}
 
 void GameplayBurger::OnDestroy() {
   if (CurrentSlot().Get() == this) CurrentSlot().Reset();

@@ -167,6 +167,9 @@ class GameplayBurger : public GameplayManager {
   void SetNotiTable(int burgerTable);
 
  protected:
+  // Registers the kitchen's boosters and tutorial for the loop and the
+  // tutorial circles, for as long as this kitchen lasts.
+  void OnAwake() override;
   void OnDestroy() override;
 
  private:

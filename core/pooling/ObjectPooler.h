@@ -74,6 +74,11 @@ class ObjectPooler : public Singleton<ObjectPooler> {
   // Gives an object back; without a pooler nothing more happens.
   template <typename T>
   static void Despawn(T* obj);
+  // Gives an object back for the borrower of `lending` only (see DespawnAs).
+  template <typename T>
+  static void Despawn(T* obj, uint32_t lending) {
+    if (obj) obj->DespawnAs(lending);
+  }
 
   // The pool lookup behind Spawn: the object is out when it returns.
   IPoolingObject* GetObject(const std::string& refPrefabs);
@@ -126,7 +131,7 @@ class PooledRef {
   explicit operator bool() const { return Get() != nullptr; }
   // Gives the object back through its own Despawn, once.
   void Despawn() {
-    if (T* t = Get()) t->Despawn();
+    if (T* t = Get()) t->DespawnAs(lending_);
     Reset();
   }
   void Reset() { ref_.Reset(); }

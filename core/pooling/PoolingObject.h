@@ -33,6 +33,13 @@ class IPoolingObject {
   // Selects the pool.
   virtual std::string GetPoolingKey() = 0;
 
+  // The lending the object is in; it changes at every spawn.
+  uint32_t Lending() const { return lending_; }
+  // Gives the object back for the borrower of lending `lending` only (Despawn
+  // then runs): a release by anyone else, such as an owner that gave the
+  // object back before and still holds it, is refused and logged.
+  void DespawnAs(uint32_t lending);
+
  private:
   friend class ObjectPooler;
   friend class Pooling;

@@ -13,10 +13,11 @@ void SfxAudioSource::PlaySfx(std::shared_ptr<engine::AudioClip> clip, float volu
   _disposables.Dispose();
   float delay = timePlay == 0.0f ? length : timePlay;
   engine::Ref<SfxAudioSource> self(this);
+  const uint32_t lending = Lending();
   _disposables = engine::Timers::After(
       delay,
-      [self] {
-        if (SfxAudioSource* s = self.Get()) s->Despawn();
+      [self, lending] {
+        if (SfxAudioSource* s = self.Get()) s->DespawnAs(lending);
       },
       engine::TimeKind::Real, gameObject());
 }

@@ -17,9 +17,10 @@ void UIBase::Show() {
     closeListener_ = close->onClick.AddListener([this] { Hide(); });
   gameObject()->SetAsLastSibling();
   if (!gameObject()->activeInHierarchy()) return;
-  opening_.Stop();
+  // A show during the close keeps the popup open. Every show has its own
+  // opening: each ends with OnShowComplete 0.5 s after its show.
   closing_.Stop();
-  opening_ = StartRoutine(IEShow());
+  StartRoutine(IEShow());
 }
 
 engine::Routine UIBase::IEShow() {
@@ -32,7 +33,7 @@ void UIBase::Hide() {
   if (UIManager* manager = UIManager::Instance()) manager->Close(this);
   if (engine::GameObject* block = blockPanel.Get()) block->SetActive(true);
   if (!gameObject()->activeInHierarchy()) return;
-  opening_.Stop();
+  // The openings run on until the popup is deactivated (the disable step).
   closing_.Stop();
   closing_ = StartRoutine(IEClose());
 }

@@ -3,6 +3,12 @@
 // input block, pauses the kitchen unless it lets the kitchen run, joins the
 // popup manager's open list and wires the close button; hiding leaves the
 // list, plays the optional close animation and deactivates it.
+//
+// Timing: every show starts its own 0.5 s opening (real time), which hides
+// the input block and runs OnShowComplete; an opening stops only when the
+// popup is deactivated, so a hide without a close animation cuts it short,
+// while one that falls within the close animation still completes. A show
+// during the close cancels the close and the popup stays open.
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -46,6 +52,5 @@ class UIBase : public engine::Component {
  private:
   engine::Routine IEShow();
   int closeListener_ = 0;
-  engine::RoutineHandle opening_;
   engine::RoutineHandle closing_;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/RenderWorld.h"
@@ -136,6 +137,11 @@ void SdlApp::Render() {
   SyncScreen();
   DrawList list = BuildDrawList();
   renderer_->Draw(list);
+  // The game asked to unload unused assets: what this frame did not draw goes.
+  if (const int requests = Application::UnloadRequests(); requests != unloadRequestsSeen_) {
+    unloadRequestsSeen_ = requests;
+    renderer_->DropUnusedTextures();
+  }
 }
 
 void SdlApp::Present() { SDL_RenderPresent(sdlRenderer_); }

@@ -57,6 +57,7 @@ class SdlApp {
   std::shared_ptr<SdlMixerOutput> audio_;
   std::string error_;
   bool videoInit_ = false;
+  int unloadRequestsSeen_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -152,6 +152,17 @@ SdlRenderer::CachedTexture* SdlRenderer::Texture(const std::string& key, float s
   return slot.tex ? &slot : nullptr;
 }
 
+void SdlRenderer::DropUnusedTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->first[0] != '\x01' && it->second.lastUsed < frame_) {
+      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void SdlRenderer::Evict() {
   if (frame_ % 120 != 0) return;
   for (auto it = textures_.begin(); it != textures_.end();) {

@@ -36,6 +36,8 @@ class SdlRenderer {
   TextEngine& text() { return text_; }
   SDL_Renderer* sdl() const { return r_; }
   size_t cachedTextures() const { return textures_.size(); }
+  // Frees the cached textures the last Draw did not use (assets no longer in use).
+  void DropUnusedTextures();
 
   // Rounds a wanted pixel size up to the cache's size steps (an eighth of an octave).
   static int BucketSize(float pixels);

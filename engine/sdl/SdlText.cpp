@@ -97,6 +97,22 @@ std::vector<std::pair<size_t, std::string>> TextEngine::Segments(const std::stri
   return out;
 }
 
+std::u32string TextEngine::MissingGlyphs(const std::string& text) {
+  std::u32string missing;
+  size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = NextCodePoint(text, i);
+    if (cp == U' ' || cp == U'\n') continue;
+    bool found = false;
+    for (size_t f = 0; f < fontFiles_.size() && !found; ++f) {
+      TTF_Font* tf = Font(f, 32, false, false);
+      found = tf && TTF_GlyphIsProvided32(tf, cp);
+    }
+    if (!found) missing.push_back(cp);
+  }
+  return missing;
+}
+
 float TextEngine::Width(const std::string& text, float size, bool bold, bool italic) {
   if (!ready_ || text.empty()) return 0;
   auto [px, k] = PixelSize(size);

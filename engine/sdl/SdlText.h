@@ -48,6 +48,8 @@ class TextEngine {
   // when nothing can be drawn. Cached until unused for a while.
   const RunTexture* Run(const std::string& text, int px, bool bold, bool italic, Color color);
   void NextFrame();  // drops runs unused for a while
+  // The characters of `text` that no font of the fallback chain draws.
+  std::u32string MissingGlyphs(const std::string& text);
   size_t cachedRuns() const { return runs_.size(); }
 
  private:

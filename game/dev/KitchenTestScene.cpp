@@ -10,7 +10,9 @@
 #include "app/wallet/PlayerResourceLocal.h"
 #include "app/player/TimerSystem.h"
 #include "app/data/IController.h"
+#include "app/startup/SceneFlow.h"
 #include "core/pooling/ObjectPooler.h"
+#include "core/screen/SafeArea.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UiHooks.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/GameplayHooks.h"
 #include "gameplay/GameplayTemplates.h"
 #include "gameplay/counter/EmojiController.h"
 #include "gameplay/counter/MaskedSkeleton.h"
@@ -231,7 +234,10 @@ kitchen_test::TestCookingScene* BuildKitchen(OrderScene* counter) {
   return scene;
 }
 
-void BuildKitchenTest(engine::Scene&) {
+// The standalone scene brings its own managers and loads the controllers
+// itself; inside the composed game the kept-alive managers, the start-up and
+// the scene flow do that.
+void BuildTestKitchen(bool standalone) {
   GameObject* camGo = GameObject::Create("Main Camera");
   camGo->SetTag("MainCamera");
   camGo->transform().SetPosition({0, 0, -10});
@@ -239,13 +245,15 @@ void BuildKitchenTest(engine::Scene&) {
   cam->SetOrthographicSize(8.8888f);
 
   GameObject* managers = GameObject::Create("Kitchen Managers");
-  managers->AddComponent<DataSystem>();
+  if (standalone) managers->AddComponent<DataSystem>();
   managers->AddComponent<ResolutionManager>()->mainCam = engine::Ref<engine::Camera>(cam);
-  managers->AddComponent<ObjectPooler>();
+  // In the scene flow the pooler of "Loading Scene" serves (a second one would
+  // take this whole object with it as a surplus copy).
+  if (standalone) managers->AddComponent<ObjectPooler>();
   managers->AddComponent<Quelt::TouchController>();
   managers->AddComponent<Quelt::TutorialController>();
-  UIManager* ui = managers->AddComponent<UIManager>();
-  GameObject::Create("EventSystem", managers)->AddComponent<engine::ui::EventSystem>();
+  UIManager* ui = standalone ? managers->AddComponent<UIManager>() : nullptr;
+  if (standalone) GameObject::Create("EventSystem", managers)->AddComponent<engine::ui::EventSystem>();
 
   OrderScene* counter = BuildCounter();
   kitchen_test::TestCookingScene* scene = BuildKitchen(counter);
@@ -258,13 +266,27 @@ void BuildKitchenTest(engine::Scene&) {
   }
   GameObject* popupCanvas = RootCanvas("Popup Canvas", 100);
   auto* safe = StretchedUi("Safe Area", popupCanvas);
-  ui->uISafeZone = engine::Ref<engine::ui::RectTransform>(safe);
+  if (ui) ui->uISafeZone = engine::Ref<engine::ui::RectTransform>(safe);
+  else safe->gameObject()->AddComponent<SafeArea>();
 
+  // Inactive while its fields are set; the scene flow starts a scene kitchen
+  // once it exists, the standalone scene's boot starts its own.
   GameObject* kitchenGo = GameObject::CreateInactive("Test Kitchen");
   auto* kitchen = kitchenGo->AddComponent<kitchen_test::TestKitchen>();
+  kitchen->cookingScene = engine::Ref<Quelt::CookingScene>(scene);
+  kitchen->orderScene = engine::Ref<OrderScene>(counter);
+  kitchen->tutorialFocusMask =
+      engine::Ref<Quelt::TutorialFocusMask>(engine::FindObjectOfType<Quelt::TutorialFocusMask>(true));
+  if (!standalone) {
+    kitchen->dayToPlay = 0;
+    kitchenGo->SetActive(true);
+    return;
+  }
   GameObject* bootGo = GameObject::Create("Kitchen Test Boot");
   bootGo->AddComponent<KitchenTestBoot>()->kitchen = engine::Ref<kitchen_test::TestKitchen>(kitchen);
 }
+
+void BuildKitchenTest(engine::Scene&) { BuildTestKitchen(true); }
 
 }  // namespace
 
@@ -287,6 +309,11 @@ engine::Routine KitchenTestBoot::IEBoot() {
     k->StartRoutine(k->IEInit());
   }
   booted_ = true;
+}
+
+void RegisterTestKitchenAsBurgerScene(engine::Runtime& rt) {
+  RegisterKitchenStartup();
+  rt.RegisterScene(Constant::SCENE_BURGER, [](engine::Scene&) { BuildTestKitchen(false); });
 }
 
 void RegisterKitchenTestScene(engine::Runtime& rt) {

@@ -14,6 +14,11 @@ inline constexpr const char* kKitchenTestScene = "kitchen-test";
 // Registers the scene and the kitchen core's popup templates.
 void RegisterKitchenTestScene(engine::Runtime& rt);
 
+// Plays the test kitchen as the composed game's "Burger Scene" (whole-game
+// tests, until the burger kitchen's scene exists): the game's kept-alive
+// managers and its scene flow run it.
+void RegisterTestKitchenAsBurgerScene(engine::Runtime& rt);
+
 // Loads the data controllers the kitchen loop books into, then starts the
 // test kitchen (created inactive by the scene).
 class KitchenTestBoot : public engine::Component {

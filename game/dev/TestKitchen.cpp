@@ -1,5 +1,7 @@
 #include "game/dev/TestKitchen.h"
 
+#include "app/data/IController.h"
+#include "app/quests/AchievementController.h"
 #include "gameplay/CustomerData.h"
 #include "gameplay/counter/GameplaySound.h"
 
@@ -42,7 +44,8 @@ TestDay TestKitchen::DefaultDay() {
 }
 
 engine::Routine TestKitchen::IEInitGame() {
-  DayId = dayToPlay;
+  DayId = dayToPlay > 0 ? dayToPlay
+                         : IController<AchievementController>::Instance().GetProgress(EQuestAction::DayCompleted) + 1;
   OrderId = 1;
   if (day.orders.empty()) day = DefaultDay();
   co_await engine::NextFrame();
@@ -59,6 +62,11 @@ std::shared_ptr<OrderCompletionData> TestKitchen::GetOrderCompletionData(int day
                                                                          EEmotion patientEmotion) {
   return std::make_shared<OrderCompletionData>(dayId, suppliesUsed, paidPrice, refund, tips, profit, fame, emotion,
                                                patient, patientEmotion);
+}
+
+void TestKitchen::CompleteDay() {
+  GameplayManager::CompleteDay();
+  IController<AchievementController>::Instance().UpdateProgress(EQuestAction::DayCompleted, 1, false);
 }
 
 void TestCounter::OnSceneActive() {

@@ -33,6 +33,7 @@ class TestDay : public CookingDay {
 
 class TestKitchen : public GameplayManager {
  public:
+  // The day played; 0 plays the player's next day.
   int dayToPlay = 1;
   TestDay day;
   std::shared_ptr<TestOrder> current;
@@ -48,6 +49,8 @@ class TestKitchen : public GameplayManager {
   bool ForceShowSupportAction() override { return false; }
   void CheckSupportAction() override {}
   void NewOrder() override;
+  // The loop's day end, then one more completed day, as a kitchen counts it.
+  void CompleteDay() override;
   std::shared_ptr<OrderCompletionData> GetOrderCompletionData(int dayId, int suppliesUsed, int paidPrice, int refund,
                                                               int tips, int profit, int fame, EEmotion emotion,
                                                               float patient, EEmotion patientEmotion) override;

@@ -23,7 +23,8 @@ class OrderCounterLink : public IOrderCounter {
   explicit OrderCounterLink(OrderScene* s) : scene_(s) {}
   ECustomer NewCustomer(const CookingOrder& order) override {
     if (!scene_) return order.customer;
-    scene_->NewCustomerFor(order);
+    // The counter's own step, which a kitchen's counter may override.
+    scene_->NewCustomer();
     return scene_->CurrentCustomer;
   }
   void ActiveCustomer(std::function<void()> onDone) override {

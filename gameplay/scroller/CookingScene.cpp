@@ -203,7 +203,8 @@ bool CookingScene::ValidTouch(engine::Vector2 pos) {
   GameplayManager* gm = GameplayManager::Instance();
   if (!gm || gm->CurrentState() != EGameplayState::Cooking) return false;
   if (changingScene) return false;
-  TutorialFocusMask* mask = engine::FindObjectOfType<TutorialFocusMask>();
+  TutorialFocusMask* mask = gm->tutorialFocusMask ? gm->tutorialFocusMask.Get()
+                                                  : engine::FindObjectOfType<TutorialFocusMask>();
   return !(mask && mask->IsActive());
 }
 
@@ -242,7 +243,11 @@ void CookingScene::Update() {
 // ---- slide in and out
 
 OrderScene* CookingScene::Counter() {
-  if (!orderScene) orderScene = engine::Ref<OrderScene>(engine::FindObjectOfType<OrderScene>());
+  if (!orderScene) {
+    GameplayManager* gm = GameplayManager::Instance();
+    OrderScene* counter = gm && gm->orderScene ? gm->orderScene.Get() : engine::FindObjectOfType<OrderScene>();
+    orderScene = engine::Ref<OrderScene>(counter);
+  }
   return orderScene.Get();
 }
 

@@ -4,13 +4,13 @@
 #include "engine/Tween.h"
 #include "engine/Services.h"
 
-namespace {
-ITutorialSteps* Steps() { return engine::Services::Current().Find<ITutorialSteps>(); }
-}  // namespace
-
 void TutCircle::SetSteps(std::shared_ptr<ITutorialSteps> steps) {
   engine::Services::Current().Set<ITutorialSteps>(std::move(steps));
 }
+
+ITutorialSteps* TutCircle::Steps() { return engine::Services::Current().Find<ITutorialSteps>(); }
+
+void TutCircle::RemoveSteps(const ITutorialSteps* steps) { engine::Services::Current().RemoveIf<ITutorialSteps>(steps); }
 
 float TutCircle::Fade::GetAlpha() const {
   return owner_->skeletonAnimation ? owner_->skeletonAnimation->skeleton().alpha() : 0.0f;
@@ -27,7 +27,7 @@ void TutCircle::Start() { gameObject()->SetActive(false); }
 void TutCircle::ActiveTut(int tutorial, engine::Vector2 position, const std::string& visual,
                           SortingOrderOverride* targetSortingOrder, engine::GameObject* parent) {
   currentTut = tutorial;
-  if (Steps() && Steps()->GetTutComplete(tutorial)) return;
+  if (ITutorialSteps* steps = Steps(); steps && steps->GetTutComplete(tutorial)) return;
   transform().SetPosition({position.x, position.y, 0});
   gameObject()->SetParent(parent, true);
   SetVisual(visual);
@@ -37,7 +37,7 @@ void TutCircle::ActiveTut(int tutorial, engine::Vector2 position, const std::str
 
 void TutCircle::CompleteTut(int tutorial) {
   if (tutorial != currentTut) return;
-  if (Steps()) Steps()->SetTutComplete(tutorial);
+  if (ITutorialSteps* steps = Steps()) steps->SetTutComplete(tutorial);
   FadeOut();
 }
 

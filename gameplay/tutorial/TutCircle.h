@@ -25,8 +25,13 @@ class TutCircle : public engine::Component {
   engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
   engine::Ref<engine::SpriteRenderer> spriteRenderer;  // the icon
 
-  // The kitchen's tutorial registers its progress here (none: no step is complete).
+  // The running kitchen's tutorial progress, registered through its manager
+  // (GameplayManager::RegisterTutorialSteps; none: no step is complete).
   static void SetSteps(std::shared_ptr<ITutorialSteps> steps);
+  // The registered progress, or nullptr.
+  static ITutorialSteps* Steps();
+  // Takes `steps` back if they are still the ones registered.
+  static void RemoveSteps(const ITutorialSteps* steps);
 
   void ActiveTut(int tutorial, engine::Vector2 position, const std::string& visual,
                  SortingOrderOverride* targetSortingOrder, engine::GameObject* parent);

@@ -1,6 +1,8 @@
 #include "gameplay/tutorial/TutorialController.h"
 
 #include "engine/Runtime.h"
+#include "gameplay/GameplayManager.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
 #include "gameplay/touch/TouchController.h"
 #include "engine/Services.h"
 
@@ -38,7 +40,12 @@ void TutorialController::OnDestroy() {
 }
 
 TutorialFocusMask* TutorialController::FocusMask() {
-  if (!focusMask) focusMask = engine::Ref<TutorialFocusMask>(engine::FindObjectOfType<TutorialFocusMask>());
+  if (!focusMask) {
+    GameplayManager* gm = GameplayManager::Instance();
+    TutorialFocusMask* mask = gm && gm->tutorialFocusMask ? gm->tutorialFocusMask.Get()
+                                                          : engine::FindObjectOfType<TutorialFocusMask>();
+    focusMask = engine::Ref<TutorialFocusMask>(mask);
+  }
   return focusMask.Get();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Screen.h"
+
 void TutorialPanel::SetFocus(engine::ui::RectTransform* rect) {
   if (!mat) mat = std::make_shared<FocusMaterial>();
   if (!rect) return;
@@ -57,7 +59,9 @@ void TutorialPanel::LateUpdate() {
   // The window in screen pixels; the four shades cover the rest of the screen.
   engine::Vector2 c = mat->GetVector(FocusMaterial::kFocusPosition);
   engine::Vector2 s = mat->GetVector(FocusMaterial::kFocusScale);
-  const float big = 100000.0f;
+  // Far enough past the screen's edges; the software renderer drops rectangles
+  // whose pixel coordinates do not fit 16 bits.
+  const float big = 2.0f * static_cast<float>(std::max(engine::Screen::width(), engine::Screen::height()));
   const float l = c.x - s.x / 2, r = c.x + s.x / 2, b = c.y - s.y / 2, t = c.y + s.y / 2;
   const engine::Rect rects[4] = {{-big, -big, l + big, 2 * big},
                                  {r, -big, big, 2 * big},

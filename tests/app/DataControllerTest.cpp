@@ -76,11 +76,28 @@ class CountingStore : public MemoryPrefStore {
   std::map<std::string, int> writes;
 };
 
+// Refuses every write while `failWrites` is set (a full disk, a file made
+// read-only during the run).
+class FailingStore : public MemoryPrefStore {
+ public:
+  bool Set(std::string_view key, std::string_view value) override {
+    ++attempts[std::string(key)];
+    if (failWrites) return false;
+    return MemoryPrefStore::Set(key, value);
+  }
+  bool failWrites = false;
+  std::map<std::string, int> attempts;
+};
+
 class FakeBackend : public ICommonDataBackend {
  public:
   void GetCommonData(const std::string& key, std::function<void(const std::string&)> onSuccess,
                      std::function<void()> onFailure) override {
     ++gets;
+    if (dropsLeft > 0) {
+      --dropsLeft;  // never answered
+      return;
+    }
     if (failuresLeft > 0) {
       --failuresLeft;
       onFailure();
@@ -96,6 +113,7 @@ class FakeBackend : public ICommonDataBackend {
   std::map<std::string, std::string> stored;
   std::vector<std::pair<std::string, std::string>> sets;
   int failuresLeft = 0;
+  int dropsLeft = 0;
   int gets = 0;
 };
 
@@ -361,6 +379,132 @@ TEST_F(BackendControllers, ClearingSendsTheEmptyTextAndWaitsForIt) {
   const int frames = Run(c.IEClearData());
   EXPECT_GE(frames, 1);
   EXPECT_EQ(backend->sets.back(), (std::pair<std::string, std::string>{"test_board", ""}));
+}
+
+TEST_F(BackendControllers, TextThatDecodesToNothingIsNothingStored) {
+  backend->stored["test_board"] = Helper::CompressToBase64GzipData("");
+  ASSERT_FALSE(backend->stored["test_board"].empty());
+  LogCapture cap;
+  auto& c = IController<TestServerController>::Instance();
+  Run(c.IEInit());
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"OnNewData", "InitFirstTime"}));
+  EXPECT_EQ(c.cachedData.coins, 105);
+  EXPECT_TRUE(c.IsBackendRecordLoaded());
+  EXPECT_EQ(cap.Count(LogLevel::Error), 0u) << cap.All();
+  EXPECT_EQ(backend->stored.count("test_board.corrupt"), 0u);
+}
+
+TEST_F(BackendControllers, RequestsDroppedWithoutAnAnswerTimeOutAndTheLoadEnds) {
+  BaseServerController::SetFetchTimeoutSeconds(0.5f);
+  backend->stored["test_board"] = Helper::CompressToBase64GzipData(R"({"coins":42})");
+  backend->dropsLeft = 2;
+  auto& c = IController<TestServerController>::Instance();
+  const int frames = Run(c.IEInit(), 60 * 5);
+  EXPECT_EQ(backend->gets, 3);
+  EXPECT_GE(frames, 60);  // two half-second waits
+  EXPECT_EQ(c.cachedData.coins, 42);
+  EXPECT_TRUE(c.IsBackendRecordLoaded());
+
+  // Every request dropped: the load still ends, with a fresh record in memory only.
+  BaseServerController::SetFetchTimeoutSeconds(0.2f);
+  backend->dropsLeft = 100;
+  backend->gets = 0;
+  Run(c.IEInit(), 60 * 5);
+  EXPECT_EQ(backend->gets, 5);
+  EXPECT_FALSE(c.IsBackendRecordLoaded());
+}
+
+TEST_F(BackendControllers, OutOfRangeNumberSaturatesAndIsNotSentBackByTheLoad) {
+  backend->stored["test_board"] = Helper::CompressToBase64GzipData(R"({"coins":3000000000})");
+  LogCapture cap;
+  auto& c = IController<TestServerController>::Instance();
+  Run(c.IEInit());
+  rt.StepFrames(2);
+  EXPECT_EQ(c.cachedData.coins, 2147483647);
+  EXPECT_TRUE(cap.Contains("\"test_board\": coins: 3000000000 is out of range")) << cap.All();
+  EXPECT_TRUE(backend->sets.empty());
+}
+
+// ---- values that do not fit, writes that fail
+
+TEST_F(DataControllers, OutOfRangeNumbersSaturateAreLoggedAndTheStoredTextIsKept) {
+  struct Case {
+    const char* stored;
+    int coins;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"coins":3000000000})", 2147483647, "coins: 3000000000 is out of range"},
+      {R"({"coins":-3000000000})", -2147483647 - 1, "coins: -3000000000 is out of range"},
+      {R"({"coins":1e300})", 2147483647, "coins: 1e+300 is out of range"},
+      {R"({"coins":5,"list":[1,99999999999]})", 5, "list[1]: 99999999999 is out of range"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.stored);
+    store->Set("test_data", k.stored);
+    store->writes.clear();
+    LogCapture cap;
+    auto& c = IController<TestController>::Instance();
+    Run(c.IEInit());
+    EXPECT_EQ(c.cachedData.coins, k.coins);
+    EXPECT_TRUE(cap.Contains("\"test_data\"")) << cap.All();
+    EXPECT_TRUE(cap.Contains(k.logged)) << cap.All();
+    // The load does not write back a value the player never had.
+    EXPECT_EQ(store->writes["test_data"], 0);
+    EXPECT_EQ(store->GetText("test_data"), k.stored);
+    EXPECT_EQ(store->GetText("test_data.out-of-range"), k.stored);
+  }
+  // A real change is written as the game now holds it.
+  auto& c = IController<TestController>::Instance();
+  c.Add(-7);
+  Events::Emit("EVENT_TIMER_UPDATE", 0.016f);
+  EXPECT_EQ(store->GetText("test_data"), R"({"coins":-2,"name":"chef","list":[1,2147483647]})");
+}
+
+struct FailingWrites : ::testing::Test {
+  FailingWrites() {
+    auto s = std::make_unique<FailingStore>();
+    store = s.get();
+    rt.SetPrefStore(std::move(s));
+  }
+  void RunLoad(TestController& c) {
+    RoutineHandle h = rt.routines().Start(c.IEInit(), nullptr);
+    for (int i = 0; i < 20 && h.IsRunning(); ++i) rt.Step();
+    ASSERT_FALSE(h.IsRunning());
+  }
+  Runtime rt;
+  FailingStore* store = nullptr;
+};
+
+TEST_F(FailingWrites, FailedWriteKeepsTheRecordUnsavedLogsOnceAndIsRetriedAtTheNextChange) {
+  store->MemoryPrefStore::Set("test_data", R"({"coins":50})");
+  auto& c = IController<TestController>::Instance();
+  RunLoad(c);
+  EXPECT_FALSE(c.HasUnsavedChanges());
+
+  store->failWrites = true;
+  LogCapture cap;
+  c.Add(1);
+  Events::Emit("EVENT_TIMER_UPDATE", 0.016f);
+  EXPECT_TRUE(c.HasUnsavedChanges());
+  EXPECT_EQ(store->attempts["test_data"], 2);  // the load's write and this one
+  // No retry every frame: the next try is at the next change.
+  Events::Emit("EVENT_TIMER_UPDATE", 0.016f);
+  Events::Emit("EVENT_TIMER_UPDATE", 0.016f);
+  EXPECT_EQ(store->attempts["test_data"], 2);
+  c.Add(1);
+  Events::Emit("EVENT_TIMER_UPDATE", 0.016f);
+  EXPECT_EQ(store->attempts["test_data"], 3);
+  EXPECT_EQ(cap.Count(LogLevel::Error), 1u) << cap.All();
+  EXPECT_TRUE(cap.Contains("\"test_data\"")) << cap.All();
+  EXPECT_EQ(store->GetText("test_data"), R"({"coins":50,"name":"chef","list":[]})");
+
+  store->failWrites = false;
+  c.Add(1);
+  Events::Emit("EVENT_TIMER_UPDATE", 0.016f);
+  EXPECT_FALSE(c.HasUnsavedChanges());
+  EXPECT_EQ(store->GetText("test_data"), R"({"coins":53,"name":"chef","list":[]})");
+  EXPECT_EQ(cap.Count(LogLevel::Error), 1u) << cap.All();
 }
 
 // ---- registry

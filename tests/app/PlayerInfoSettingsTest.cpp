@@ -135,6 +135,10 @@ TEST_F(AppRecords, SetLanguageSwitchesKeepsAndIsRemembered) {
 }
 
 TEST_F(AppRecords, SetLanguageTheLocalizationLacksKeepsTheOldOneButStillEmits) {
+  // A table of two languages (the shipped one offers every language).
+  auto table = std::make_shared<engine::Localization>();
+  ASSERT_TRUE(table->LoadCsvText("Key,English,German\ntxt_ok,OK,OK\n"));
+  auto shipped = engine::Localization::Set(table);
   auto& info = Info();
   Count("EVENT_ON_PLAYER_INFO_CHANGE");
   LogCapture cap;
@@ -143,6 +147,7 @@ TEST_F(AppRecords, SetLanguageTheLocalizationLacksKeepsTheOldOneButStillEmits) {
   EXPECT_EQ(info.cachedData.languageCode, "English");
   EXPECT_EQ(counts["EVENT_ON_PLAYER_INFO_CHANGE"], 1);
   EXPECT_TRUE(cap.Contains("Thai")) << cap.All();
+  engine::Localization::Set(shipped);
 }
 
 // ---- days, orders, streak

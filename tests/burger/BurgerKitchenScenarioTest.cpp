@@ -6,6 +6,9 @@
 #include "app/startup/DataSystem.h"
 #include "engine/Log.h"
 #include "burger/BurgerIngredientController.h"
+#include "burger/BurgerTutorialController.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/tutorial/TutCircle.h"
 #include "tests/support/burger/BurgerKitchenTestSupport.h"
 
 namespace burger_kitchen_test {
@@ -102,6 +105,23 @@ TEST_F(BurgerKitchenScenario, WithoutTheTutorialControllerTheKitchenLogsAndDoesN
   StepSeconds(1.0f);
   EXPECT_TRUE(log.Contains("the burger scene has no tutorial controller after"));
   EXPECT_EQ(k->todayDayConfig, nullptr);
+}
+
+TEST_F(BurgerKitchenScenario, TheLoopSeesTheBurgerBoostersAndTutorialOnlyWhileTheKitchenLasts) {
+  Boot(0);
+  EXPECT_EQ(GameplayHooks::Kitchen().TipsBooster(), static_cast<int>(EBooster::ExtraTips));
+  EXPECT_EQ(GameplayHooks::Kitchen().CalmBooster(), static_cast<int>(EBooster::ChillCustomer));
+  ITutorialSteps* steps = TutCircle::Steps();
+  ASSERT_NE(steps, nullptr) << "the tutorial circles read the kitchen's steps";
+  const int step = static_cast<int>(EBurgerTutorial::BeefOnBun);
+  EXPECT_FALSE(steps->GetTutComplete(step));
+  steps->SetTutComplete(step);
+  EXPECT_TRUE(tutorial->GetTutComplete(EBurgerTutorial::BeefOnBun)) << "recorded by the scene's tutorial";
+
+  engine::DestroyImmediate(kitchen->gameObject());  // the scene goes
+  kitchen = nullptr;
+  EXPECT_EQ(GameplayHooks::Kitchen().TipsBooster(), std::nullopt) << "the silent default once the kitchen is gone";
+  EXPECT_EQ(TutCircle::Steps(), nullptr);
 }
 
 }  // namespace

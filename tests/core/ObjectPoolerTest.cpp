@@ -135,6 +135,32 @@ TEST_F(CorePooling, RepeatedReleaseNeverHandsALentObjectOutAgain) {
   EXPECT_TRUE(p->gameObject()->activeSelf());
 }
 
+TEST_F(CorePooling, OnlyTheCurrentBorrowerMayGiveTheObjectBack) {
+  Piece* p = SpawnA();
+  const uint32_t first = p->Lending();
+  p->DespawnAs(first);
+  rt.Step();
+  Piece* again = SpawnA();
+  ASSERT_EQ(again, p);
+  const uint32_t second = p->Lending();
+  ASSERT_NE(second, first);
+  LogCapture log;
+  // The first owner still holds the object and gives it back once more.
+  p->DespawnAs(first);
+  ObjectPooler::Despawn(p, first);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u) << log.All();
+  EXPECT_TRUE(log.Contains("refused")) << log.All();
+  EXPECT_TRUE(p->gameObject()->activeSelf());
+  rt.Step();
+  EXPECT_EQ(Queued("piece"), 0u);
+  EXPECT_NE(SpawnA(), p) << "the object lent to the second owner was queued again";
+  // The current borrower's release is taken.
+  ObjectPooler::Despawn(p, second);
+  EXPECT_FALSE(p->gameObject()->activeSelf());
+  rt.Step();
+  EXPECT_EQ(Queued("piece"), 1u);
+}
+
 TEST_F(CorePooling, PooledRefOfAnOwnerThatGaveTheObjectUpDoesNothing) {
   PooledRef<Piece> mine(SpawnA());
   Piece* obj = mine.Get();

@@ -263,4 +263,39 @@ TEST(E2EStore, APackBoughtOnTheConfirmPanelIsGrantedAndSaved) {
   EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Gem), gems + 330);
 }
 
+TEST(E2EStore, APurchaseDeliveredWhileTheDataIsClearedWaitsForTheStartUpAfterIt) {
+  AdsGame game;
+  ASSERT_TRUE(game.started);
+  IAPManager* store = IAPManager::Instance();
+  ASSERT_TRUE(game.runner.RunUntil([store] { return store->IsInitialized(); }, 120));
+  auto& wallet = IController<PlayerResourceLocal>::Instance();
+  wallet.cachedData.dicCommonResource["Gem"] = 1000;
+  wallet.OnValueChange();
+  game.runner.Step(2);
+  ASSERT_NE(game.runner.runtime().prefs().GetText("player_resource").find("\"Gem\":1000"), std::string::npos);
+
+  game.gm->ClearData();
+  ASSERT_TRUE(game.runner.RunUntil([] { return !GameManager::Instance()->Initilized(); }, 10));
+  platform::Product purchase;
+  purchase.definition.id = "gem_pack_2";
+  purchase.transactionID = "during-clear-1";
+  EXPECT_EQ(store->ProcessPurchase(purchase), platform::PurchaseProcessingResult::Pending);
+  // Still waiting while the records are emptied and loaded again.
+  game.runner.Step(3);
+  EXPECT_EQ(game.runner.runtime().prefs().GetText("player_resource").find("\"Gem\":1000"), std::string::npos);
+
+  ASSERT_TRUE(game.runner.RunUntil(
+      [] {
+        GameManager* gm = GameManager::Instance();
+        return gm->Initilized() && gm->GameState() == EGameState::Gameplay;
+      },
+      60 * 30));
+  game.runner.Step(2);
+  // Granted once, into the new wallet: the old balance is not written back.
+  EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Gem), 330);
+  const std::string saved = game.runner.runtime().prefs().GetText("player_resource");
+  EXPECT_NE(saved.find("\"Gem\":330"), std::string::npos) << saved;
+  EXPECT_TRUE(IController<IAPControllerLocal>::Instance().IsTransactionGranted("during-clear-1"));
+}
+
 }  // namespace

@@ -18,6 +18,8 @@
 #include "engine/ui/EventSystem.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/counter/OrderScene.h"
+#include "gameplay/scroller/CookingScene.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
 #include "gameplay/speech/PopupBoxChat.h"
 #include "game/dev/KitchenTestScene.h"
 #include "game/dev/TestKitchen.h"
@@ -66,6 +68,15 @@ class E2EKitchenDay : public ::testing::Test {
 
   engine::HeadlessRunner runner;
 };
+
+TEST_F(E2EKitchenDay, TheKitchenKnowsItsScrollerCounterAndFocusMask) {
+  ASSERT_TRUE(StepUntil([this] { return Kitchen() && Kitchen()->Initialized(); }));
+  EXPECT_EQ(Kitchen()->orderScene.Get(), Counter());
+  EXPECT_EQ(Kitchen()->cookingScene.Get(), engine::FindObjectOfType<Quelt::CookingScene>());
+  EXPECT_NE(Kitchen()->cookingScene.Get(), nullptr);
+  EXPECT_EQ(Kitchen()->tutorialFocusMask.Get(), engine::FindObjectOfType<Quelt::TutorialFocusMask>(true));
+  EXPECT_NE(Kitchen()->tutorialFocusMask.Get(), nullptr);
+}
 
 TEST_F(E2EKitchenDay, CustomersEnterSpeakAreServedAndLeave) {
   ASSERT_TRUE(StepUntil([this] { return Kitchen() && Kitchen()->Initialized(); }));

@@ -182,6 +182,26 @@ TEST_F(HttpClientTest, SettingsTimeoutAppliesWhenTheRequestHasNone) {
   EXPECT_TRUE(r.response.timedOut);
 }
 
+TEST_F(HttpClientTest, ReplyLargerThanTheLimitIsAFailedRequest) {
+  server.On("GET", "/big", [](const ServerRequest&) { return ServerReply::Bytes(std::string(5000, 'x'), "text/plain"); });
+  client.SetSettings({.connectTimeoutMs = 5000, .totalTimeoutMs = 5000, .maxReplyBytes = 4096});
+  Result r;
+  client.Send(HttpRequest::Get(server.BaseUrl() + "/big"), Into(r));
+  ASSERT_TRUE(PollUntil(client, [&] { return r.done; }));
+  EXPECT_FALSE(r.response.Succeeded());
+  EXPECT_TRUE(r.response.tooLarge);
+  EXPECT_NE(r.response.error.find("reply too large"), std::string::npos) << r.response.error;
+  EXPECT_TRUE(r.response.body.empty());
+  // A request may set its own limit; one at the size passes.
+  Result exact;
+  HttpRequest request = HttpRequest::Get(server.BaseUrl() + "/big");
+  request.maxReplyBytes = 5000;
+  client.Send(request, Into(exact));
+  ASSERT_TRUE(PollUntil(client, [&] { return exact.done; }));
+  EXPECT_TRUE(exact.response.Succeeded()) << exact.response.ErrorText();
+  EXPECT_EQ(exact.response.body.size(), 5000u);
+}
+
 TEST_F(HttpClientTest, ConnectionRefusedIsAFailedRequest) {
   Result r;
   client.Send(HttpRequest::Get("http://127.0.0.1:" + std::to_string(testsupport::UnusedLoopbackPort()) + "/"),

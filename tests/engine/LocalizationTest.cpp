@@ -11,7 +11,7 @@ const char* kTerms =
     "\xEF\xBB\xBFKey,English,German,Chinese (Traditional)\n"
     "txt_ok,OK,OK,確定\n"
     "multi,\"Line one,\nline two\",Zeile,\n"
-    "only_en,Hello\n";
+    "only_en,Hello,,\n";
 
 TEST(EngineLocalization, LoadsLanguagesAndTerms) {
   engine::Localization loc;
@@ -22,7 +22,7 @@ TEST(EngineLocalization, LoadsLanguagesAndTerms) {
   EXPECT_EQ(loc.TermCount(), 3u);
   EXPECT_EQ(loc.GetTranslation("multi"), "Line one,\nline two");
   EXPECT_EQ(loc.GetTranslation("txt_ok", "Chinese (Traditional)"), "確定");
-  // A row shorter than the header has empty texts for the missing languages.
+  // Empty columns are empty texts.
   EXPECT_EQ(loc.GetTranslation("only_en", "German"), "");
   EXPECT_EQ(loc.GetTranslation("multi", "Chinese (Traditional)"), "");
   EXPECT_EQ(loc.GetTranslation("missing"), std::nullopt);
@@ -75,6 +75,30 @@ TEST(EngineLocalization, MalformedHeaderKeepsEarlierTerms) {
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
     EXPECT_EQ(loc.GetTranslation("txt_ok"), "OK");
   }
+}
+
+TEST(EngineLocalization, BadRowsAreReportedWithFileAndLineAndTheOthersLoad) {
+  const char* text =
+      "Key,English,German\n"
+      "first,One,Eins\n"
+      "short,Only\n"
+      "broken,\"never closed,Kaputt\n"
+      "after,After,Danach\n"
+      "multi,\"two\nlines\",Zwei\n"
+      "last,Last,Letzte\n";
+  engine::LogCapture log;
+  engine::Localization loc;
+  std::string error;
+  ASSERT_TRUE(loc.LoadCsvText(text, &error, "localization/Test.csv")) << error;
+  EXPECT_TRUE(log.Contains("localization/Test.csv:4: a quote is not closed")) << log.All();
+  EXPECT_TRUE(log.Contains("localization/Test.csv:3: key \"short\" has 2 of 3 columns")) << log.All();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u) << log.All();
+  EXPECT_EQ(loc.GetTranslation("first", "German"), "Eins");
+  EXPECT_EQ(loc.GetTranslation("short"), "Only");
+  EXPECT_EQ(loc.GetTranslation("broken"), std::nullopt);
+  EXPECT_EQ(loc.GetTranslation("after", "German"), "Danach");
+  EXPECT_EQ(loc.GetTranslation("multi"), "two\nlines");
+  EXPECT_EQ(loc.GetTranslation("last", "German"), "Letzte");
 }
 
 TEST(EngineLocalization, MissingFileIsLoggedAndLeavesNoTerms) {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -265,6 +267,120 @@ TEST(EngineSqlitePrefStore, KilledWriterLeavesEveryRecordWhole) {
     EXPECT_EQ(store->GetText("probe"), "usable");
     ASSERT_TRUE(store->Delete("probe"));
   }
+}
+
+// ---- Stores that cannot be written ----
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `check` in a child process that may not write files it does not own
+// (root drops to an ordinary user first) and gives its exit code.
+int RunUnprivileged(const fs::path& dir, const std::function<int()>& check) {
+  if (::geteuid() == 0) {
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+      if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) return 90;
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return 91;
+  }
+  pid_t pid = fork();
+  if (pid < 0) return 92;
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(93);
+    _exit(check());
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 94;
+  return WEXITSTATUS(status);
+}
+
+TEST(EngineSqlitePrefStore, ReadOnlyStoreKeepsThePlayersDataAndChangesStayInMemory) {
+  testfiles::TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  {
+    auto store = SqlitePrefStore::Open(file);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->Set("player_resource", R"({"coin":5400})"));
+    ASSERT_TRUE(store->Set("game_setting", R"({"sound":false})"));
+  }
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string before = testfiles::ReadFile(file);
+
+  const int code = RunUnprivileged(dir.Path(), [&] {
+    engine::LogCapture log;
+    auto store = engine::OpenPrefStore(dir.Path());
+    auto* sqlite = dynamic_cast<SqlitePrefStore*>(store.get());
+    if (!sqlite || !sqlite->ReadOnly()) return 10;
+    if (store->GetText("player_resource") != R"({"coin":5400})") return 11;
+    if (!store->Set("player_resource", R"({"coin":5300})") || !store->Delete("game_setting") ||
+        !store->Set("new_key", "v"))
+      return 12;
+    if (store->GetText("player_resource") != R"({"coin":5300})" || store->Has("game_setting") ||
+        store->GetText("new_key") != "v")
+      return 13;
+    if (log.Count(engine::LogLevel::Error) != 1 || !log.Contains("cannot be written") || !log.Contains(file.string()))
+      return 14;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(testfiles::ReadFile(file) == before) << "the read-only store must be left as it was";
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
+}
+
+TEST(EngineSqlitePrefStore, UnreadableStoreIsLeftAlone) {
+  testfiles::TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  {
+    auto store = SqlitePrefStore::Open(file);
+    ASSERT_TRUE(store && store->Set("k", "v"));
+  }
+  fs::permissions(file, fs::perms::none);
+  const int code = RunUnprivileged(dir.Path(), [&] {
+    engine::LogCapture log;
+    auto store = engine::OpenPrefStore(dir.Path());
+    if (!dynamic_cast<engine::MemoryPrefStore*>(store.get())) return 10;
+    if (!log.Contains("cannot be read")) return 11;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(fs::exists(file));
+  auto store = SqlitePrefStore::Open(file);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetText("k"), "v");
+}
+
+TEST(EngineSqlitePrefStore, FailingWritesAreLoggedOnceAndTheStoreStaysInPlace) {
+  testfiles::TempDir dir;
+  const fs::path file = dir / "prefs.sqlite";
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // A file-size limit stands in for a full disk: writes past it fail.
+    ::signal(SIGXFSZ, SIG_IGN);
+    engine::LogCapture log;
+    auto store = SqlitePrefStore::Open(file);
+    if (!store || !store->Set("player_resource", R"({"coin":1})")) _exit(10);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{64 * 1024, limit.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const std::string big(200 * 1024, 'x');
+    if (store->Set("player_resource", big) || store->Set("player_resource", big + "y")) _exit(11);
+    if (log.Count(engine::LogLevel::Error) != 1) _exit(12);
+    if (store->GetText("player_resource") != R"({"coin":1})") _exit(13);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (!store->Set("player_resource", R"({"coin":2})")) _exit(14);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  auto store = SqlitePrefStore::Open(file);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetText("player_resource"), R"({"coin":2})");
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Headless.h"
 #include "engine/Input.h"
@@ -89,6 +90,26 @@ TEST_F(SdlAppTest, TheSameFrameRendersToTheSameBytes) {
   EXPECT_TRUE(a == b) << "two renders of the same frame differ";
   std::remove(files[0].c_str());
   std::remove(files[1].c_str());
+}
+
+TEST_F(SdlAppTest, AnUnloadRequestDropsTheTexturesTheFrameDidNotDraw) {
+  SdlApp app;
+  ASSERT_TRUE(app.Init(Offscreen())) << app.error();
+  HeadlessRunner runner;
+  runner.runtime().RegisterScene("s", BuildScene);
+  runner.Boot("s");
+  runner.Step(2);
+  app.Render();
+  const size_t drawn = app.renderer().cachedTextures();
+  runner.runtime().FindObject("grill")->SetActive(false);
+  runner.Step(1);
+  app.Render();
+  EXPECT_EQ(app.renderer().cachedTextures(), drawn) << "kept until the game asks";
+  Application::UnloadUnusedAssets();
+  app.Render();
+  EXPECT_EQ(app.renderer().cachedTextures(), drawn - 1) << "the grill's texture goes";
+  app.Render();
+  EXPECT_EQ(app.renderer().cachedTextures(), drawn - 1);
 }
 
 TEST_F(SdlAppTest, MouseAndTouchEventsFeedTouchLockInScreenPixels) {

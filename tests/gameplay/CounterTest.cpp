@@ -185,6 +185,29 @@ TEST_F(GameplayOrderScene, NewCustomerReadsTheKitchensCurrentOrder) {
   EXPECT_EQ(scene->CurrentCustomer, ECustomer::Pig);
 }
 
+// A kitchen's own counter choosing its customers its own way.
+class ChickenCounter : public OrderScene {
+ public:
+  int calls = 0;
+  void NewCustomer() override {
+    ++calls;
+    CurrentCustomer = ECustomer::Chicken;
+  }
+};
+
+TEST_F(GameplayOrderScene, TheKitchenLoopAsksTheCountersOwnNewCustomerStep) {
+  GameObject* canvas = scene->gameObject()->parent();
+  engine::DestroyImmediate(scene->gameObject());
+  GameObject* rect = engine::ui::CreateUiObject("Chicken Counter", canvas);
+  auto* own = rect->AddComponent<ChickenCounter>();
+  Step();
+  kitchen_test::TestKitchen* k = MakeKitchen();
+  k->current = std::make_shared<kitchen_test::TestOrder>();
+  k->current->customer = ECustomer::Seal;
+  EXPECT_EQ(GameplayServices::Counter().NewCustomer(*k->current), ECustomer::Chicken);
+  EXPECT_EQ(own->calls, 1);
+}
+
 TEST_F(GameplayOrderScene, MaskShowsTheLeftShareOfTheScreenClamped) {
   struct Case {
     float scale, anchorX;
@@ -217,9 +240,10 @@ TEST_F(GameplayOrderScene, ChangingScenesMovesThePatienceTimer) {
 }
 
 TEST_F(GameplayOrderScene, TheKitchenLoopReachesTheCounterWhileItLives) {
-  kitchen_test::TestOrder order;
-  order.customer = ECustomer::Seal;
-  EXPECT_EQ(GameplayServices::Counter().NewCustomer(order), ECustomer::Seal);
+  kitchen_test::TestKitchen* k = MakeKitchen();
+  k->current = std::make_shared<kitchen_test::TestOrder>();
+  k->current->customer = ECustomer::Seal;
+  EXPECT_EQ(GameplayServices::Counter().NewCustomer(*k->current), ECustomer::Seal);
   bool walkedIn = false;
   GameplayServices::Counter().ActiveCustomer([&] { walkedIn = true; });
   EXPECT_TRUE(StepUntil([&] { return walkedIn; }, 120));

@@ -9,6 +9,7 @@
 #include "core/Helper.h"
 #include "engine/Events.h"
 #include "engine/Log.h"
+#include "gameplay/tutorial/TutCircle.h"
 #include "tests/gameplay/KitchenTestSupport.h"
 
 namespace kitchentest {
@@ -346,6 +347,91 @@ TEST_F(KitchenLoop, DayWithoutCustomersEndsAtTheFirstOrder) {
   kitchen->StartOrder();
   StepSeconds(2.0f);
   EXPECT_EQ(ui->summaries.size(), 1u) << "the day closes once";
+}
+
+TEST_F(KitchenLoop, OrderStepWaitsAreOnGameTimeAndAPauseHoldsAPendingStep) {
+  BootDay(1, {Order(20, 30.0f), Order(20, 30.0f)});
+  const float initAt = engine::Time::time();
+  ASSERT_TRUE(UntilState(EGameplayState::Ordering, 20));
+  EXPECT_NEAR(states.back().time - initAt, 0.1f, 0.02f) << "Ordering 0.1 s after the start-up";
+  ASSERT_TRUE(StepUntil([&] { return scene->Count(ESfx::SoundCustomerWalkIn) == 1; }, 200));
+  const float walkInSoundAt = engine::Time::time();
+  ASSERT_TRUE(StepUntil([&] { return kitchen->newOrderCalls == 1; }, 200));
+  EXPECT_NEAR(engine::Time::time() - walkInSoundAt, 1.0f, 0.02f) << "the order 1 s after its start";
+  const float orderAt = engine::Time::time();
+  ASSERT_TRUE(StepUntil([&] { return counter->walkIns == 1; }, 200));
+  EXPECT_NEAR(engine::Time::time() - orderAt, 0.2f, 0.02f) << "the customer walks in 0.2 s later";
+
+  ASSERT_TRUE(UntilState(EGameplayState::Cooking, 600));
+  Deliver();
+  ASSERT_TRUE(StepUntil([&] { return scene->Count(ESfx::SoundCustomerWalkIn) == 2; }, 600));
+  StepSeconds(0.5f);
+  kitchen->SetState(EGameplayState::Pause);
+  StepSeconds(3.0f);
+  EXPECT_EQ(kitchen->newOrderCalls, 1) << "a pause holds the pending order step";
+  kitchen->SetState(kitchen->LastState);
+  StepSeconds(0.4f);
+  EXPECT_EQ(kitchen->newOrderCalls, 1);
+  StepSeconds(0.2f);
+  EXPECT_EQ(kitchen->newOrderCalls, 2) << "the rest of the 1 s runs after the pause";
+}
+
+TEST_F(KitchenLoop, AnOrderWithoutWaitingTimeNeverRunsOutOfPatience) {
+  BootDay(3, {Order(20, 0.0f, ECustomer::Cat)});
+  ASSERT_TRUE(UntilState(EGameplayState::Cooking, 600));
+  StepSeconds(4.0f);
+  EXPECT_EQ(kitchen->CurrentState(), EGameplayState::Cooking);
+  EXPECT_EQ(kitchen->GetWaitingPercent(), 1.0f);
+  EXPECT_TRUE(ui->profits.empty());
+}
+
+TEST_F(KitchenLoop, ANewDayOpensAgainAfterADayWasClosed) {
+  BootDay(1, {});
+  ASSERT_TRUE(StepUntil([&] { return !ui->summaries.empty(); }, 200));
+  // The kitchen prepares its next day in the same scene.
+  kitchen->dayToPlay = 2;
+  kitchen->day.orders = {Order(20, 30.0f)};
+  kitchen->todayCustomerServed = 0;
+  kitchen->StartRoutine(kitchen->IEInit());
+  StepSeconds(0.2f);
+  kitchen->StartOrder();  // the counter asks for the first order
+  ASSERT_TRUE(StepUntil([&] { return kitchen->newOrderCalls == 1; }, 600)) << "the new day's order never started";
+  EXPECT_EQ(kitchen->DayId, 2);
+}
+
+class CountingSteps : public ITutorialSteps {
+ public:
+  bool GetTutComplete(int) const override { return false; }
+  void SetTutComplete(int) override {}
+};
+
+TEST_F(KitchenLoop, AKitchensRegistrationsGoWithItsScene) {
+  BootDay(1, {Order(20, 30.0f)});
+  auto ownServices = std::make_shared<FakeKitchenServices>();
+  auto ownSteps = std::make_shared<CountingSteps>();
+  kitchen->RegisterKitchenServices(ownServices);
+  kitchen->RegisterTutorialSteps(ownSteps);
+  EXPECT_EQ(&GameplayHooks::Kitchen(), ownServices.get());
+  EXPECT_EQ(TutCircle::Steps(), ownSteps.get());
+  engine::Destroy(kitchen->gameObject());  // the scene goes
+  rt().Step();
+  EXPECT_NE(&GameplayHooks::Kitchen(), ownServices.get());
+  EXPECT_EQ(TutCircle::Steps(), nullptr);
+  EXPECT_EQ(ownServices.use_count(), 1) << "nothing keeps the kitchen's services alive";
+}
+
+TEST_F(KitchenLoop, AGoingKitchenLeavesANewerRegistrationAlone) {
+  BootDay(1, {Order(20, 30.0f)});
+  kitchen->RegisterKitchenServices(std::make_shared<FakeKitchenServices>());
+  kitchen->RegisterTutorialSteps(std::make_shared<CountingSteps>());
+  auto newerServices = std::make_shared<FakeKitchenServices>();  // the next scene's kitchen woke first
+  auto newerSteps = std::make_shared<CountingSteps>();
+  GameplayHooks::SetKitchen(newerServices);
+  TutCircle::SetSteps(newerSteps);
+  engine::Destroy(kitchen->gameObject());
+  rt().Step();
+  EXPECT_EQ(&GameplayHooks::Kitchen(), newerServices.get());
+  EXPECT_EQ(TutCircle::Steps(), newerSteps.get());
 }
 
 TEST_F(KitchenLoop, OfflineHoldsTheOrderOnTheWarningAndRetries) {

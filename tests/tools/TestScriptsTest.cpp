@@ -7,6 +7,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "tools/testscripts/TestScriptsCli.h"
+#include "tools/testscripts/TestScriptsAudio.h"
+#include "engine/AudioSource.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -117,8 +120,8 @@ TEST(TestScriptsCli, PrintsPatternsAndTheClipSequence) {
   EXPECT_EQ(out.str(), "Burger! CVCCVC\nIce-cream VCVCCVVC\n");
 
   out.str("");
-  EXPECT_EQ(RunTestScriptsCli({"play", "--text", "two words", "--clips", "g1:0.6", "--customer-pitch", "1.1",
-                               "--mixer", "M", "--speed", "2", "--pitch", "1.5"},
+  EXPECT_EQ(RunTestScriptsCli({"play", "--headless", "--text", "two words", "--clips", "g1:0.6", "--customer-pitch",
+                               "1.1", "--mixer", "M", "--speed", "2", "--pitch", "1.5"},
                               out, err),
             0)
       << err.str();
@@ -127,8 +130,51 @@ TEST(TestScriptsCli, PrintsPatternsAndTheClipSequence) {
             "2 clips, 0.4 s of game time\n");
 
   EXPECT_EQ(RunTestScriptsCli({"play", "--clips", "nolength"}, out, err), 2);
-  EXPECT_EQ(RunTestScriptsCli({"play", "--text", "x"}, out, err), 1);
+  EXPECT_EQ(RunTestScriptsCli({"play", "--headless", "--text", "x"}, out, err), 1);
   EXPECT_EQ(RunTestScriptsCli({"sing"}, out, err), 2);
+}
+
+TEST(TestScriptsGameData, PlayReadsTheCustomersVoiceAndPlaysThroughTheAudioSources) {
+  engine::Runtime rt;
+  std::string why;
+  auto voice = LoadCustomerVoice(rt.assets(), "Cat", &why);
+  ASSERT_TRUE(voice) << why;
+  // Cat is female: the female gibberish clips, each with its own length.
+  ASSERT_EQ(voice->gibberishClips.size(), 2u);
+  EXPECT_EQ(voice->gibberishClips[0].name, "Talk3");
+  EXPECT_EQ(voice->gibberishClips[1].name, "Talk4");
+  for (const auto& clip : voice->gibberishClips) EXPECT_GT(clip.length, 0.0f) << clip.name;
+
+  TestScripts scripts;
+  scripts.customer = *voice;
+  scripts.voiceText = "one two three";
+  scripts.voiceConfigTmp.playSpeed = 2.0f;
+  scripts.voiceConfigTmp.voiceMixer = "Voice";
+  EngineAudio audio(rt);
+  const double before = engine::Time::timeAsDouble();
+  auto steps = scripts.PlayPhrase(audio);
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(audio.played(), 3);
+  double waited = 0;
+  for (const auto& step : steps) waited += step.waitSeconds;
+  EXPECT_NEAR(engine::Time::timeAsDouble() - before, waited, 3.0 / 60.0 + 1e-4) << "the waits pass in game time";
+  ASSERT_NE(audio.source()->clip(), nullptr);
+  EXPECT_EQ(audio.source()->clip()->name(), steps.back().clip.name);
+  EXPECT_EQ(audio.source()->pitch(), voice->playPitch);
+  EXPECT_EQ(audio.source()->outputGroup(), "Voice");
+
+  EXPECT_FALSE(LoadCustomerVoice(rt.assets(), "Unicorn", &why));
+  EXPECT_NE(why.find("Unicorn"), std::string::npos);
+}
+
+TEST(TestScriptsGameData, HeadlessPlayOfACustomerPrintsTheDataClips) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunTestScriptsCli({"play", "--headless", "--customer", "Seal", "--text", "a b", "--seed", "3"}, out, err),
+            0)
+      << err.str();
+  EXPECT_NE(out.str().find("play Talk"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("2 clips"), std::string::npos) << out.str();
+  EXPECT_EQ(RunTestScriptsCli({"play", "--headless", "--customer", "Nobody"}, out, err), 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/support/engine/LocalHttpServer.h"
 #include "tools/voice/VoiceCli.h"
 #include "tools/voice/VoiceStandIn.h"
+#include "tools/voice/VoiceSdlPlayer.h"
 #include "tools/voice/VoiceWordLists.h"
 
 namespace {
@@ -329,6 +330,9 @@ TEST_F(VoiceManagerTest, SpeechFailureModesWriteNothing) {
       {"json instead of audio", [](const ServerRequest&) { return ServerReply::Json(R"({"ok":true})"); },
        "not mp3 audio"},
       {"empty body", [](const ServerRequest&) { return ServerReply::Bytes("", "audio/mpeg"); }, "not mp3 audio"},
+      {"page that starts like a tag",
+       [](const ServerRequest&) { return ServerReply::Bytes("ID3 <html>not audio</html>", "text/html"); },
+       "not mp3 audio"},
       {"timeout",
        [](const ServerRequest&) {
          auto r = ServerReply::Bytes(voice::StandInAudio("late"), "audio/mpeg");
@@ -355,6 +359,17 @@ TEST_F(VoiceManagerTest, SpeechFailureModesWriteNothing) {
     EXPECT_TRUE(log.Contains(c.logged)) << c.what << "\n" << log.All();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u) << c.what;
   }
+}
+
+TEST_F(VoiceManagerTest, ALongReplyIsNeverLoggedWhole) {
+  const std::string page = "<html>" + std::string(20000, 'e') + "</html>";
+  speechReply = [page](const ServerRequest&) { return ServerReply::Bytes(page, "text/html", 502); };
+  bool done = false;
+  manager->IEGenerateVoice("hello", "clip", {}, [&](const VoiceManager::ClipOutcome&) { done = true; });
+  while (!done) http.Poll(std::chrono::milliseconds(20));
+  EXPECT_TRUE(log.Contains("(20013 bytes)")) << log.All();
+  EXPECT_FALSE(log.Contains(std::string(1000, 'e')));
+  EXPECT_LT(log.All().size(), 2000u);
 }
 
 TEST_F(VoiceManagerTest, UnreachableServiceFailsEveryClipAndTheRunEnds) {
@@ -571,6 +586,34 @@ TEST_F(VoiceCliTest, PlayAuditionsTheClipWithoutAKey) {
   EXPECT_EQ(player.played[0].first, "nova");
   EXPECT_EQ(player.played[0].second, "a.mp3");
   EXPECT_EQ(Cli({"play", "--voice", "nova", "--voices", "alloy", "--clip", "a.mp3"}, std::nullopt), 1);
+}
+
+TEST(VoiceSdlPlayer, PlaysAClipFileOnTheSoundDeviceAndReportsOneItCannotPlay) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::LogCapture log;
+  int sleeps = 0;
+  SdlVoiceAudioPlayer player([&sleeps](float) { ++sleeps; });
+  player.Play("nova", std::string(GAME_SOURCE_ASSETS) + "/sounds/ButtonSfx.wav");
+  EXPECT_TRUE(player.Ok()) << player.LastError();
+  EXPECT_TRUE(log.Contains("Audition of")) << log.All();
+  player.Play("nova", "/nonexistent/clip.mp3");
+  EXPECT_FALSE(player.Ok());
+  EXPECT_NE(player.LastError().find("/nonexistent/clip.mp3"), std::string::npos) << player.LastError();
+}
+
+TEST(VoiceStandInOptions, PortOutsideOneTo65535IsRefused) {
+  for (const char* bad : {"0", "65536", "-1", "99999999999", "80x"}) {
+    voice::StandInOptions o;
+    EXPECT_NE(voice::ParseStandInOptions({"--port", bad}, o), "") << bad;
+  }
+  voice::StandInOptions o;
+  EXPECT_EQ(voice::ParseStandInOptions({"--port", "65535", "--max-requests", "3", "--lifetime", "9"}, o), "");
+  EXPECT_EQ(o.port, 65535);
+  EXPECT_EQ(o.maxRequests, 3);
+  EXPECT_EQ(o.lifetime, 9);
+  voice::StandInOptions none;
+  EXPECT_EQ(voice::ParseStandInOptions({}, none), "");
+  EXPECT_EQ(none.port, 0) << "no --port: any free port";
 }
 
 }  // namespace

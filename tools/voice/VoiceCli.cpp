@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/WallClock.h"
 #include "tools/voice/VoiceManager.h"
+#include "tools/voice/VoiceSdlPlayer.h"
 
 namespace voice {
 
@@ -32,6 +33,7 @@ struct Options {
   std::string clip;
   std::optional<uint32_t> seed;
   bool quiet = false;
+  bool headless = false;
 };
 
 bool ParseInt(const std::string& text, long long& value) {
@@ -66,6 +68,10 @@ std::string Parse(const std::vector<std::string>& args, Options& o) {
     const std::string& a = args[i];
     if (a == "--quiet") {
       o.quiet = true;
+      continue;
+    }
+    if (a == "--headless") {
+      o.headless = true;
       continue;
     }
     if (i + 1 >= args.size()) return "option " + a + " needs a value";
@@ -132,7 +138,7 @@ std::string CliUsage() {
       "  voice      one clip in --voice: a sentence of --min..--max words, named <voice>_<unix seconds>\n"
       "  all        nine clips (5, 8 and 11 words, three each) for every voice of --voices\n"
       "  phonemes   the 44 phonemes and 200 nonsense words in --voice, each named after itself\n"
-      "  play       audition --clip through the audio source of --voice\n"
+      "  play       audition --clip through the audio source of --voice (on the sound device)\n"
       "\n"
       "Options:\n"
       "  --out DIR             output folder; clips go to DIR/Sfx Generated/<voice>/\n"
@@ -153,6 +159,7 @@ std::string CliUsage() {
       "  --clip FILE           clip to audition (play)\n"
       "  --seed N              fix the random word count of 'voice'\n"
       "  --quiet               no progress lines\n"
+      "  --headless            play: print what would play instead of playing it\n"
       "\n"
       "Plain http:// addresses are accepted only on loopback (127.0.0.0/8, localhost, ::1).\n"
       "Voices: ";
@@ -200,7 +207,9 @@ int RunVoiceCli(const std::vector<std::string>& args, const CliEnvironment& env)
   engine::HttpClient http({.connectTimeoutMs = static_cast<int>(o.connectTimeout * 1000),
                            .totalTimeoutMs = static_cast<int>(o.timeout * 1000)});
   PrintingVoiceAudioPlayer printing(env.out);
-  VoiceManager manager(http, o.out, {o.chatUrl, o.speechUrl}, env.player ? env.player : &printing);
+  SdlVoiceAudioPlayer device;
+  IVoiceAudioPlayer* player = env.player ? env.player : o.headless ? static_cast<IVoiceAudioPlayer*>(&printing) : &device;
+  VoiceManager manager(http, o.out, {o.chatUrl, o.speechUrl}, player);
   manager.apiKey = apiKey;
   for (auto p : o.voices) manager.dicVoiceMixer.push_back({p, engine::EnumToString(p)});
   manager.persona = o.voice;
@@ -209,7 +218,7 @@ int RunVoiceCli(const std::vector<std::string>& args, const CliEnvironment& env)
   manager.currentClip = o.clip;
   if (!o.quiet) manager.SetProgress([&env](const std::string& line) { env.out << line << std::endl; });
 
-  if (o.command == "play") return manager.PlayVoice() ? 0 : 1;
+  if (o.command == "play") return manager.PlayVoice() && (player != &device || device.Ok()) ? 0 : 1;
   if (o.command == "voice") manager.GenerateVoice();
   if (o.command == "all") manager.GenerateAllVoices();
   if (o.command == "phonemes") manager.GeneratePhonemes();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 
@@ -18,7 +19,8 @@ namespace {
 constexpr const char* kChatPath = "/v1/chat/completions";
 constexpr const char* kSpeechPath = "/v1/audio/speech";
 constexpr const char* kChatModel = "gpt-4o-mini";
-constexpr size_t kMaxLoggedBody = 1000;
+// Logs show at most this much of a reply, never a whole long one.
+constexpr size_t kMaxLoggedBody = 200;
 
 // Control characters shown as \xNN so a name never garbles a terminal line.
 std::string Printable(std::string_view s) {
@@ -119,17 +121,31 @@ std::string VoiceManager::Redact(std::string text) const {
   return text;
 }
 
+std::string VoiceManager::Excerpt(const std::string& text) {
+  if (text.size() <= kMaxLoggedBody) return text;
+  size_t cut = kMaxLoggedBody;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+bool VoiceManager::IsAudioReply(const engine::HttpResponse& response) {
+  if (!LooksLikeMp3(response.body)) return false;
+  // A reply that names its type must name audio (or plain bytes).
+  auto type = response.Header("Content-Type");
+  if (!type) return true;
+  std::string t;
+  for (char c : *type) t.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  t = t.substr(0, t.find(';'));
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return t.rfind("audio/", 0) == 0 || t == "application/octet-stream";
+}
+
 std::string VoiceManager::LoggableBody(const std::string& body) const {
   if (body.empty()) return "(empty reply body)";
   for (unsigned char c : body)
     if ((c < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7f)
       return "(" + std::to_string(body.size()) + " bytes of binary data)";
-  std::string text = body;
-  if (text.size() > kMaxLoggedBody) {
-    size_t cut = kMaxLoggedBody;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text = text.substr(0, cut) + "... (" + std::to_string(body.size()) + " bytes)";
-  }
+  std::string text = Excerpt(body);
   for (char& c : text)
     if (c == '\n' || c == '\r' || c == '\t') c = ' ';
   return Redact(std::move(text));
@@ -179,7 +195,7 @@ void VoiceManager::GenerateNonsenseText(std::function<void(std::optional<std::st
                  return;
                }
                std::string text = ParseGPTResponse(response.body);
-               LogInfo("Generated nonsense: " + text);
+               LogInfo("Generated nonsense: " + Excerpt(text));
                if (callback) callback(std::move(text));
              });
 }
@@ -203,9 +219,9 @@ void VoiceManager::IEGenerateVoice(std::string text, std::string _name, std::fun
                  outcome.error = response.ErrorText();
                  LogError("TTS Error: " + outcome.error);
                  LogError(LoggableBody(response.body));
-               } else if (!LooksLikeMp3(response.body)) {
+               } else if (!IsAudioReply(response)) {
                  outcome.error = "reply is not mp3 audio (" + std::to_string(response.body.size()) + " bytes, " +
-                                 response.Header("Content-Type").value_or("no content type") + ")";
+                                 Excerpt(response.Header("Content-Type").value_or("no content type")) + ")";
                  LogError("TTS Error: " + outcome.error);
                  LogError(LoggableBody(response.body));
                } else {

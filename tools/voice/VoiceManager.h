@@ -149,6 +149,10 @@ class VoiceManager {
   static bool IsSafeClipName(std::string_view name, std::string* why = nullptr);
   // An mp3 starts with an ID3 tag or an MPEG frame sync.
   static bool LooksLikeMp3(std::string_view bytes);
+  // An mp3 body whose content type, when given, is audio.
+  static bool IsAudioReply(const engine::HttpResponse& response);
+  // The text, or its start and its size when it is long.
+  static std::string Excerpt(const std::string& text);
   std::filesystem::path ClipFolder(EVoicePersona voice) const;
 
  private:

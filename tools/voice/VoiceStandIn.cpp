@@ -1,5 +1,6 @@
 #include "tools/voice/VoiceStandIn.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "engine/Json.h"
@@ -55,6 +56,36 @@ std::string StandInAudio(std::string_view text) {
     }
   }
   return out;
+}
+
+namespace {
+bool ParseWhole(const std::string& s, long long& out) {
+  auto res = std::from_chars(s.data(), s.data() + s.size(), out);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+}  // namespace
+
+std::string ParseStandInOptions(const std::vector<std::string>& args, StandInOptions& out) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a != "--port" && a != "--max-requests" && a != "--lifetime") return "unknown option " + a;
+    if (i + 1 >= args.size()) return a + " needs a value";
+    long long n = 0;
+    if (!ParseWhole(args[++i], n)) return a + " needs a whole number, got '" + args[i] + "'";
+    if (a == "--port") {
+      if (n < 1 || n > 65535) return "--port needs a port from 1 to 65535, got " + args[i];
+      out.port = static_cast<int>(n);
+    } else {
+      if (n < 0) return a + " must not be negative";
+      (a == "--max-requests" ? out.maxRequests : out.lifetime) = n;
+    }
+  }
+  return {};
+}
+
+std::string StandInUsage() {
+  return "Usage: voice-standin [--port N] [--max-requests N] [--lifetime SECONDS]\n"
+         "Serves /v1/chat/completions and /v1/audio/speech on 127.0.0.1 (no --port: any free port).\n";
 }
 
 }  // namespace voice

@@ -4,6 +4,7 @@
 // sentences and deterministic mp3-shaped bytes.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace voice {
 
@@ -14,5 +15,17 @@ int StandInRequestedWords(const std::string& chatRequestBody);
 std::string StandInChatReply(int words, unsigned seed);
 // Bytes that start like an mp3 (an ID3 tag) and depend only on `text`.
 std::string StandInAudio(std::string_view text);
+
+// The stand-in program's options. Without --port any free port is taken; a
+// given port must be 1 to 65535.
+struct StandInOptions {
+  int port = 0;
+  long long maxRequests = 2000;
+  long long lifetime = 600;  // seconds
+};
+// Reads the arguments after the program name; an error message, or "" when
+// they are good.
+std::string ParseStandInOptions(const std::vector<std::string>& args, StandInOptions& out);
+std::string StandInUsage();
 
 }  // namespace voice

@@ -6,7 +6,7 @@
 #include <netinet/tcp.h>
 
 #include <atomic>
-#include <charconv>
+#include <vector>
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -16,12 +16,6 @@
 #include "tools/voice/VoiceStandIn.h"
 
 namespace {
-
-bool ParseNumber(const char* text, long long& out) {
-  std::string s(text);
-  auto res = std::from_chars(s.data(), s.data() + s.size(), out);
-  return res.ec == std::errc() && res.ptr == s.data() + s.size() && out >= 0;
-}
 
 bool Authorized(const httplib::Request& req, httplib::Response& res) {
   auto auth = req.get_header_value("Authorization");
@@ -34,19 +28,15 @@ bool Authorized(const httplib::Request& req, httplib::Response& res) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long long port = 0, maxRequests = 2000, lifetime = 600;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    long long* target = a == "--port"           ? &port
-                        : a == "--max-requests" ? &maxRequests
-                        : a == "--lifetime"     ? &lifetime
-                                                : nullptr;
-    if (!target || i + 1 >= argc || !ParseNumber(argv[++i], *target)) {
-      std::cerr << "Usage: voice-standin [--port N] [--max-requests N] [--lifetime SECONDS]\n"
-                   "Serves /v1/chat/completions and /v1/audio/speech on 127.0.0.1 (port 0: any free port).\n";
-      return 2;
-    }
+  voice::StandInOptions options;
+  if (std::string error = voice::ParseStandInOptions(std::vector<std::string>(argv + 1, argv + argc), options);
+      !error.empty()) {
+    std::cerr << "voice-standin: " << error << "\n" << voice::StandInUsage();
+    return 2;
   }
+  const int port = options.port;
+  const long long maxRequests = options.maxRequests;
+  const long long lifetime = options.lifetime;
 
   httplib::Server server;
   server.set_socket_options([](socket_t sock) {
@@ -80,7 +70,7 @@ int main(int argc, char** argv) {
   });
 
   int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
-                        : (server.bind_to_port("127.0.0.1", static_cast<int>(port)) ? static_cast<int>(port) : -1);
+                        : (server.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) {
     std::cerr << "voice-standin: cannot bind 127.0.0.1" << (port ? ":" + std::to_string(port) : "") << "\n";
     return 1;

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Batches, CommonFlyCount,
                                            FlyCountCase{ECommonResource::Fame, 9, 5}));
 
 struct FlyingIcons : PopupFixture {
-  FlyingIcons() { RegisterHome(); }
+  explicit FlyingIcons(float frame = 0.1f) : PopupFixture(frame) { RegisterHome(); }
   std::vector<UIFlyingObject*> Flying(engine::GameObject* under) {
     std::vector<UIFlyingObject*> out;
     for (auto* f : rt.FindObjectsOfType<UIFlyingObject>())
@@ -142,6 +142,24 @@ TEST_F(FlyingIcons, ACoinBatchLaunchesOneIconEveryTenthOfASecondToTheCoinBar) {
   manager->ShowCommonObjectFly(ECommonResource::Gem, 12, nullptr);
   StepSeconds(0.2f);
   EXPECT_EQ(Flying(home->gemBar).size(), 2u);
+}
+
+// The same batch at the game's own frame length.
+struct FlyingIconsAt60 : FlyingIcons {
+  FlyingIconsAt60() : FlyingIcons(1.0f / 60.0f) {}
+};
+
+TEST_F(FlyingIconsAt60, ACoinBatchLaunchesOneIconEveryTenthOfASecond) {
+  manager->ShowCommonObjectFly(ECommonResource::Coin, 37, nullptr);
+  std::vector<float> launchedAt;
+  for (int frame = 0; frame < 60 && launchedAt.size() < 3; ++frame) {
+    rt.Step();
+    while (Flying(home->coinBar).size() > launchedAt.size()) launchedAt.push_back(engine::Time::time());
+  }
+  ASSERT_EQ(launchedAt.size(), 3u);
+  EXPECT_NEAR(launchedAt[1] - launchedAt[0], 0.1f, 1.0f / 60.0f + 1e-4f);
+  EXPECT_NEAR(launchedAt[2] - launchedAt[1], 0.1f, 1.0f / 60.0f + 1e-4f);
+  EXPECT_TRUE(manager->lstWaitFlying.empty());
 }
 
 TEST_F(FlyingIcons, ASecondBatchOfTheSameIconIsDroppedWhileTheFirstIsLaunching) {

@@ -108,8 +108,28 @@ TEST_F(PopupBack, CloseAllOldPopupKeepsTheTopAndBackHidesOnlyAnAllowingTop) {
 }
 
 struct PopupShow : PopupFixture {
-  PopupShow() { RegisterPopup("Popup A"); }
+  explicit PopupShow(float frame = 0.1f) : PopupFixture(frame) { RegisterPopup("Popup A"); }
 };
+
+// The opening and closing waits at the game's own frame length.
+struct PopupShowAt60 : PopupShow {
+  PopupShowAt60() : PopupShow(1.0f / 60.0f) {}
+};
+
+TEST_F(PopupShowAt60, OpeningEndsAfterHalfASecondAndTheCloseAnimationAfterAFifth) {
+  CountingPopup* a = Open("Popup A");
+  const double shownAt = engine::Time::unscaledTimeAsDouble();
+  while (a->showCompleteCalls == 0 && engine::Time::unscaledTimeAsDouble() - shownAt < 2.0) rt.Step();
+  EXPECT_NEAR(engine::Time::unscaledTimeAsDouble() - shownAt, 0.5, 1.0 / 60.0 + 1e-4);
+  EXPECT_FALSE(a->blockPanel->activeSelf());
+  auto* anim = a->gameObject()->AddComponent<UiAnimator>();
+  a->animatorUI = engine::Ref<UiAnimator>(anim);
+  a->Hide();
+  const double hiddenAt = engine::Time::unscaledTimeAsDouble();
+  while (a->gameObject()->activeSelf() && engine::Time::unscaledTimeAsDouble() - hiddenAt < 2.0) rt.Step();
+  EXPECT_NEAR(engine::Time::unscaledTimeAsDouble() - hiddenAt, 0.2, 1.0 / 60.0 + 1e-4);
+  EXPECT_EQ(a->afterHideCalls, 1);
+}
 
 TEST_F(PopupShow, GetUIMakesOneInactiveCloneUnderTheSafeArea) {
   UIBase* first = manager->GetUI("Popup A");
@@ -133,13 +153,12 @@ TEST_F(PopupShow, SecondShowOfAnOpenPopupKeepsOneEntryAndOneCloseListenerAndRest
   EXPECT_EQ(close->onClick.listenerCount(), 1u);
   EXPECT_TRUE(a->blockPanel->activeSelf());
   StepSeconds(0.3f);
-  a->Show();  // within the block: the block starts again
-  StepSeconds(0.3f);
-  EXPECT_TRUE(a->blockPanel->activeSelf());
-  EXPECT_EQ(a->showCompleteCalls, 1);
-  StepSeconds(0.3f);
+  a->Show();  // within the opening: each show has its own opening
+  StepSeconds(0.25f);
+  EXPECT_EQ(a->showCompleteCalls, 2) << "the earlier show's opening ends 0.5 s after it";
   EXPECT_FALSE(a->blockPanel->activeSelf());
-  EXPECT_EQ(a->showCompleteCalls, 2);
+  StepSeconds(0.3f);
+  EXPECT_EQ(a->showCompleteCalls, 3) << "and the later one 0.5 s after the later show";
 
   close->Press();
   EXPECT_TRUE(manager->OpenPopups().empty());
@@ -162,6 +181,48 @@ TEST_F(PopupShow, HidingCutsTheOpeningShortAndTheCloseAnimationWaits) {
   EXPECT_FALSE(a->gameObject()->activeSelf());
   StepSeconds(1.0f);
   EXPECT_EQ(a->showCompleteCalls, 0);
+}
+
+TEST_F(PopupShow, HideDuringTheOpeningCompletesItOnlyWithinTheCloseAnimation) {
+  // No close animation: deactivated at once, the opening never completes.
+  CountingPopup* a = Open("Popup A");
+  StepSeconds(0.2f);
+  a->Hide();
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  StepSeconds(1.0f);
+  EXPECT_EQ(a->showCompleteCalls, 0);
+  EXPECT_EQ(a->afterHideCalls, 1);
+
+  // The opening's end falls within the 0.2 s close animation: it still runs.
+  a = Open("Popup A");
+  auto* anim = a->gameObject()->AddComponent<UiAnimator>();
+  a->animatorUI = engine::Ref<UiAnimator>(anim);
+  StepSeconds(0.4f);
+  a->Hide();
+  StepSeconds(0.1f);
+  EXPECT_TRUE(a->gameObject()->activeSelf());
+  EXPECT_EQ(a->showCompleteCalls, 1);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_EQ(a->afterHideCalls, 2);
+}
+
+TEST_F(PopupShow, ShowDuringTheCloseKeepsThePopupOpen) {
+  CountingPopup* a = Open("Popup A");
+  auto* anim = a->gameObject()->AddComponent<UiAnimator>();
+  a->animatorUI = engine::Ref<UiAnimator>(anim);
+  StepSeconds(0.6f);
+  ASSERT_EQ(a->showCompleteCalls, 1);
+  a->Hide();
+  StepSeconds(0.1f);
+  a->Show();
+  StepSeconds(0.3f);
+  EXPECT_TRUE(a->gameObject()->activeSelf()) << "the close was cancelled by the show";
+  EXPECT_EQ(a->afterHideCalls, 0);
+  EXPECT_EQ(manager->OpenPopups(), (std::vector<UIBase*>{a}));
+  EXPECT_EQ(a->showCompleteCalls, 1);
+  StepSeconds(0.25f);
+  EXPECT_EQ(a->showCompleteCalls, 2) << "0.5 s after the show";
 }
 
 TEST_F(PopupShow, DeveloperObjectFollowsDeveloperMode) {

@@ -126,7 +126,8 @@ inline DataSprites TestSprites() {
 }
 
 struct PopupFixture : ::testing::Test {
-  PopupFixture() {
+  // `frame`: real (and game) seconds per stepped frame.
+  explicit PopupFixture(float frame = 0.1f) : rt{engine::RuntimeOptions{frame}} {
     UiHooks::SetKitchen(kitchen);
     UiHooks::SetWallet(wallet);
     UiHooks::SetLoading(loading);
@@ -179,9 +180,9 @@ struct PopupFixture : ::testing::Test {
     return popup;
   }
 
-  void StepSeconds(float seconds) { rt.StepFrames(static_cast<int>(seconds / 0.1f + 0.5f)); }
+  void StepSeconds(float seconds) { rt.StepFrames(static_cast<int>(seconds / rt.options().fixedDelta + 0.5f)); }
 
-  engine::Runtime rt{engine::RuntimeOptions{0.1f}};
+  engine::Runtime rt;
   std::shared_ptr<FakeKitchen> kitchen = std::make_shared<FakeKitchen>();
   std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
   std::shared_ptr<FakeLoading> loading = std::make_shared<FakeLoading>();
