@@ -11,9 +11,10 @@ namespace fuzz {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> all = {
-      {"resource_text", ResourceText}, {"launch_url", LaunchUrl},         {"base64_gzip", Base64Gzip},
-      {"backend_reply", BackendReply}, {"rich_text", RichText},           {"skeleton_data", SkeletonData},
-      {"config_asset", ConfigAsset},   {"burger_dish", BurgerDish},       {"pizza_data", PizzaData},
+      {"resource_text", ResourceText}, {"launch_url", LaunchUrl},     {"launch_options", LaunchOptions},
+      {"csv", Csv},                    {"saved_record", SavedRecord}, {"config_asset", ConfigAsset},
+      {"base64_gzip", Base64Gzip},     {"backend_reply", BackendReply}, {"rich_text", RichText},
+      {"skeleton_data", SkeletonData}, {"burger_dish", BurgerDish},   {"pizza_data", PizzaData},
   };
   return all;
 }

@@ -22,6 +22,9 @@ struct Target {
 // The targets (each in its <Name>Fuzz.cpp).
 void ResourceText(const uint8_t* data, size_t size);
 void LaunchUrl(const uint8_t* data, size_t size);
+void LaunchOptions(const uint8_t* data, size_t size);
+void Csv(const uint8_t* data, size_t size);
+void SavedRecord(const uint8_t* data, size_t size);
 void Base64Gzip(const uint8_t* data, size_t size);
 void BackendReply(const uint8_t* data, size_t size);
 void RichText(const uint8_t* data, size_t size);

@@ -201,3 +201,77 @@ write("pizza_data", "record-pizza", b"\x05" + json.dumps({
 write("pizza_data", "record-booster", b"\x06" + json.dumps({
     "dicExpireBooster": {"FastBake": 1767225600, "AutoToping": 3}, "dicActivedBooster": {}}).encode())
 write("pizza_data", "record-tutorial", b"\x07" + json.dumps({"tutFirstJoin": True, "tutCut": True}).encode())
+
+# ---------------------------------------------------------------- launch options (NUL between arguments)
+
+OPTIONS = [
+    ["--headless", "--frames", "120", "--seed", "7", "--size", "540x960"],
+    ["--screenshot", "out.png", "--scene", "Burger Scene", "--data-dir", "/tmp/d", "--assets", "assets"],
+    ["--frames", "2147483648", "--size", "0x10"],
+    ["--help", "-h", "--unknown", "x"],
+    ["--seed", "-1", "--scene", ""],
+    ["--frames"],
+]
+for i, args in enumerate(OPTIONS):
+    write("launch_options", "args-%d" % i, "\0".join(args))
+
+# ---------------------------------------------------------------- CSV (first byte: mode)
+
+with open(os.path.join(ROOT, "assets", "localization", "Localization.csv"), "rb") as f:
+    table = f.read()
+# The header and a slice of rows keep the seed small.
+write("csv", "localization", b"\x00" + b"\n".join(table.split(b"\n")[:40]))
+write("csv", "quotes", b"\x00Key,English,French\n"
+      b"a,\"one, two\",\"un \"\"deux\"\"\"\n"
+      b"b,\"line\nbreak\",\"\"\n"
+      b"c,\"open\nd,x,y\n"
+      b"e,\"mid\"dle,z\r\n"
+      b"\"f\",\"ends with two \"\"\"\"\",\"\"\"\"\n")
+write("csv", "bad-header", b"\x00English,Key\nk,v\n")
+write("csv", "semicolon", b"\x01a;\"b;c\";d\n1;2;3\n")
+write("csv", "tab", b"\x05a\t\"b\tc\"\n")
+write("csv", "written-table", b"\x02Key\x1fEnglish\x1eq\x1f\"\x1eqq\x1f\"\"\x1ecomma\x1fa,b\x1elf\x1fa\nb\x1eend\x1fsay \"hi\"")
+write("csv", "term-file", b"\x03[Menu]Main/Play = Play // the play button\nSettings\\Sound\\On = On\nbad line\n"
+      b"Multi = a<\\n>b\r\nx[*]y[ln]z[*]w")
+
+# ---------------------------------------------------------------- saved records (first byte: record type)
+
+RECORDS = [
+    (0, "game-setting", {"dicGameSetting": {"Sound": True, "Music": False, "Vibrate": True}}),
+    (1, "player-info", {"languageCode": "fr", "dicLevelTry": {"1": 3, "2": 1}, "dicOrderTry": {"4": 2},
+                        "lstFirstAction": ["OpenShop"], "showRating": True, "winStreak": 4,
+                        "freeIngredientPromote": False}),
+    (2, "timer", {"nextDay": 1767225600, "nextWeek": 1767744000, "nextMonth": 1769904000,
+                  "nextFreeEnergy": 1767139500}),
+    (3, "achievement", {"dicAchivementProgress": {"ServeCustomer": 120}, "dicRewardedId": {"ServeCustomer": 2}}),
+    (4, "daily-quest", {"lstQuestToday": [], "dicQuestProgress": {"q1": 3}, "lstQuestClaimed": ["q0"]}),
+    (5, "ads", {"dicAdsCooldown": {}, "dicAdsLimit": {"Shop": 2}, "dicAdsWatched": {"Shop": 1},
+                "rewardAdsWatched": 3, "interAdsWatched": 1}),
+    (6, "iap", {"dicPackBought": {"gem_1": 2}, "dicPlacement": {"gem_1": "Shop"},
+                "lstGrantedTransaction": ["t-1", "t-2"]}),
+    (7, "player-resource", {"dicCommonResource": {"Coin": 2500, "Gem": 30, "Energy": 5},
+                            "dicExpireableResource": {"InfiniteEnergy": 1767139200},
+                            "dicContentActiveResource": {"RemoveAds": True}, "dicBoosterResource": {"1": 2}}),
+    (7, "player-resource-out-of-range", {"dicCommonResource": {"Coin": 3000000000, "Gem": -3000000000}}),
+    (8, "burger-booster", {"dicBoosterActive": {}, "lstBoosterOn": ["DoubleCoin"], "nextPromotion": 1767139200}),
+    (9, "burger-decoration", {"dicDecorUnlocked": {"Table": [0, 1]}, "dicCurrentDecoration": {"Table": 1}}),
+    (10, "burger-ingredient", {"lstUnlockedIngredient": ["BeefPatty", "Cheese"], "lstUnlockRecipe": [],
+                               "dicAdsUnlocked": {"Tomato": 1767139200}, "promoteDelay": 2}),
+    (11, "burger-upgrade", {"lstUpgradePurchased": ["Grill_1", "Fryer_2"]}),
+    (12, "daily-login", {"validRewardId": 3, "rewardedId": 2}),
+    (13, "friend-invite", {"rewardedId": 1, "lastInvited": 4}),
+    (14, "lucky-wheel", {"nextFreeSpin": "1767139200", "todaySpin": 1, "totalSpin": 9}),
+    (15, "mailbox", {"lstMails": [{"id": "6f1c2e4a-0b7d-4c1e-9a55-3d2f8e7b6a10", "timeReceived": 1767139200,
+                                   "title": "mail_title", "desc": "mail_desc", "isRead": False,
+                                   "lstRewards": ["CommonResource|Coin|100"]}]}),
+    (16, "partner-referral", {"lstPartnerClaimed": ["partner_a"]}),
+    (17, "leaderboard", {"lstSeasonRewarded": [1, 2], "seasonScore": 40, "totalScore": 900, "currentSeason": 3}),
+    (18, "burger-tutorial", {"dicTut": {"CookingActive": True, "Unknown": False}}),
+]
+for index, name, record in RECORDS:
+    write("saved_record", name, bytes([index]) + json.dumps(record, ensure_ascii=False).encode())
+for index in range(19):
+    write("saved_record", "empty-%02d" % index, bytes([index]) + b"{}")
+write("saved_record", "not-json", b"\x07{\"dicCommonResource\":{\"Coin\":")
+write("saved_record", "wrong-type", b"\x07{\"dicCommonResource\":[1,2]}")
+write("saved_record", "nul-bytes", b"\x0f{\"lstMails\":[{\"title\":\"a\\u0000b\"}]}\x00")
