@@ -17,14 +17,14 @@ ReadNotesState*& CurrentReadNotes() {
 std::string WriteRecordText(const void* record, RecordWriter write, int indent) {
   Json j;
   write(j, record);
-  return j.dump(indent);
+  return j.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 void ReadRecordText(const std::string& text, void* record, RecordReader read) {
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // out_of_range for a number too large, too
     throw JsonError("", e.what());
   }
   try {

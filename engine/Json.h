@@ -11,6 +11,8 @@
 //  - enums are written as integers; maps keyed by an enum use the member name;
 //  - std::optional is null when empty; floats are written in their shortest
 //    single-precision form (0.1f is written 0.1);
+//  - a text that is not UTF-8 (made from outside bytes) is written with
+//    U+FFFD for each bad byte, never an exception;
 //  - a type mismatch names the field path ("customers[2].patience").
 #include <algorithm>
 #include <charconv>
@@ -150,22 +152,23 @@ void ReadMember(const J& j, const char* name, T& field) {
 template <typename T>
 std::string ToJsonText(const T& value) {
   Json j = value;
-  return j.dump();
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 template <typename T>
 std::string ToJsonTextIndented(const T& value, int indent = 2) {
   Json j = value;
-  return j.dump(indent);
+  return j.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-// Parses `text` into `out`; throws JsonError on malformed text or a wrong type.
+// Parses `text` into `out`; throws JsonError on malformed text (a number too
+// large for a double included) or a wrong type.
 template <typename T>
 void FromJsonText(const std::string& text, T& out) {
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw JsonError("", e.what());
   }
   json_detail::ReadAt(j, "", out);

@@ -58,6 +58,28 @@ TEST(EngineJson, ErrorsNameTheFieldPath) {
   EXPECT_FALSE(err.empty());
 }
 
+// Found by fuzzing: a number too large for a double is nlohmann's
+// out_of_range, not a parse_error, and escaped every reader; a text made of
+// outside bytes that are not UTF-8 made every writer throw.
+TEST(EngineJson, NumberTooLargeIsAnErrorAndBadUtf8IsReplaced) {
+  for (const char* text : {R"({"cells":[{"a":1e400}]})", R"({"dic":{"x":-6e13920}})", "[1e999]"}) {
+    std::string err;
+    EXPECT_FALSE(engine::TryFromJsonText<Record>(text, &err)) << text;
+    EXPECT_NE(err.find("number overflow"), std::string::npos) << err;
+    err.clear();
+    EXPECT_FALSE(engine::TryRecordFromJsonText<Record>(text, &err)) << text;
+    EXPECT_NE(err.find("number overflow"), std::string::npos) << err;
+  }
+  Record r;
+  r.name = std::string("a\xCA\xFF" "b");
+  const std::string written = engine::ToJsonText(r);
+  EXPECT_NE(written.find("\"name\":\"a\xEF\xBF\xBD\xEF\xBF\xBD" "b\""), std::string::npos) << written;
+  EXPECT_EQ(engine::RecordToJsonText(r), written);
+  auto again = engine::TryFromJsonText<Record>(written);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->name, "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+}
+
 TEST(EngineJson, FloatsRoundTripExactly) {
   for (float v : {0.1f, 1.0f / 3.0f, 123456.789f, -0.0f, 1e-7f}) {
     Cell c;
