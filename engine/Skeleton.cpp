@@ -378,6 +378,7 @@ std::vector<SkeletonInstance::Piece> SkeletonInstance::Pieces() const {
   const Skeleton& sk = skeleton_;
   for (size_t si = 0; si < data_->slots.size(); ++si) {
     const std::string& slot = data_->slots[si];
+    if (SlotHasMesh(static_cast<int>(si))) continue;  // the mesh shows this slot's picture
     for (const auto& att : skinIt->second) {
       if (att.slot != slot) continue;
       Vector2 centre{att.x, att.y};
@@ -392,57 +393,39 @@ std::vector<SkeletonInstance::Piece> SkeletonInstance::Pieces() const {
       local = local * Matrix4::TRS({centre.x, centre.y, 0}, {0, 0, att.rotation}, {1, 1, 1});
       Color c = sk.slots()[si].color;
       Color k = sk.color;
-      out.push_back({att.sprite, local, {att.width, att.height}, {c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a * a}});
+      out.push_back({att.sprite, local, {att.width, att.height}, {c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a * a},
+                     static_cast<int>(si)});
     }
   }
   return out;
 }
 
-MeshData SkeletonInstance::OutlineMesh() const {
+bool SkeletonInstance::SlotHasMesh(int slot) const {
+  for (const auto& m : data_->skinned)
+    if (m.slot == slot) return true;
+  return false;
+}
+
+MeshData SkeletonInstance::SkinnedMesh(const SkinnedMeshData& sm) const {
   MeshData m;
-  const auto& ol = data_->outline;
-  std::vector<Vector2> setup, now;
-  for (const auto& name : ol.bones) {
-    int i = data_->BoneIndex(name);
-    const Bone& b = skeleton_.bones()[i];
-    Vector2 s = b.setupPosition;
-    for (int p = b.parent; p >= 0; p = skeleton_.bones()[p].parent) s += skeleton_.bones()[p].setupPosition;
-    setup.push_back(s);
-    now.push_back(skeleton_.BonePosition(b));
+  const auto& bones = skeleton_.bones();
+  std::vector<Vector2> bonePos(bones.size());
+  for (size_t i = 0; i < bones.size(); ++i) bonePos[i] = skeleton_.BonePosition(bones[i]);
+  for (const auto& v : sm.vertices) {
+    Vector2 p;
+    for (const auto& inf : v.influences) p += (bonePos[static_cast<size_t>(inf.bone)] + inf.offset) * inf.weight;
+    m.vertices.push_back(Vector3(p));
+    m.uvs.push_back(v.uv);
   }
-  float minX = setup[0].x, maxX = minX, minY = setup[0].y, maxY = minY;
-  for (auto p : setup) {
-    minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y); maxY = std::max(maxY, p.y);
-  }
-  float w = std::max(maxX - minX, 1e-4f), h = std::max(maxY - minY, 1e-4f);
-  Vector2 c{}, cs{};
-  for (size_t i = 0; i < now.size(); ++i) { c += now[i]; cs += setup[i]; }
-  c = c / static_cast<float>(now.size());
-  cs = cs / static_cast<float>(now.size());
-  m.vertices.push_back(Vector3(c));
-  m.uvs.push_back({(cs.x - minX) / w, (cs.y - minY) / h});
-  for (size_t i = 0; i < now.size(); ++i) {
-    m.vertices.push_back(Vector3(now[i]));
-    m.uvs.push_back({(setup[i].x - minX) / w, (setup[i].y - minY) / h});
-  }
-  const int n = static_cast<int>(now.size());
-  for (int i = 0; i < n; ++i) {
-    m.triangles.push_back(0);
-    m.triangles.push_back(1 + i);
-    m.triangles.push_back(1 + (i + 1) % n);
-  }
-  std::string sprite;
+  m.triangles = sm.triangles;
+  std::string sprite = sm.sprite;
   Color col = skeleton_.color;
+  const Color sc = skeleton_.slots()[static_cast<size_t>(sm.slot)].color;
+  col = {col.r * sc.r, col.g * sc.g, col.b * sc.b, col.a * sc.a};
   auto skinIt = data_->skins.find(skeleton_.skinName());
   if (skinIt != data_->skins.end())
     for (const auto& att : skinIt->second)
-      if (att.slot == ol.slot) {
-        sprite = att.sprite;
-        int si = data_->SlotIndex(att.slot);
-        Color sc = si >= 0 ? skeleton_.slots()[si].color : Color::white();
-        col = {col.r * sc.r, col.g * sc.g, col.b * sc.b, col.a * sc.a};
-      }
+      if (data_->SlotIndex(att.slot) == sm.slot) sprite = att.sprite;
   m.colors.assign(m.vertices.size(), col);
   m.sections.push_back({sprite, 0, static_cast<int>(m.triangles.size())});
   return m;
@@ -450,43 +433,57 @@ MeshData SkeletonInstance::OutlineMesh() const {
 
 void SkeletonInstance::AppendDrawItems(const DrawItem& base, const Matrix4& toWorld, std::vector<DrawItem>& out) const {
   if (!data_) return;
-  if (!data_->outline.bones.empty()) {
-    DrawItem d = base;
-    d.kind = DrawKind::Mesh;
-    d.transform = toWorld;
-    d.mesh = std::make_shared<const MeshData>(OutlineMesh());
-    d.color = Color::white();
-    out.push_back(std::move(d));
-    return;
-  }
-  for (const auto& p : Pieces()) {
-    DrawItem d = base;
-    d.kind = DrawKind::Sprite;
-    d.sprite = p.sprite;
-    d.transform = toWorld * p.local;
-    d.size = p.size;
-    d.pivot = {0.5f, 0.5f};
-    d.color = p.color;
-    out.push_back(std::move(d));
+  const auto pieces = Pieces();
+  size_t next = 0;
+  for (int slot = 0; slot < static_cast<int>(data_->slots.size()); ++slot) {
+    for (; next < pieces.size() && pieces[next].slot == slot; ++next) {
+      const Piece& p = pieces[next];
+      DrawItem d = base;
+      d.kind = DrawKind::Sprite;
+      d.sprite = p.sprite;
+      d.transform = toWorld * p.local;
+      d.size = p.size;
+      d.pivot = {0.5f, 0.5f};
+      d.color = p.color;
+      out.push_back(std::move(d));
+    }
+    for (const auto& sm : data_->skinned) {
+      if (sm.slot != slot) continue;
+      DrawItem d = base;
+      d.kind = DrawKind::Mesh;
+      d.transform = toWorld;
+      d.mesh = std::make_shared<const MeshData>(SkinnedMesh(sm));
+      d.color = Color::white();
+      out.push_back(std::move(d));
+    }
   }
 }
 
 MeshData SkeletonInstance::BakeMesh() const {
   MeshData out;
   if (!data_) return out;
-  if (!data_->outline.bones.empty()) return OutlineMesh();
   bool first = true;
-  for (const auto& p : Pieces()) {
-    MeshData q;
-    Vector2 h = p.size / 2.0f;
-    Vector3 corners[4] = {{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}};
-    for (auto& c : corners) q.vertices.push_back(p.local.MultiplyPoint(c));
-    q.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    q.colors.assign(4, p.color);
-    q.triangles = {0, 1, 2, 0, 2, 3};
-    q.sections.push_back({p.sprite, 0, 6});
+  auto add = [&](const MeshData& q) {
     out = first ? q : Mesh::Combine(out, q, {0, 0, 0});
     first = false;
+  };
+  const auto pieces = Pieces();
+  size_t next = 0;
+  for (int slot = 0; slot < static_cast<int>(data_->slots.size()); ++slot) {
+    for (; next < pieces.size() && pieces[next].slot == slot; ++next) {
+      const Piece& p = pieces[next];
+      MeshData q;
+      Vector2 h = p.size / 2.0f;
+      Vector3 corners[4] = {{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}};
+      for (auto& c : corners) q.vertices.push_back(p.local.MultiplyPoint(c));
+      q.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      q.colors.assign(4, p.color);
+      q.triangles = {0, 1, 2, 0, 2, 3};
+      q.sections.push_back({p.sprite, 0, 6});
+      add(q);
+    }
+    for (const auto& sm : data_->skinned)
+      if (sm.slot == slot) add(SkinnedMesh(sm));
   }
   return out;
 }

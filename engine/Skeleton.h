@@ -143,10 +143,11 @@ class AnimationState {
   int nextId_ = 1;
 };
 
-// A skeleton with its animation state and how it is drawn: each attachment of
-// the skin as a sprite (slot colour x skeleton colour), moved by the playing
-// animations' procedural motion; or, with an outline, the skin's sprite
-// stretched over the ring of bones.
+// A skeleton with its animation state and how it is drawn, slot by slot in
+// draw order: each attachment of the skin as a sprite (slot colour x skeleton
+// colour), moved by the playing animations' procedural motion; a slot with a
+// skinned mesh (or the outline's fan) as that mesh posed by the bones, with
+// the skin's picture for the slot.
 class SkeletonInstance {
  public:
   SkeletonInstance() = default;
@@ -164,6 +165,10 @@ class SkeletonInstance {
   void AppendDrawItems(const DrawItem& base, const Matrix4& toWorld, std::vector<DrawItem>& out) const;
   // The current pose as one mesh (textured sections per attachment).
   MeshData BakeMesh() const;
+  // Every bone to one mode (Follow: back under the animations' poses).
+  void SetBonesMode(BoneMode mode) {
+    for (auto& b : skeleton_.bones()) b.mode = mode;
+  }
 
  private:
   struct Piece {
@@ -171,9 +176,11 @@ class SkeletonInstance {
     Matrix4 local;  // skeleton space
     Vector2 size;
     Color color;
+    int slot = 0;
   };
   std::vector<Piece> Pieces() const;
-  MeshData OutlineMesh() const;
+  bool SlotHasMesh(int slot) const;
+  MeshData SkinnedMesh(const SkinnedMeshData& mesh) const;
 
   std::shared_ptr<const SkeletonData> data_;
   Skeleton skeleton_;

@@ -3,8 +3,20 @@
 // assets/data/skeletons/<name>.json: bones with setup positions, slots in
 // draw order, skins (each a list of sprite attachments on slots), and
 // animations with their lengths, a light procedural motion, bone poses and
-// named events. An optional outline (a ring of bones) draws the skin's
-// sprite stretched over the ring, for shapes code deforms (rolled dough).
+// named events.
+//
+// Skinned meshes: a mesh attachment whose vertices follow bones. Each vertex
+// has a setup position and texture coordinates and is bound to one or more
+// bones with weights (normalised when read); drawn, it sits at the weighted
+// sum of (bone position + its setup offset from that bone), so moving the
+// bones bends the picture. A skin's sprite attachment on the mesh's slot
+// gives the mesh its picture (else the mesh's own `sprite`) and is not drawn
+// as a sprite. An outline (a ring of bones) is the short form of a triangle
+// fan: a centre vertex bound evenly to every ring bone and `segments` rim
+// vertices per ring gap, each bound to the gap's two bones by how far along
+// the gap it lies, so shapes that code pushes bone by bone (rolled dough)
+// keep a round rim. Texture coordinates map the setup pose's bounds onto the
+// picture.
 #include <map>
 #include <memory>
 #include <string>
@@ -64,7 +76,46 @@ void from_json(const Json& j, SkeletonAnimationData& a);
 struct SkeletonOutlineData {
   std::vector<std::string> bones;  // ring order, counter-clockwise
   std::string slot;                // the slot whose attachment sprite covers the ring
+  int segments = 1;                // rim vertices per gap between two ring bones
   JSON_RECORD_DECL(SkeletonOutlineData)
+};
+
+struct SkeletonBoneWeightData {
+  std::string bone;
+  float weight = 1;
+  JSON_RECORD_DECL(SkeletonBoneWeightData)
+};
+
+struct SkeletonMeshVertexData {
+  float x = 0, y = 0;  // setup position, skeleton space
+  float u = 0, v = 0;  // texture coordinates, (0, 0) bottom left
+  std::vector<SkeletonBoneWeightData> bones;
+  JSON_RECORD_DECL(SkeletonMeshVertexData)
+};
+
+struct SkeletonMeshData {
+  std::string slot;
+  std::string sprite;
+  std::vector<SkeletonMeshVertexData> vertices;
+  std::vector<int> triangles;
+  JSON_RECORD_DECL(SkeletonMeshData)
+};
+
+// A skinned mesh ready to pose (bone indices and offsets resolved when read).
+struct SkinnedMeshData {
+  struct Influence {
+    int bone = 0;
+    float weight = 1;
+    Vector2 offset;  // setup vertex minus the bone's setup position
+  };
+  struct Vertex {
+    std::vector<Influence> influences;
+    Vector2 uv;
+  };
+  int slot = 0;
+  std::string sprite;
+  std::vector<Vertex> vertices;
+  std::vector<int> triangles;
 };
 
 struct SkeletonData {
@@ -75,6 +126,12 @@ struct SkeletonData {
   std::map<std::string, std::vector<SkeletonAttachmentData>> skins;
   std::map<std::string, SkeletonAnimationData> animations;
   SkeletonOutlineData outline;
+  std::vector<SkeletonMeshData> meshes;
+  // The meshes and the outline's fan, resolved (filled by Parse).
+  std::vector<SkinnedMeshData> skinned;
+
+  // Setup position of a bone in skeleton space (parents' offsets added).
+  Vector2 SetupPosition(int boneIndex) const;
 
   const SkeletonAnimationData* FindAnimation(const std::string& n) const;
   int BoneIndex(const std::string& n) const;

@@ -7,6 +7,8 @@
 #include "app/data/IControllerCachedData.h"
 #include "engine/JsonFwd.h"
 
+class PackageResource;
+
 struct MailItem {
   std::string id;             // a lower-case hyphenated GUID
   int64_t timeReceived = 0;   // Unix seconds (UTC)
@@ -14,6 +16,9 @@ struct MailItem {
   std::string desc;
   bool isRead = false;
   std::vector<std::string> lstRewards;  // reward texts, "Kind|Type|Amount"
+
+  // The listed rewards, parsed (for display only).
+  PackageResource GetRewards() const;
 
   JSON_RECORD_DECL(MailItem)
 };

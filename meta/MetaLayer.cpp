@@ -18,6 +18,7 @@
 #include "meta/MetaTemplates.h"
 #include "meta/PartnerRefferalLocal.h"
 #include "meta/home/UiHome.h"
+#include "meta/live/LiveTemplates.h"
 
 namespace {
 
@@ -48,10 +49,19 @@ void RegisterMetaControllers() {
   ControllerRegistry::Register<MailBoxController>();
 }
 
+void RegisterMetaAssets() {
+  DataSystem::RegisterAsset<DataDailyLogin>();
+  DataSystem::RegisterAsset<DataLuckyWheel>();
+  DataSystem::RegisterAsset<DataLeaderboard>();
+  DataSystem::RegisterAsset<DataInviteFriend>();
+  DataSystem::RegisterAsset<DataPartnerReferal>();
+}
+
 void RegisterMetaLayer(engine::Runtime& rt) {
   RegisterMetaControllers();
-  DataSystem::RegisterAsset<DataDailyLogin>();
+  RegisterMetaAssets();
   MetaTemplates::Register(rt);
+  LiveTemplates::Register(rt);
   BurgerHooks::SetHomeHints(std::make_shared<HomeHints>());
   DailyQuestControllerLocal::SetNavigation(std::make_shared<QuestNavigation>());
   rt.RegisterScene(Constant::SCENE_MAIN_UI, [](engine::Scene&) { MetaTemplates::BuildHomeScreen(); });

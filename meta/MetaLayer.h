@@ -11,3 +11,5 @@ void RegisterMetaLayer(engine::Runtime& rt);
 
 // The data controllers alone, for tests of the records.
 void RegisterMetaControllers();
+// The meta game's configuration assets (checked at start-up).
+void RegisterMetaAssets();

@@ -5,6 +5,7 @@
 #include "core/Helper.h"
 #include "core/HelperGeometry.h"
 #include "engine/Enum.h"
+#include "engine/Sprites.h"
 #include "engine/Json.h"
 #include "pizza/PizzaOrder.h"
 
@@ -43,6 +44,12 @@ void DataIngredient::AddToppingPos(float startAngle, float distance1, float dist
   lstTopingPos.push_back(std::move(pattern));
 }
 
+namespace {
+std::string SizeText(engine::Vector2 size) {
+  return std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+}
+}  // namespace
+
 std::optional<std::string> DataIngredient::Validate(const DataIngredient& data) {
   const auto keyed = [](const auto& map, const char* field, auto&& check) -> std::optional<std::string> {
     for (const auto& [ingredient, entry] : map) {
@@ -68,6 +75,17 @@ std::optional<std::string> DataIngredient::Validate(const DataIngredient& data) 
                        if (c.resourceType != ingredient)
                          return ".resourceType: must be " + engine::EnumToString(ingredient);
                        if (c.onPizzaVisuals.empty()) return std::string(".onPizzaVisuals: must not be empty");
+                       if (!IsTopping(ingredient)) {
+                         // A painted layer reads its pictures pixel by pixel: one size for all.
+                         const engine::SpriteInfo& first = engine::Sprites::Get(c.onPizzaVisuals[0]);
+                         for (size_t i = 1; first.found && i < c.onPizzaVisuals.size(); ++i) {
+                           const engine::SpriteInfo& pic = engine::Sprites::Get(c.onPizzaVisuals[i]);
+                           if (pic.found && pic.pixelSize != first.pixelSize)
+                             return ".onPizzaVisuals[" + std::to_string(i) + "]: '" + c.onPizzaVisuals[i] + "' is " +
+                                    SizeText(pic.pixelSize) + ", not the " + SizeText(first.pixelSize) + " of '" +
+                                    c.onPizzaVisuals[0] + "'";
+                         }
+                       }
                        return std::nullopt;
                      }))
     return p;

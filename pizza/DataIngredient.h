@@ -85,7 +85,8 @@ struct DataIngredient {
 
   // Every ingredient has a configuration, a cost entry and a visual entry
   // keyed under itself; the sauce is unlocked from the start; patterns are
-  // there and none is empty; the burn limit and costs are not below 1 / 0.
+  // there and none is empty; the burn limit and costs are not below 1 / 0;
+  // the pictures of sauce and cheese (painted pixel by pixel) share one size.
   static std::optional<std::string> Validate(const DataIngredient& data);
 
   JSON_RECORD_DECL(DataIngredient)

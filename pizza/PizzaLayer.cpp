@@ -6,12 +6,14 @@
 #include "pizza/DataPizzaConvensation.h"
 #include "pizza/DataPizzaCustomer.h"
 #include "pizza/DataTutorial.h"
+#include "pizza/PizzaKitchen.h"
 
-void RegisterPizzaLayer(engine::Runtime&) {
+void RegisterPizzaLayer(engine::Runtime& rt) {
   using namespace Quelt::PizzaMode;
   DataSystem::RegisterAsset<DataIngredient>();
   DataSystem::RegisterAsset<DataPizzaConvensation>();
   DataSystem::RegisterAsset<DataTutorial>();
   DataSystem::RegisterAsset<DataBooster>();
   DataSystem::RegisterAsset<DataPizzaCustomer>();
+  RegisterPizzaTemplates(rt);
 }

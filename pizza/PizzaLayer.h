@@ -1,7 +1,7 @@
 #pragma once
 // The pizza kitchen's one registration entry, called by the game's
 // composition before the start-up runs: its configuration assets (checked at
-// start-up). The kitchen's own records are read when the kitchen starts.
+// start-up) and the templates of the kitchen's pooled pieces. The kitchen's own records are read when the kitchen starts.
 namespace engine {
 class Runtime;
 }

@@ -21,5 +21,7 @@ IConnectivity& Services::Connectivity() { return Registry().Get<IConnectivity, L
 void Services::SetConnectivity(std::shared_ptr<IConnectivity> c) { Registry().Set<IConnectivity>(std::move(c)); }
 IBrowser& Services::Browser() { return Registry().Get<IBrowser, LocalBrowser>(); }
 void Services::SetBrowser(std::shared_ptr<IBrowser> b) { Registry().Set<IBrowser>(std::move(b)); }
+IClipboard& Services::Clipboard() { return Registry().Get<IClipboard, LocalClipboard>(); }
+void Services::SetClipboard(std::shared_ptr<IClipboard> c) { Registry().Set<IClipboard>(std::move(c)); }
 
 }  // namespace platform

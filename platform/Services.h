@@ -9,6 +9,7 @@
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
 #include "platform/Browser.h"
+#include "platform/Clipboard.h"
 #include "platform/Connectivity.h"
 #include "platform/Store.h"
 
@@ -32,6 +33,9 @@ class Services {
   // The platform browser (default: LocalBrowser).
   static IBrowser& Browser();
   static void SetBrowser(std::shared_ptr<IBrowser> b);
+  // The device clipboard (default: LocalClipboard, in memory).
+  static IClipboard& Clipboard();
+  static void SetClipboard(std::shared_ptr<IClipboard> c);
 };
 
 }  // namespace platform

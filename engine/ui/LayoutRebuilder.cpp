@@ -54,9 +54,13 @@ void PerformLayoutControl(RectTransform* rt, Action action) {
   for (auto* ch : ActiveChildren(rt)) PerformLayoutControl(ch, action);
 }
 
+// Clears the marks where a rebuild reached: the control pass stops below an
+// object without layout controllers, so a layout root further down (a group
+// inside a plain row of a list) keeps its mark and is rebuilt on its own.
 void ClearMarks(RectTransform* rt) {
   rt->layoutRootDirty = false;
   for (auto* g : rt->gameObject()->GetComponents<LayoutGroup>()) g->Remember();
+  if (LiveOn<ILayoutController>(rt).empty()) return;
   for (auto* ch : ActiveChildren(rt)) ClearMarks(ch);
 }
 
@@ -71,10 +75,7 @@ void FindChanges(RectTransform* rt) {
 }
 
 void RebuildMarked(RectTransform* rt) {
-  if (rt->layoutRootDirty) {
-    LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-    return;
-  }
+  if (rt->layoutRootDirty) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
   for (auto* ch : ActiveChildren(rt)) RebuildMarked(ch);
 }
 }  // namespace

@@ -15,12 +15,16 @@
 #include "engine/Log.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
+#include "app/startup/SceneFlow.h"
 #include "game/dev/burger/BurgerSpritesScene.h"
+#include "game/dev/pizza/PizzaStationsScene.h"
 #include "game/dev/PopupTestScene.h"
 #include "game/dev/RenderTestScene.h"
 #include "game/dev/KitchenTestScene.h"
+#include "game/dev/meta/LiveFeaturesScene.h"
 #include "game/GameComposition.h"
 #include "platform/Services.h"
 
@@ -34,6 +38,13 @@ class SdlBrowser : public platform::IBrowser {
     engine::Log::Warning(std::string("Could not open the address: ") + SDL_GetError());
     return false;
   }
+};
+
+// The device clipboard of a game in a window.
+class SdlClipboard : public platform::IClipboard {
+ public:
+  bool SetText(const std::string& text) override { return engine::sdl::SetClipboardText(text); }
+  std::string GetText() const override { return engine::sdl::GetClipboardText(); }
 };
 
 // Saves, assets and scenes of one runtime.
@@ -50,6 +61,8 @@ void Setup(engine::Runtime& rt, const engine::LaunchOptions& opts) {
   RegisterPopupTestScene(rt);
   RegisterKitchenTestScene(rt);
   RegisterBurgerSpritesScene(rt);
+  RegisterPizzaStationsScene(rt);
+  RegisterLiveFeaturesScenes(rt);
 }
 
 // The error that stopped the start-up, or "" (the game is running, or a
@@ -69,6 +82,14 @@ int EndOfRun() {
 
 std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {
   if (!o.scene) return kFirstScene;
+  // The scenes of the game's own flow need its start-up (saved records, the
+  // loading scene's managers): the game starts normally and its flow leads there.
+  for (const char* flow : {Constant::SCENE_LOADING, Constant::SCENE_MAIN_UI, Constant::SCENE_BURGER,
+                           Constant::SCENE_PIZZA})
+    if (*o.scene == flow) {
+      engine::Log::Info("'" + *o.scene + "' is reached through the game's start-up; starting normally");
+      return kFirstScene;
+    }
   if (rt.HasScene(*o.scene)) return *o.scene;
   engine::Log::Error("Unknown scene '" + *o.scene + "'; starting normally");
   return kFirstScene;
@@ -131,6 +152,7 @@ int RunWindow(const engine::LaunchOptions& opts) {
   }
   Setup(rt, opts);
   platform::Services::SetBrowser(std::make_shared<SdlBrowser>());
+  platform::Services::SetClipboard(std::make_shared<SdlClipboard>());
   rt.LoadSceneNow(FirstScene(opts, rt));
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -14,7 +14,7 @@
 #include "core/Helper.h"
 #include "engine/Log.h"
 #include "tests/app/BackendTestFixture.h"
-#include "tests/app/LaunchDataSupport.h"
+#include "tests/support/app/LaunchDataSupport.h"
 #include "tests/support/engine/TestFiles.h"
 
 using testsupport::Envelope;

@@ -12,7 +12,6 @@
 #include "app/wallet/PackageResource.h"
 #include "app/wallet/PlayerResourceLocal.h"
 #include "app/player/TimerSystem.h"
-#include "engine/Enum.h"
 #include "engine/Events.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
@@ -34,7 +33,7 @@ DataAchievement Ladders() {
   data.dicAchievementbyQuestType[EQuestAction::SessionLogin] = {Tier("SessionLogin", 0, 0), Tier("SessionLogin", 1, 3)};
   data.dicAchievementbyQuestType[EQuestAction::MaxOrderProfit] = {Tier("MaxOrderProfit", 0, 0),
                                                                   Tier("MaxOrderProfit", 1, 100)};
-  data.dicAchievementbyIngredient["Cheese"] = {Tier("Cheese", 0, 5), Tier("Cheese", 1, 20)};
+  data.dicAchievementbyIngredient["Radish"] = {Tier("Radish", 0, 5), Tier("Radish", 1, 20)};
   return data;
 }
 
@@ -246,19 +245,19 @@ TEST_F(Quests, IngredientLadderStartsAtItsFirstTierWithoutDailyReportOrAnalytics
   StartUp();
   Tick();
   analytics->events.clear();
-  const QuestItem* shown = Shown(EAchievementType::Cooking, "Cheese");
+  const QuestItem* shown = Shown(EAchievementType::Cooking, "Radish");
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->questConfig.rewardId, 0);
-  EXPECT_EQ(Ach().GetRewardedId("Cheese"), -1);
-  Ach().UpdateProgress("Cheese", 5, false);
-  EXPECT_EQ(Ach().GetProgress("Cheese"), 5);
-  EXPECT_EQ(Shown(EAchievementType::Cooking, "Cheese")->rewardState, ERewardState::CanClaim);
+  EXPECT_EQ(Ach().GetRewardedId("Radish"), -1);
+  Ach().UpdateProgress("Radish", 5, false);
+  EXPECT_EQ(Ach().GetProgress("Radish"), 5);
+  EXPECT_EQ(Shown(EAchievementType::Cooking, "Radish")->rewardState, ERewardState::CanClaim);
   EXPECT_TRUE(Ach().GetNoti(EAchievementType::Cooking));
   EXPECT_TRUE(analytics->events.empty());
-  EXPECT_EQ(DailyCounter("Cheese"), 0);
-  Ach().ClaimAchievementReward(*Shown(EAchievementType::Cooking, "Cheese"));
-  EXPECT_EQ(Ach().GetRewardedId("Cheese"), 0);
-  EXPECT_EQ(Shown(EAchievementType::Cooking, "Cheese")->questConfig.rewardId, 1);
+  EXPECT_EQ(DailyCounter("Radish"), 0);
+  Ach().ClaimAchievementReward(*Shown(EAchievementType::Cooking, "Radish"));
+  EXPECT_EQ(Ach().GetRewardedId("Radish"), 0);
+  EXPECT_EQ(Shown(EAchievementType::Cooking, "Radish")->questConfig.rewardId, 1);
   EXPECT_TRUE(Ach().GetListQuest(EAchievementType::Story).empty());
   EXPECT_TRUE(Ach().GetListQuest(EAchievementType::Event).empty());
 }
@@ -296,15 +295,15 @@ TEST_F(Quests, CountersSurviveARestartAndEveryNameIsPresent) {
   StartUp();
   Tick();
   Ach().UpdateProgress(EQuestAction::OrderCompleted, 4, false);
-  Ach().UpdateProgress("Tomato", 2, false);
+  Ach().UpdateProgress("Saffron", 2, false);
   Update();
   const std::string saved = Stored("achievement");
   EXPECT_EQ(saved.find(R"({"dicAchivementProgress":{"Login":1,"OrderCompleted":4,"DayCompleted":0,)"), 0u) << saved;
-  EXPECT_NE(saved.find(R"("EnokiBaconStrip":0,"None":0})"), std::string::npos) << "ingredient None comes last";
+  EXPECT_NE(saved.find(R"("Walnut":0,"None":0})"), std::string::npos) << "ingredient None comes last";
 
   RestartRun();
   EXPECT_EQ(Ach().GetProgress(EQuestAction::OrderCompleted), 4);
-  EXPECT_EQ(Ach().GetProgress("Tomato"), 2);
+  EXPECT_EQ(Ach().GetProgress("Saffron"), 2);
   EXPECT_EQ(DailyCounter("OrderCompleted"), 4);
   EXPECT_EQ(Daily().GetQuestItems().size(), 3u) << "today's quests are kept";
 }
@@ -345,9 +344,10 @@ TEST_F(Quests, WalletSpendingCountsOnAchievementsAndDailyQuests) {
 
 namespace {
 
+// The shipped achievement ladders name the burger's ingredients: tests/burger
+// checks them (BurgerShippedData); these quests draw from the shipped pool.
 TEST_F(Quests, ShippedPoolDrawsTenQuestsOfDifferentActionsAtTheFirstTick) {
-  ConfigAsset<DataDailyQuest>::Reset();  // the shipped assets, not the fixture's
-  ConfigAsset<DataAchievement>::Reset();
+  ConfigAsset<DataDailyQuest>::Reset();  // the shipped pool, not the fixture's
   StartUp();
   Tick();
   const auto& quests = Daily().GetQuestItems();
@@ -355,7 +355,6 @@ TEST_F(Quests, ShippedPoolDrawsTenQuestsOfDifferentActionsAtTheFirstTick) {
   std::set<std::string> types;
   for (const auto& q : quests) types.insert(q.questConfig.questType);
   EXPECT_EQ(types.size(), 10u);
-  EXPECT_EQ(Ach().GetListQuest(EAchievementType::Progress).size(), engine::EnumCount<EQuestAction>());
   if (const QuestItem* login = DailyItem("Login")) {
     EXPECT_EQ(login->rewardState, ERewardState::CanClaim);
   }

@@ -1,7 +1,7 @@
-// Every test of this binary sees the burger layer's boosters and ingredients.
-#include "tests/support/burger/BurgerVocabulary.h"
+// Every test of this binary sees the app tests' own boosters and ingredients.
+#include "tests/support/app/TestVocabulary.h"
 
 namespace {
-[[maybe_unused]] ::testing::Environment* const kBurgerVocabulary =
-    ::testing::AddGlobalTestEnvironment(new BurgerVocabularyEnvironment);
+[[maybe_unused]] ::testing::Environment* const kTestVocabulary =
+    ::testing::AddGlobalTestEnvironment(new apptest::TestVocabularyEnvironment);
 }  // namespace

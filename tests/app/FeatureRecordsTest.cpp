@@ -13,7 +13,7 @@
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "tests/support/app/ControllerTestSupport.h"
-#include "burger/BurgerEnums.h"
+#include "tests/support/app/TestVocabulary.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string AchievementCounters(const std::string& login) {
   for (EQuestAction a : Helper::GetListEnum<EQuestAction>())
     out += std::string(out.size() > 1 ? "," : "") + "\"" + engine::EnumToString(a) + "\":" +
            (a == EQuestAction::Login ? login : "0");
-  for (EBurgerIngredient i : Helper::GetListEnum<EBurgerIngredient>())
+  for (apptest::ETestIngredient i : Helper::GetListEnum<apptest::ETestIngredient>())
     out += ",\"" + engine::EnumToString(i) + "\":0";
   return out + "}";
 }

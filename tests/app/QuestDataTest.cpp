@@ -11,7 +11,6 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "burger/BurgerEnums.h"
 
 namespace {
 
@@ -29,12 +28,10 @@ DataDailyQuest PoolOf(int actions) {
   return data;
 }
 
+// The shipped DataAchievement names the burger's ingredients: tests/burger
+// loads it with them (BurgerShippedData).
 TEST(QuestData, ShippedAssetsLoadAndPassTheirChecks) {
   engine::Assets assets;
-  auto achievements = assets.LoadAsset<DataAchievement>("DataAchievement");
-  ASSERT_TRUE(achievements) << achievements.Error();
-  EXPECT_EQ(achievements->dicAchievementbyQuestType.size(), engine::EnumCount<EQuestAction>());
-  EXPECT_EQ(achievements->dicAchievementbyIngredient.size(), engine::EnumCount<EBurgerIngredient>() - 1);
   auto daily = assets.LoadAsset<DataDailyQuest>("DataDailyQuest");
   ASSERT_TRUE(daily) << daily.Error();
   EXPECT_EQ(daily->dicQuestConfig.size(), 14u);
@@ -50,7 +47,7 @@ TEST(QuestData, LadderTierAtIndexOrLastTier) {
   DataAchievement data;
   data.dicAchievementbyQuestType[EQuestAction::OrderCompleted] = {Tier("OrderCompleted", 0, 0), Tier("OrderCompleted", 1, 10),
                                                                   Tier("OrderCompleted", 2, 50)};
-  data.dicAchievementbyIngredient["Cheese"] = {Tier("Cheese", 0, 10)};
+  data.dicAchievementbyIngredient["Radish"] = {Tier("Radish", 0, 10)};
   struct Case {
     int index;
     int expectedId;
@@ -60,7 +57,7 @@ TEST(QuestData, LadderTierAtIndexOrLastTier) {
     ASSERT_NE(tier, nullptr);
     EXPECT_EQ(tier->rewardId, c.expectedId) << "index " << c.index;
   }
-  EXPECT_EQ(data.GetQuestConfig("Cheese", 5)->rewardId, 0);
+  EXPECT_EQ(data.GetQuestConfig("Radish", 5)->rewardId, 0);
   EXPECT_EQ(data.GetQuestConfig(EQuestAction::Login, 0), nullptr);
   EXPECT_EQ(data.GetTotalAchievementCount(), 4);
 }
@@ -83,8 +80,8 @@ TEST(QuestData, ValidationNamesTheBadTier) {
     EXPECT_NE(problem->find(c.expected), std::string::npos) << *problem;
   }
   DataAchievement empty;
-  empty.dicAchievementbyIngredient["Tomato"] = {};
-  EXPECT_TRUE(DataAchievement::Validate(empty));
+  empty.dicAchievementbyIngredient["Saffron"] = {};
+  EXPECT_EQ(DataAchievement::Validate(empty), "dicAchievementbyIngredient.Saffron: a ladder needs at least one tier");
   DataAchievement unknown;
   unknown.dicAchievementbyIngredient["Marshmallow"] = {Tier("Marshmallow", 0, 10)};
   EXPECT_EQ(DataAchievement::Validate(unknown), "dicAchievementbyIngredient.Marshmallow: not an ingredient")
@@ -142,7 +139,7 @@ TEST(QuestData, DescriptionsAndTypes) {
   EXPECT_EQ(unknown.GetQuestType(), EQuestAction::Login);
   EXPECT_EQ(Tier("WatchAds", 0, 3).GetQuestType(), EQuestAction::WatchAds);
   EXPECT_FALSE(Tier("WatchAds", 0, 3).Ingredient());
-  EXPECT_EQ(Tier("Tomato", 0, 3).Ingredient(), "Tomato");
+  EXPECT_EQ(Tier("Saffron", 0, 3).Ingredient(), "Saffron");
   EXPECT_EQ(FormatQuestText("Serve {0} {1}, {0} left", "5", "burgers"), "Serve 5 burgers, 5 left");
 }
 

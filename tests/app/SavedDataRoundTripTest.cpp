@@ -21,10 +21,11 @@
 #include "engine/SqlitePrefStore.h"
 #include "engine/WallClock.h"
 #include "tests/support/app/AppTestSupport.h"
+#include "tests/support/app/TestVocabulary.h"
 #include "tests/support/engine/TestFiles.h"
-#include "burger/BurgerEnums.h"
 
 using namespace engine;
+using apptest::ETestBooster;
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(SavedData, EveryRecordSurvivesARestart) {
     PackageResource p;
     p.AddResource(GameResource::GetResource("CommonResource|Coin|50"));
     p.AddResource(GameResource::GetResource("CommonResource|Gem|7"));
-    p.AddResource(GameResource::GetResource("BoosterResource|ChillCustomer|2"));
+    p.AddResource(GameResource::GetResource("BoosterResource|Calm|2"));
     p.ReceiveResource(EResourceFrom::DailyLogin);
     IController<GameSettingController>::Instance().ToggleSetting(EGameSetting::Music);
     auto& info = IController<PlayerInfoController>::Instance();
@@ -79,14 +80,14 @@ TEST_F(SavedData, EveryRecordSurvivesARestart) {
     saved = Records(*rt);
   }
   EXPECT_EQ(saved[1],
-            R"({"dicCommonResource":{"Coin":150,"Gem":7},"dicExpireableResource":{},"dicContentActiveResource":{},"dicBoosterResource":{"ChillCustomer":2}})");
+            R"({"dicCommonResource":{"Coin":150,"Gem":7},"dicExpireableResource":{},"dicContentActiveResource":{},"dicBoosterResource":{"Calm":2}})");
 
   culture = "ja-JP";
   clock->AdvanceSeconds(60);
   auto rt = Start();
   EXPECT_EQ(Records(*rt), saved);
   EXPECT_EQ(IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Coin), 150);
-  EXPECT_EQ(IController<PlayerResourceLocal>::Instance().GetBoosterResource(EBooster::ChillCustomer), 2);
+  EXPECT_EQ(IController<PlayerResourceLocal>::Instance().GetBoosterResource(ETestBooster::Calm), 2);
   EXPECT_FALSE(IController<GameSettingController>::Instance().GetSetting(EGameSetting::Music));
   auto& info = IController<PlayerInfoController>::Instance();
   EXPECT_EQ(info.GetLanguage(), ELanguage::German);

@@ -21,16 +21,34 @@
 #include "platform/Services.h"
 #include "tests/support/app/AppTestSupport.h"
 #include "tests/support/app/ControllerTestSupport.h"
-#include "burger/BurgerEnums.h"
+#include "tests/support/app/TestVocabulary.h"
 
+using apptest::ETestBooster;
 using platform::LocalStore;
 
 namespace {
+
+// The shipped catalogue, its booster lines granting the test boosters in turn
+// with the same amounts (the shipped lines name the burger's boosters, which
+// tests/burger checks).
+DataIAP TestCatalogue() {
+  const char* boosters[] = {"Haste", "Calm", "BigTips"};
+  DataIAP d = ConfigAsset<DataIAP>::Get();
+  for (auto& [type, config] : d.dicConfigs) {
+    size_t next = 0;
+    for (std::string& line : config.lstReward) {
+      if (!line.starts_with("BoosterResource|")) continue;
+      line = std::string("BoosterResource|") + boosters[next++ % 3] + line.substr(line.rfind('|'));
+    }
+  }
+  return d;
+}
 
 class StorePurchases : public ControllerTest {
  protected:
   StorePurchases() {
     EveryRun([this] {
+      ConfigAsset<DataIAP>::Set(TestCatalogue());
       AppServices::SetNotice(notice);
       AppServices::SetRewardPopup(popup);
       platform::Services::SetAttribution(attribution);
@@ -259,7 +277,7 @@ TEST_F(StorePurchases, ClickAndGrantAreReportedWithTheirPlacement) {
   EXPECT_TRUE(*clicks[1].Get<bool>("isfirst"));
   EXPECT_EQ(*clicks[2].Get<std::string>("placement"), "Shop") << "never started from a cell";
   EXPECT_FALSE(*clicks[2].Get<bool>("isfirst"));
-  EXPECT_EQ(IController<PlayerResourceLocal>::Instance().GetBoosterResource(EBooster::ExtraTips), 2);
+  EXPECT_EQ(IController<PlayerResourceLocal>::Instance().GetBoosterResource(ETestBooster::BigTips), 2);
 }
 
 TEST_F(StorePurchases, BoosterPackPurchaseReportsAttributionThenGrantsWithThePopup) {
@@ -277,8 +295,8 @@ TEST_F(StorePurchases, BoosterPackPurchaseReportsAttributionThenGrantsWithThePop
   ASSERT_EQ(popup->shown.size(), 1u);
   EXPECT_EQ(popup->shown[0].lstResource.size(), 3u);
   auto& wallet = IController<PlayerResourceLocal>::Instance();
-  EXPECT_EQ(wallet.GetBoosterResource(EBooster::FastCooking), 2);
-  EXPECT_EQ(wallet.GetBoosterResource(EBooster::ChillCustomer), 2);
+  EXPECT_EQ(wallet.GetBoosterResource(ETestBooster::Haste), 2);
+  EXPECT_EQ(wallet.GetBoosterResource(ETestBooster::Calm), 2);
 }
 
 DataIAP TwoPromotions() {
@@ -330,7 +348,7 @@ TEST_F(StorePurchases, ShippedPromotionsRunInPackOrder) {
 
 TEST(IAPConfigReward, ReadsEveryLineAndMergesTheSameKindAndType) {
   IAPConfig c;
-  c.lstReward = {"CommonResource|Gem|10", "BoosterResource|ExtraTips|2", "CommonResource|Gem|5"};
+  c.lstReward = {"CommonResource|Gem|10", "BoosterResource|BigTips|2", "CommonResource|Gem|5"};
   PackageResource p = c.GetReward();
   ASSERT_EQ(p.lstResource.size(), 2u);
   EXPECT_EQ(p.GetCommonResource(ECommonResource::Gem), 15);
@@ -343,11 +361,11 @@ TEST_F(StorePurchases, ShopCellPaysFirstAndGrantsOnlyWhenPaid) {
   CommonShopItem booster;
   booster.costType = ECommonResource::Coin;
   booster.costValue = 60;
-  booster.rewardStrings = {"BoosterResource|FastCooking|1"};
+  booster.rewardStrings = {"BoosterResource|Haste|1"};
   int done = 0;
   booster.BuyItem([&] { ++done; }, EResourceFrom::BuyBoosterCooking);
   EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), 40);
-  EXPECT_EQ(wallet.GetBoosterResource(EBooster::FastCooking), 1);
+  EXPECT_EQ(wallet.GetBoosterResource(ETestBooster::Haste), 1);
   EXPECT_EQ(done, 1);
   ASSERT_EQ(popup->shown.size(), 1u) << "the rewards only";
   EXPECT_EQ(popup->shown[0].lstResource.size(), 1u);
@@ -355,7 +373,7 @@ TEST_F(StorePurchases, ShopCellPaysFirstAndGrantsOnlyWhenPaid) {
   booster.BuyItem([&] { ++done; }, EResourceFrom::BuyBoosterCooking);
   EXPECT_EQ(notice->shown, std::vector<std::string>{"Not Enough Resources"});
   EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), 40);
-  EXPECT_EQ(wallet.GetBoosterResource(EBooster::FastCooking), 1);
+  EXPECT_EQ(wallet.GetBoosterResource(ETestBooster::Haste), 1);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(popup->shown.size(), 1u);
   // A gem-priced cell with no gems.

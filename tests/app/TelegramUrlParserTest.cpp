@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "tests/app/LaunchDataSupport.h"
+#include "tests/support/app/LaunchDataSupport.h"
 
 namespace {
 

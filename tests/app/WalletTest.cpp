@@ -16,9 +16,10 @@
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
 #include "tests/support/app/AppTestSupport.h"
-#include "burger/BurgerEnums.h"
+#include "tests/support/app/TestVocabulary.h"
 
 using namespace engine;
+using apptest::ETestBooster;
 
 namespace {
 
@@ -62,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParseCase{"CoinGrant", "CommonResource|Coin|100", "CommonResource|Coin|100", 100},
                       ParseCase{"GemCost", "CommonResource|Gem|-20", "CommonResource|Gem|-20", -20},
                       ParseCase{"Fame", "CommonResource|Fame|3", "CommonResource|Fame|3", 3},
-                      ParseCase{"Booster", "BoosterResource|ExtraTips|1", "BoosterResource|ExtraTips|1", 1},
+                      ParseCase{"Booster", "BoosterResource|BigTips|1", "BoosterResource|BigTips|1", 1},
                       ParseCase{"AmountNotANumber", "CommonResource|Coin|abc", "CommonResource|Coin|0", 0},
-                      ParseCase{"NoAmountField", "BoosterResource|FastCooking", "BoosterResource|FastCooking|0", 0},
+                      ParseCase{"NoAmountField", "BoosterResource|Haste", "BoosterResource|Haste|0", 0},
                       ParseCase{"ExtraFieldsIgnored", "CommonResource|Coin|5|x|y", "CommonResource|Coin|5", 5},
                       ParseCase{"UnknownType", "CommonResource|Gold|10", nullptr, 0},
                       ParseCase{"NoKind", "Coin|10", nullptr, 0},
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Resource, KindTable) {
   CommonResource gem(ECommonResource::Gem, 5), fame(ECommonResource::Fame, -1);
-  BoosterResource tips(EBooster::ExtraTips, 2);
+  BoosterResource tips(ETestBooster::BigTips, 2);
   ExpireableResource exp(EExpireableResource{}, 3);
   VirtualResource virt(EVirtualResource{}, 4);
   ContentActiveResource content(EContentActiveResource{});
@@ -95,7 +96,7 @@ TEST(Resource, KindTable) {
   EXPECT_FALSE(virt.VisualInventory());
   EXPECT_EQ(exp.GetTextValue(), "");
   EXPECT_EQ(gem.GetLogingString(), "gem");
-  EXPECT_EQ(tips.GetLogingString(), "booster_extratips");
+  EXPECT_EQ(tips.GetLogingString(), "booster_bigtips");
   EXPECT_EQ(tips.GetLoggingValue(), 2);
   EXPECT_EQ(content.GetLoggingValue(), 1);
   EXPECT_EQ(CommonResource(ECommonResource::Coin, 100).GetInlineVisualText(), "<sprite name=\"Coin\">x100");
@@ -105,7 +106,10 @@ TEST(Resource, KindTable) {
   EXPECT_TRUE(gem.CompareType(&*R("CommonResource|Gem|-1")));
   EXPECT_EQ(gem.GetName(), Helper::GetI2Translation("Gem_name"));
   EXPECT_EQ(gem.GetDesc(), Helper::GetI2Translation("Gem_desc"));
-  EXPECT_EQ(tips.GetName(), Helper::GetI2Translation("ExtraTips_burger_booster_name"));
+  // A booster shows what its kitchen registered for it.
+  EXPECT_EQ(tips.GetName(), "The BigTips booster");
+  EXPECT_EQ(tips.GetDesc(), "What BigTips does");
+  EXPECT_EQ(tips.GetIcon(EUIResourceResolution::x200), "test/booster_BigTips");
 }
 
 // ---- packages
@@ -118,12 +122,12 @@ TEST(Package, CountedEntriesMergeOthersStaySeparate) {
   p.AddResource(std::make_shared<ContentActiveResource>(EContentActiveResource{}));
   p.AddResource(std::shared_ptr<GameResource>());
   p.AddResource(std::shared_ptr<GameResource>());
-  p.AddResource(R("BoosterResource|ExtraTips|1"));
-  p.AddResource(R("BoosterResource|ExtraTips|2"));
+  p.AddResource(R("BoosterResource|BigTips|1"));
+  p.AddResource(R("BoosterResource|BigTips|2"));
   ASSERT_EQ(p.lstResource.size(), 6u);
   EXPECT_EQ(p.GetCommonResource(ECommonResource::Coin), -30);
   EXPECT_EQ(p.GetCommonResource(ECommonResource::Gem), 0);
-  EXPECT_EQ(p.lstResource.back()->GetRewardDataString(), "BoosterResource|ExtraTips|3");
+  EXPECT_EQ(p.lstResource.back()->GetRewardDataString(), "BoosterResource|BigTips|3");
 }
 
 TEST(Package, AddingItselfDoublesEveryCountedEntry) {
@@ -191,7 +195,7 @@ TEST_F(Wallet, NewPlayerStartsWithExactly100CoinsAndNoEvent) {
 TEST_F(Wallet, ReceiveAppliesEmitsOnceAndSavesAtTheNextUpdate) {
   bool done = false;
   int changesAtSuccess = -1;
-  Pack({"CommonResource|Coin|25", "CommonResource|Gem|3", "BoosterResource|FastCooking|2"})
+  Pack({"CommonResource|Coin|25", "CommonResource|Gem|3", "BoosterResource|Haste|2"})
       .ReceiveResource(EResourceFrom::DailyLogin, [&] {
         done = true;
         changesAtSuccess = changes;
@@ -200,11 +204,11 @@ TEST_F(Wallet, ReceiveAppliesEmitsOnceAndSavesAtTheNextUpdate) {
   EXPECT_EQ(changesAtSuccess, 1) << "the change event comes before the success action";
   EXPECT_EQ(wallet().GetCommonResource(ECommonResource::Coin), 125);
   EXPECT_EQ(wallet().GetCommonResource(ECommonResource::Gem), 3);
-  EXPECT_EQ(wallet().GetBoosterResource(EBooster::FastCooking), 2);
+  EXPECT_EQ(wallet().GetBoosterResource(ETestBooster::Haste), 2);
   EXPECT_TRUE(wallet().waitSaveData);
   Events::Emit("EVENT_TIMER_UPDATE", 0.016f);
   EXPECT_EQ(rt.prefs().GetText("player_resource"),
-            R"({"dicCommonResource":{"Coin":125,"Gem":3},"dicExpireableResource":{},"dicContentActiveResource":{},"dicBoosterResource":{"FastCooking":2}})");
+            R"({"dicCommonResource":{"Coin":125,"Gem":3},"dicExpireableResource":{},"dicContentActiveResource":{},"dicBoosterResource":{"Haste":2}})");
 }
 
 TEST_F(Wallet, ShortfallChangesNothingEmitsNothingLogsNoAnalytics) {
@@ -213,7 +217,7 @@ TEST_F(Wallet, ShortfallChangesNothingEmitsNothingLogsNoAnalytics) {
   changes = 0;
   hooks.analytics->events.clear();
   bool errored = false, succeeded = false;
-  Pack({"CommonResource|Coin|100", "CommonResource|Gem|-30", "BoosterResource|ExtraTips|1"})
+  Pack({"CommonResource|Coin|100", "CommonResource|Gem|-30", "BoosterResource|BigTips|1"})
       .ReceiveResource(EResourceFrom::SpendIngame, [&] { succeeded = true; }, [&] { errored = true; });
   EXPECT_TRUE(errored);
   EXPECT_FALSE(succeeded);
@@ -265,21 +269,21 @@ TEST_F(Wallet, PayingExactlyTheBalanceLeavesZeroAndReportsThePositiveAmount) {
 
 TEST_F(Wallet, BoosterGrantsSendOneEventEachWithTheOrderNumber) {
   hooks.kitchen->orderId = 7;
-  Pack({"BoosterResource|ExtraTips|2", "BoosterResource|FastCooking|1", "CommonResource|Coin|5"})
+  Pack({"BoosterResource|BigTips|2", "BoosterResource|Haste|1", "CommonResource|Coin|5"})
       .ReceiveResource(EResourceFrom::AdsReward);
   ASSERT_EQ(hooks.analytics->events.size(), 2u);
   const auto& e = hooks.analytics->events[0];
   EXPECT_EQ(e.name, "booster_earn");
-  EXPECT_EQ(e.Param("booster_name"), "ExtraTips");
+  EXPECT_EQ(e.Param("booster_name"), "BigTips");
   EXPECT_EQ(e.Param("order_id"), "7");
   EXPECT_EQ(e.Param("placement"), "AdsReward");
   EXPECT_EQ(e.Param("value"), "int:2");
-  EXPECT_EQ(hooks.analytics->events[1].Param("booster_name"), "FastCooking");
+  EXPECT_EQ(hooks.analytics->events[1].Param("booster_name"), "Haste");
 
   hooks.kitchen->orderId.reset();
   hooks.progress->orderId = 41;
   hooks.analytics->events.clear();
-  Pack({"BoosterResource|ChillCustomer|1"}).ReceiveResource(EResourceFrom::IAP);
+  Pack({"BoosterResource|Calm|1"}).ReceiveResource(EResourceFrom::IAP);
   ASSERT_EQ(hooks.analytics->events.size(), 1u);
   EXPECT_EQ(hooks.analytics->events[0].Param("order_id"), "42");
 }
@@ -325,7 +329,7 @@ TEST_F(Wallet, ReceiveAndShowOpensThePopupAfterTheCallersAction) {
 
 TEST_F(Wallet, NeverStoredReadsAsZeroOrFalse) {
   EXPECT_EQ(wallet().GetCommonResource(ECommonResource::Fame), 0);
-  EXPECT_EQ(wallet().GetBoosterResource(EBooster::ChillCustomer), 0);
+  EXPECT_EQ(wallet().GetBoosterResource(ETestBooster::Calm), 0);
   EXPECT_EQ(wallet().GetExpireableResource(EExpireableResource{}), 0);
   EXPECT_FALSE(wallet().GetContentActive(EContentActiveResource{}));
 }
@@ -338,11 +342,11 @@ TEST_F(Wallet, HugeGrantsHoldAtTheLargestBalance) {
 
 TEST_F(Wallet, StoredWalletLoadsAndKeepsItsOrder) {
   rt.prefs().Set("player_resource",
-                 R"({"dicCommonResource":{"Gem":4,"Coin":9},"dicBoosterResource":{"ExtraTips":1},"other":1})");
+                 R"({"dicCommonResource":{"Gem":4,"Coin":9},"dicBoosterResource":{"BigTips":1},"other":1})");
   apptest::RunRoutine(rt, wallet().IEInit());
   EXPECT_EQ(wallet().GetCommonResource(ECommonResource::Coin), 9);
   EXPECT_EQ(rt.prefs().GetText("player_resource"),
-            R"({"dicCommonResource":{"Gem":4,"Coin":9},"dicExpireableResource":{},"dicContentActiveResource":{},"dicBoosterResource":{"ExtraTips":1}})");
+            R"({"dicCommonResource":{"Gem":4,"Coin":9},"dicExpireableResource":{},"dicContentActiveResource":{},"dicBoosterResource":{"BigTips":1}})");
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 // The shipped burger data: every ingredient is configured and drawn, the
-// scripted days add up and use only what the player has at that point, and
-// the progression assets pass their checks.
+// scripted days add up and use only what the player has at that point, the
+// progression assets pass their checks, and the application's shipped data
+// that names burger ingredients and boosters (achievement ladders, store
+// packs) reads with the burger's vocabulary.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
+#include "app/quests/DataAchievement.h"
+#include "app/services/DataIAP.h"
+#include "app/wallet/GameResource.h"
 #include "burger/BurgerLayer.h"
 #include "burger/DataBooster.h"
 #include "burger/DataBurgerConvensation.h"
@@ -13,6 +19,8 @@
 #include "burger/DataBurgerUpgrade.h"
 #include "core/Helper.h"
 #include "engine/Assets.h"
+#include "engine/Enum.h"
+#include "engine/Log.h"
 #include "gameplay/CustomerData.h"
 
 namespace {
@@ -109,6 +117,38 @@ TEST(BurgerShippedData, TargetsBoostersUpgradesAndCustomersPassTheirChecks) {
     EXPECT_FALSE(upgrades.GetUpgradeIcon(upgrade).empty());
   const auto customers = Load<DataCustomer>("DataCustomer");
   EXPECT_EQ(CheckBurgerCustomers(customers), std::nullopt);
+}
+
+TEST(BurgerShippedData, AchievementLaddersCoverEveryActionAndIngredient) {
+  RegisterBurgerVocabulary();  // the ladders are checked against the registered ingredients
+  const auto achievements = Load<DataAchievement>("DataAchievement");
+  EXPECT_EQ(achievements.dicAchievementbyQuestType.size(), engine::EnumCount<EQuestAction>());
+  EXPECT_EQ(achievements.dicAchievementbyIngredient.size(), engine::EnumCount<I>() - 1) << "every one but None";
+  for (I i : Helper::GetListEnum<I>()) {
+    if (i == I::None) continue;
+    EXPECT_TRUE(achievements.dicAchievementbyIngredient.contains(engine::EnumToString(i))) << engine::EnumToString(i);
+  }
+}
+
+TEST(BurgerShippedData, StorePacksGrantTheBurgerBoosters) {
+  RegisterBurgerVocabulary();
+  const auto iap = Load<DataIAP>("DataIAP");
+  engine::LogCapture cap;
+  for (const auto& [type, config] : iap.dicConfigs)
+    for (const std::string& line : config.lstReward) {
+      auto r = GameResource::GetResource(line);
+      ASSERT_NE(r, nullptr) << engine::EnumToString(type) << ": " << line;
+      EXPECT_EQ(r->GetRewardDataString(), line);
+    }
+  EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0u) << cap.All();
+  const PackageResource starter = iap.dicConfigs.at(EIAPPackType::Booster_Pack_1).GetReward();
+  ASSERT_EQ(starter.lstResource.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) {
+    auto* b = dynamic_cast<const BoosterResource*>(starter.lstResource[k].get());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->resourceType, static_cast<int>(Helper::GetListEnum<EBooster>()[k]));
+    EXPECT_EQ(b->resourceValue, 2);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Pictures of the home screen, drawn by the software renderer with the real
 // fonts: the screen after day 1 (the first hint on the shop book), the quest
-// popup, and one line of text in each language of the table. Each checks
+// popup, the daily login over the home screen, and one line of text in each language of the table. Each checks
 // that every sprite exists and every character has a font; with
 // GAME_SCREENSHOT_DIR set the pictures are written there (docs/screenshots).
 #include <gtest/gtest.h>
@@ -104,6 +104,19 @@ TEST_F(HomeScreenshots, QuestPopup) {
   ASSERT_TRUE(g.IsOpen("Popup Quest"));
   ExpectEveryTextDrawable();
   Save("quest-popup.png", log);
+}
+
+TEST_F(HomeScreenshots, DailyLoginOverTheHomeScreen) {
+  engine::LogCapture log;
+  HomeGame g({{"achievement", DayRecord(3)}, {"burger_upgrade", kFrierBought}, {"player_info", kRatingShown}});
+  InitApp();
+  ASSERT_TRUE(g.ArriveHome());
+  g.RunSeconds(1.0f);
+  g.Click(g.Find("Main Panel/BtnDailyLogin"));
+  g.RunSeconds(1.0f);
+  ASSERT_TRUE(g.IsOpen("Popup Daily Login"));
+  ExpectEveryTextDrawable();
+  Save("home-daily-login.png", log);
 }
 
 // One line in each language of the table, in the fonts that draw it.

@@ -75,4 +75,32 @@ TEST(EngineTexture, PixelsAndMips) {
   EXPECT_EQ(t.GetPixel(3, 2), Color(1, 0, 0, 1));
 }
 
+TEST(EngineTexture, AWritableTextureKeepsExactFloatsAndMakesItsUploadCopyOnDemand) {
+  engine::Texture2D t(4, 2, false, engine::TextureFormat::RGBAFloat);
+  ASSERT_TRUE(t.writable());
+  EXPECT_EQ(t.GetPixel(0, 0), Color::clear()) << "starts transparent";
+  t.SetPixel(1, 1, {0.3f, 0.6f, 0.953125f, 0.25f});
+  EXPECT_EQ(t.GetPixel(1, 1), Color(0.3f, 0.6f, 0.953125f, 0.25f)) << "what was written, not 8 bits of it";
+  t.SetPixel(4, 0, Color::white());  // outside: ignored
+  EXPECT_EQ(t.GetPixel(-1, 1), Color::clear());
+  const auto& bytes = t.GetPixels32();
+  ASSERT_EQ(bytes.size(), 8u);
+  EXPECT_EQ(bytes[1 * 4 + 1], (engine::Color32{77, 153, 243, 64}));
+  t.FloatPixelsForWrite()[0] = Color::white();
+  EXPECT_EQ(t.GetPixels32()[0], (engine::Color32{255, 255, 255, 255})) << "the copy follows in-place writes";
+
+  EXPECT_FALSE(t.SetPixels(std::vector<Color>(3, Color::white()))) << "another size is refused";
+  EXPECT_EQ(t.GetPixel(1, 1).a, 0.25f);
+  EXPECT_TRUE(t.SetPixels(std::vector<Color>(8, Color(0, 0, 0, 0.5f))));
+  EXPECT_EQ(t.GetPixels()[7].a, 0.5f);
+  t.Fill(Color::black());
+  EXPECT_EQ(t.FloatPixels()[3], Color::black());
+
+  const int before = t.applyCount();
+  t.Apply();
+  EXPECT_EQ(t.applyCount(), before + 1) << "the renderer re-uploads on a new count";
+  engine::Texture2D bytesOnly(2, 2, false);
+  EXPECT_TRUE(bytesOnly.FloatPixels().empty()) << "an 8-bit texture has no float pixels";
+}
+
 }  // namespace

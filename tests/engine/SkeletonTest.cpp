@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,61 @@ TEST(SkeletonPose, BakedMeshHasOneTexturedSectionPerAttachment) {
   EXPECT_FLOAT_EQ(m.vertices[0].y, -1.5f);
 }
 
+// A square of four ring bones around a root, its fan rim cut into two per gap.
+const char* kFan = R"({
+  "bones": [{"name": "root"}, {"name": "e", "parent": "root", "x": 1, "y": 0},
+            {"name": "n", "parent": "root", "x": 0, "y": 1}, {"name": "w", "parent": "root", "x": -1, "y": 0},
+            {"name": "s", "parent": "root", "x": 0, "y": -1}],
+  "slots": ["dough"],
+  "skins": {"default": [{"slot": "dough", "sprite": "fx/circle"}], "baked": [{"slot": "dough", "sprite": "kitchen/plate"}]},
+  "outline": {"bones": ["e", "n", "w", "s"], "slot": "dough", "segments": 2}
+})";
+
+TEST(SkeletonPose, AnOutlineIsATriangleFanSkinnedToItsRing) {
+  SkeletonInstance sk(std::make_shared<const SkeletonData>(SkeletonData::Parse(kFan, "fan")));
+  MeshData m = sk.BakeMesh();
+  ASSERT_EQ(m.vertices.size(), 9u) << "the centre and two rim vertices per gap";
+  ASSERT_EQ(m.triangles.size(), 8u * 3u);
+  EXPECT_EQ(m.sections.at(0).sprite, "fx/circle") << "the skin gives the picture";
+  EXPECT_FLOAT_EQ(m.vertices[1].x, 1.0f);
+  // between e and n, half way round the arc: on the setup circle
+  EXPECT_NEAR(m.vertices[2].x, std::cos(mathf::PI / 4), 1e-5f);
+  EXPECT_NEAR(m.vertices[2].y, std::sin(mathf::PI / 4), 1e-5f);
+  EXPECT_NEAR(m.uvs[0].x, 0.5f, 1e-5f);
+  EXPECT_NEAR(m.uvs[1].x, 1.0f, 1e-5f) << "the setup bounds map onto the picture";
+
+  // pushing e out by one moves its own vertex by one and the gap's vertex by half
+  sk.skeleton().FindBone("e")->localPosition = {2, 0};
+  m = sk.BakeMesh();
+  EXPECT_FLOAT_EQ(m.vertices[1].x, 2.0f);
+  EXPECT_NEAR(m.vertices[2].x, std::cos(mathf::PI / 4) + 0.5f, 1e-5f);
+  EXPECT_NEAR(m.vertices[8].x, std::cos(mathf::PI / 4) + 0.5f, 1e-5f) << "the last gap closes on e";
+  EXPECT_NEAR(m.vertices[0].x, 0.25f, 1e-5f) << "the centre follows the ring evenly";
+  EXPECT_NEAR(m.uvs[1].x, 1.0f, 1e-5f) << "texture coordinates stay on the setup pose";
+  sk.skeleton().SetSkin("baked");
+  EXPECT_EQ(sk.BakeMesh().sections.at(0).sprite, "kitchen/plate");
+}
+
+TEST(SkeletonPose, AMeshVertexSitsAtTheWeightedBonesPlusItsOffsets) {
+  const char* text = R"({
+    "bones": [{"name": "a", "x": 0, "y": 0}, {"name": "b", "x": 4, "y": 0}],
+    "slots": ["s"],
+    "meshes": [{"slot": "s", "sprite": "fx/circle", "triangles": [0, 1, 2], "vertices": [
+      {"x": 0, "y": 1, "bones": [{"bone": "a"}]},
+      {"x": 4, "y": 1, "bones": [{"bone": "b"}]},
+      {"x": 2, "y": 2, "u": 0.5, "v": 1, "bones": [{"bone": "a", "weight": 3}, {"bone": "b", "weight": 1}]}]}]
+  })";
+  SkeletonInstance sk(std::make_shared<const SkeletonData>(SkeletonData::Parse(text, "mesh")));
+  sk.skeleton().FindBone("b")->localPosition = {4, 2};
+  const MeshData m = sk.BakeMesh();
+  ASSERT_EQ(m.vertices.size(), 3u);
+  EXPECT_EQ(m.sections.at(0).sprite, "fx/circle") << "no skin attachment: the mesh's own picture";
+  EXPECT_FLOAT_EQ(m.vertices[1].y, 3.0f);
+  EXPECT_FLOAT_EQ(m.vertices[2].x, 2.0f);
+  EXPECT_FLOAT_EQ(m.vertices[2].y, 2.5f) << "weights 3 : 1 (normalised) of the bones' moves";
+  EXPECT_EQ(m.uvs[2], (Vector2{0.5f, 1.0f}));
+}
+
 TEST(SkeletonDataFile, MalformedDataNamesTheField) {
   struct Case { const char* text; const char* where; };
   const Case cases[] = {
@@ -257,6 +313,17 @@ TEST(SkeletonDataFile, MalformedDataNamesTheField) {
       {R"({"animations": {"a": {"duration": -1}}})", "animations.a.duration"},
       {R"({"animations": {"a": {"duration": "long"}}})", "animations.a.duration"},
       {R"({"outline": {"bones": ["q"]}})", "outline.bones[0]"},
+      {R"({"bones": [{"name": "a"}, {"name": "b"}, {"name": "c"}], "slots": ["s"],
+           "outline": {"bones": ["a", "b", "c"], "slot": "s", "segments": 0}})", "outline.segments"},
+      {R"({"bones": [{"name": "a"}], "slots": ["s"], "meshes": [{"slot": "s", "triangles": [0, 1, 2],
+           "vertices": [{"bones": [{"bone": "a"}]}, {"bones": [{"bone": "a"}]}, {"bones": [{"bone": "z"}]}]}]})",
+       "meshes[0].vertices[2].bones[0].bone"},
+      {R"({"bones": [{"name": "a"}], "slots": ["s"], "meshes": [{"slot": "s", "triangles": [0, 1, 3],
+           "vertices": [{"bones": [{"bone": "a"}]}, {"bones": [{"bone": "a"}]}, {"bones": [{"bone": "a"}]}]}]})",
+       "meshes[0].triangles[2]"},
+      {R"({"bones": [{"name": "a"}], "slots": ["s"], "meshes": [{"slot": "s", "triangles": [0, 1, 2],
+           "vertices": [{"bones": [{"bone": "a", "weight": 0}]}, {"bones": [{"bone": "a"}]}, {"bones": []}]}]})",
+       "meshes[0].vertices[0].bones"},
   };
   for (const auto& c : cases) {
     try {

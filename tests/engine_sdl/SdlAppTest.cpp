@@ -20,6 +20,7 @@
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlClipboard.h"
 
 using namespace engine;
 using namespace engine::sdl;
@@ -156,6 +157,14 @@ TEST_F(SdlAppTest, MouseAndTouchEventsFeedTouchLockInScreenPixels) {
   q.type = SDL_QUIT;
   SDL_PushEvent(&q);
   EXPECT_FALSE(app.PumpEvents());
+}
+
+TEST_F(SdlAppTest, TheClipboardKeepsTheCopiedText) {
+  SdlApp app;
+  ASSERT_TRUE(app.Init(Offscreen())) << app.error();
+  const std::string link = "https://t.me/TestKitchenBot/Playgame?startApp=abc&startapp=abc";
+  ASSERT_TRUE(SetClipboardText(link));
+  EXPECT_EQ(GetClipboardText(), link);
 }
 
 TEST(SdlAudio, ResampleByPitch) {

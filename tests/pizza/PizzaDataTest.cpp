@@ -278,6 +278,14 @@ TEST(PizzaDataCheckTest, TheChecksNameTheFileAndTheEntry) {
          return LoadError(d);
        },
        "DataPizzaIngredient.json: lstTopingPos[1]: must not be empty"},
+      {"a painted layer's pictures of two sizes",
+       [] {
+         DataIngredient d = Shipped<DataIngredient>();
+         d.dicVisualConfigs[EPizzaIngredient::Mozzarella].onPizzaVisuals[1] = "pizza/pepperoni_1";
+         return LoadError(d);
+       },
+       "DataPizzaIngredient.json: dicVisualConfigs.Mozzarella.onPizzaVisuals[1]: 'pizza/pepperoni_1' is 60x60, not the "
+       "360x360 of 'pizza/mozzarella_0'"},
       {"no topping pattern",
        [] {
          DataIngredient d = Shipped<DataIngredient>();

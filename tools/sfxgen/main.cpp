@@ -180,6 +180,17 @@ const std::vector<Sound>& Sounds() {
          Tone(b, 0, 2.0f, 1, 1, Wave::Noise, 0.1f, 0.0f, 0.0f);
          for (float t = 0; t < 1.9f; t += 0.16f) Tone(b, t, 0.12f, 300, 520, Wave::Sine, 0.18f, 0.01f, 1.0f);
        }},
+      // The pizza oven's clock while a pizza bakes: a high tick and a lower tac,
+      // played alternately every half second. They draw no noise, so the
+      // sounds after them stay as they were.
+      {"SoundOvenTick", 22050, 0.08f, [](Buffer& b) {
+         Tone(b, 0, 0.07f, 2200, 1900, Wave::Triangle, 0.35f, 0.001f, 4.0f);
+         Tone(b, 0, 0.03f, 4400, 4400, Wave::Sine, 0.12f, 0.001f, 3.0f);
+       }},
+      {"SoundOvenTac", 22050, 0.08f, [](Buffer& b) {
+         Tone(b, 0, 0.07f, 1500, 1300, Wave::Triangle, 0.35f, 0.001f, 4.0f);
+         Tone(b, 0, 0.03f, 3000, 3000, Wave::Sine, 0.12f, 0.001f, 3.0f);
+       }},
   };
   return list;
 }

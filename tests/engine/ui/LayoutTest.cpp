@@ -268,5 +268,32 @@ TEST_F(Layout, NestedGroupsRebuildFromTheOuterRoot) {
   ExpectRectNear(right->WorldRect(), {-140, 140, 70, 60});
 }
 
+TEST_F(Layout, AGroupInsideAPlainRowOfAListIsRebuiltToo) {
+  // A list whose rows are plain objects, each with a group of its own: the
+  // list's rebuild stops at the rows, the rows' groups are rebuilt apart.
+  Canvas* canvas = MakeCanvas();
+  group = CreateUiObject("List", canvas->gameObject());
+  RectTransform::Of(group)->SetSizeDelta({400, 400});
+  auto* list = group->AddComponent<VerticalLayoutGroup>();
+  list->SetChildControlSize(false, false);
+  list->SetChildForceExpand(false, false);
+  rt.Step();
+  RectTransform* row = Child("Row", {400, 100});
+  RectTransform* strip = RectTransform::Of(CreateUiObject("Strip", row->gameObject()));
+  strip->SetSizeDelta({400, 100});
+  auto* cells = strip->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  cells->SetChildControlSize(false, false);
+  cells->SetChildForceExpand(false, false);
+  cells->SetSpacing(10);
+  GameObject* saved = group;
+  group = strip->gameObject();
+  RectTransform* a = Child("A", {50, 50});
+  RectTransform* b = Child("B", {50, 50});
+  group = saved;
+  rt.Step();
+  EXPECT_NEAR(b->WorldRect().xMin() - a->WorldRect().xMin(), 60, 1e-3f) << "the cells do not overlap";
+  EXPECT_NEAR(row->WorldRect().yMax(), 960 + 200, 1e-3f);
+}
+
 }  // namespace
 }  // namespace uitest
