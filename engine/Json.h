@@ -8,7 +8,9 @@
 //  - members are written in the listed order with exactly those names; on
 //    reading, unknown members are ignored and missing ones keep the
 //    constructor's value;
-//  - enums are written as integers; maps keyed by an enum use the member name;
+//  - enums are written as integers (read as their underlying integer, out of
+//    range saturated like any whole number); maps keyed by an enum use the
+//    member name;
 //  - std::optional is null when empty; floats are written in their shortest
 //    single-precision form (0.1f is written 0.1);
 //  - a text that is not UTF-8 (made from outside bytes) is written with
@@ -131,6 +133,12 @@ void ReadAt(const J& j, const std::string& where, T& out) {
   try {
     if constexpr (kSaturatedInteger<T>) {
       ReadInteger(j, out);
+    } else if constexpr (std::is_enum_v<T>) {
+      // As its underlying integer (nlohmann's own cast of a large number is
+      // undefined).
+      std::underlying_type_t<T> v{};
+      ReadInteger(j, v);
+      out = static_cast<T>(v);
     } else {
       j.get_to(out);
     }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,6 +80,23 @@ TEST(EngineJson, NumberTooLargeIsAnErrorAndBadUtf8IsReplaced) {
   auto again = engine::TryFromJsonText<Record>(written);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->name, "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+}
+
+// Found by fuzzing: an enum read a large number through a cast that is
+// undefined; it now saturates as whole numbers do, with a note.
+TEST(EngineJson, EnumOutOfRangeSaturatesWithANote) {
+  for (const auto& [text, kept] : std::vector<std::pair<std::string, int>>{
+           {R"({"kind":8.1e39})", std::numeric_limits<int>::max()},
+           {R"({"kind":5000000000})", std::numeric_limits<int>::max()},
+           {R"({"kind":-1e300})", std::numeric_limits<int>::min()},
+           {R"({"kind":2})", 2}}) {
+    engine::JsonReadNotes notes;
+    auto r = engine::TryFromJsonText<Record>(text);
+    ASSERT_TRUE(r) << text;
+    EXPECT_EQ(static_cast<int>(r->kind), kept) << text;
+    EXPECT_EQ(notes.Notes().size(), kept == 2 ? 0u : 1u) << text;
+  }
+  EXPECT_FALSE(engine::TryFromJsonText<Record>(R"({"kind":"Gem"})"));
 }
 
 TEST(EngineJson, FloatsRoundTripExactly) {

@@ -168,9 +168,15 @@ for path in sorted(glob.glob(os.path.join(DATA, "skeletons", "**", "*.json"), re
 CONFIG = ["DataIAP", "DataAchievement", "DataDailyQuest", "DataDailyAds", "DataBurgerUpgrade", "DataBurgerDayConfig",
           "DataBooster", "DataBurgerIngredient", "DataBurgerConvensation", "DataBurgerDecoration", "DataCustomer",
           "DataCustomerEmotion", "DataConvensation", "DataFx", "DataSprites", "DataGamePrefabs", "DataSoundEffect",
-          "BackendSettings", "BuildVersion"]
+          "BackendSettings", "BuildVersion", "DataBurgerKitchen", "DataDailyLogin", "DataInviteFriend",
+          "DataLeaderboard", "DataLuckyWheel", "DataPartnerReferal"]
 for i, name in enumerate(CONFIG):
     write("config_asset", name, bytes([i]) + asset(name))
+# 25: the partner list as the remote configuration sends it (base64 gzip of the list).
+partners = json.loads(asset("DataPartnerReferal")).get("lstConfigs", [])
+write("config_asset", "partner-remote-config",
+      b"\x19" + base64.b64encode(gz(json.dumps(partners).encode())))
+write("config_asset", "partner-remote-config-not-a-list", b"\x19" + base64.b64encode(gz(b'{"url":1}')))
 
 # ---------------------------------------------------------------- burger dish texts
 
