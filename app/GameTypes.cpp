@@ -1,6 +1,6 @@
 #include "app/GameTypes.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 // ---------------------------------------------------------------- JSON
 

@@ -5,7 +5,7 @@
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void BoosterCachedData::InitFirstTime() {
   _dicBoosterActiveTime.clear();

@@ -5,7 +5,7 @@
 #include "app/startup/ConfigAsset.h"
 #include "burger/DataBurgerDecoration.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void BurgerDecorationCachedData::InitFirstTime() {
   for (const auto& [position, items] : ConfigAsset<DataBurgerDecoration>::Get().dicDecorItem) {

@@ -8,7 +8,7 @@
 #include "burger/DataBurgerIngredient.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void BurgerIngredientController::OnInitSuccess() {
 }
 
 void BurgerIngredientController::SaveData() {
-  savedText_ = engine::ToJsonText(cachedData);
+  savedText_ = engine::RecordToJsonText(cachedData);
   LocalData::SaveLocalData(KeyData(), savedText_);
 }
 
@@ -124,7 +124,7 @@ void BurgerIngredientController::CheckNoti() {
     dicNotiByType[config.ingredientType] = true;
     dicNotiByCookingType[config.cookingType] = true;
   }
-  if (waitSaveData || engine::ToJsonText(cachedData) != savedText_) OnValueChange();
+  if (waitSaveData || engine::RecordToJsonText(cachedData) != savedText_) OnValueChange();
   else engine::Events::Emit(KeyEvent());
 }
 

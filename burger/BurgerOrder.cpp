@@ -6,7 +6,7 @@
 #include "app/startup/ConfigAsset.h"
 #include "core/DebugCustom.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "gameplay/CustomerData.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 
@@ -110,7 +110,7 @@ void BurgerTutorialController::InitFirstTime() {
   cachedData = BurgerTutorialCachedData{};
   if (!text.empty()) {
     std::string error;
-    if (auto parsed = engine::TryFromJsonText<BurgerTutorialCachedData>(text, &error)) {
+    if (auto parsed = engine::TryRecordFromJsonText<BurgerTutorialCachedData>(text, &error)) {
       cachedData = std::move(*parsed);
     } else {
       const std::string aside = keyData + ".corrupt";
@@ -125,7 +125,7 @@ void BurgerTutorialController::InitFirstTime() {
 
 void BurgerTutorialController::SaveData() {
   TutorialController::SaveData();
-  LocalData::SaveLocalData(keyData, engine::ToJsonText(cachedData));
+  LocalData::SaveLocalData(keyData, engine::RecordToJsonText(cachedData));
 }
 
 // ---------------------------------------------------------------- JSON

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void BurgerUpgradeCachedData::InitFirstTime() {
   auto has = [this](const char* name) {

@@ -3,7 +3,7 @@
 #include "burger/BurgerText.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 std::string DataBooster::GetBoosterIcon(EBooster booster) const {
   const std::string* icon = dicBoosterIcon.TryGet(booster);

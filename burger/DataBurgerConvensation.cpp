@@ -1,12 +1,12 @@
 #include "burger/DataBurgerConvensation.h"
 
-#include <regex>
 #include <stdexcept>
 
 #include "burger/BurgerDay.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
+#include "engine/Pattern.h"
 
 void BurgerFixedOrder::AddDish(const BurgerDish& dish) {
   lstDishes.push_back(dish);
@@ -47,12 +47,12 @@ EBurgerDish DataBurgerConvensation::ParseDishType(const std::string& word) {
 }
 
 std::vector<BurgerDish> DataBurgerConvensation::ParseDish(const std::string& text, const DataBurgerIngredient& data) {
-  static const std::regex pattern(R"((Burger|Salad|SideDish|Drink):\s*\[([^\]]+)\])");
+  static const engine::Pattern pattern(R"((Burger|Salad|SideDish|Drink):\s*\[([^\]]+)\])");
   std::vector<BurgerDish> dishes;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-    BurgerDish dish(ParseDishType((*it)[1].str()));
+  for (const std::vector<std::string>& match : pattern.FindAll(text)) {
+    BurgerDish dish(ParseDishType(match[1]));
     std::vector<EBurgerIngredient> layers;
-    const std::string list = (*it)[2].str();
+    const std::string list = match[2];
     size_t start = 0;
     while (start <= list.size()) {
       size_t comma = list.find(',', start);

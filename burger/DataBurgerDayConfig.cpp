@@ -7,7 +7,7 @@
 #include "burger/BurgerBonus.h"
 #include "burger/DataBurgerConvensation.h"
 #include "core/DebugCustom.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 BurgerDayConfig DataBurgerDayConfig::GetDayConfig(int dayIndex) const {
   return GetDayConfig(dayIndex, BurgerBonus::PriceBonus());

@@ -1,7 +1,7 @@
 #include "burger/DataBurgerDecoration.h"
 
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace {
 std::string At(const engine::OrderedMap<EDecorPosition, std::vector<std::string>>& lists, EDecorPosition position,

@@ -3,7 +3,7 @@
 #include "burger/BurgerText.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 std::string BurgerUpgradeConfig::GetName() const {
   return Helper::GetI2Translation(engine::EnumToString(upgrade) + "_burger_upgrade_name");

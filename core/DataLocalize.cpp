@@ -1,6 +1,6 @@
 #include "core/DataLocalize.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace Quelt {
 

@@ -34,6 +34,7 @@
 
 #include "engine/Enum.h"
 #include "engine/JsonFwd.h"
+#include "engine/JsonRecord.h"
 #include "engine/Math.h"
 #include "engine/OrderedMap.h"
 
@@ -155,18 +156,27 @@ void ReadMember(const J& j, const char* name, T& field) {
   if (it == j.end()) return;
   ReadAt(*it, name, field);
 }
+
+// A member of a record (JSON_RECORD_DEFINE): the overloads in JsonRecord.h
+// are these, compiled once in Json.cpp; these take every other type.
+template <typename T>
+void WriteMemberAny(Json& j, const char* name, const T& v) {
+  j[name] = v;
+}
+template <typename T>
+void WriteField(Json& j, const char* name, const T& v) {
+  WriteMemberAny(j, name, v);
+}
+template <typename T>
+void ReadField(const Json& j, const char* name, T& v) {
+  ReadMember(j, name, v);
+}
 }  // namespace json_detail
 
 template <typename T>
 std::string ToJsonText(const T& value) {
   Json j = value;
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-template <typename T>
-std::string ToJsonTextIndented(const T& value, int indent = 2) {
-  Json j = value;
-  return j.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 // Parses `text` into `out`; throws JsonError on malformed text (a number too
@@ -206,19 +216,6 @@ std::optional<T> TryFromJsonText(const std::string& text, std::string* error = n
 #define ENGINE_JSON_TO_MEMBER(f) engine_json_j[#f] = engine_json_v.f;
 #define ENGINE_JSON_FROM_MEMBER(f) engine::json_detail::ReadMember(engine_json_j, #f, engine_json_v.f);
 
-// In the .cpp of a record declared with JSON_RECORD_DECL, in the namespace of
-// its declaration: JSON_RECORD_DEFINE(MyRecord, fieldA, fieldB, ...)
-// (a nested record is named with its outer one: JSON_RECORD_DEFINE(Outer::Inner, ...)).
-#define JSON_RECORD_DEFINE(Type, ...)                                                          \
-  void to_json(::engine::Json& engine_json_j, const Type& engine_json_v) {                     \
-    engine_json_j = ::engine::Json::object();                                                  \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_TO_MEMBER, __VA_ARGS__))              \
-  }                                                                                            \
-  void from_json(const ::engine::Json& engine_json_j, Type& engine_json_v) {                   \
-    if (!engine_json_j.is_object()) throw ::engine::JsonError("", "expected an object");       \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
-  }
-
 // Inside a struct local to a .cpp: JSON_RECORD(MyRecord, fieldA, fieldB, ...)
 #define JSON_RECORD(Type, ...)                                                                 \
   template <typename BasicJsonType>                                                            \
@@ -228,19 +225,6 @@ std::optional<T> TryFromJsonText(const std::string& text, std::string* error = n
   }                                                                                            \
   template <typename BasicJsonType>                                                            \
   friend void from_json(const BasicJsonType& engine_json_j, Type& engine_json_v) {             \
-    if (!engine_json_j.is_object()) throw engine::JsonError("", "expected an object");         \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
-  }
-
-// Outside the struct, for types we cannot edit.
-#define JSON_RECORD_EXTERNAL(Type, ...)                                                        \
-  template <typename BasicJsonType>                                                            \
-  inline void to_json(BasicJsonType& engine_json_j, const Type& engine_json_v) {               \
-    engine_json_j = BasicJsonType::object();                                                   \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_TO_MEMBER, __VA_ARGS__))              \
-  }                                                                                            \
-  template <typename BasicJsonType>                                                            \
-  inline void from_json(const BasicJsonType& engine_json_j, Type& engine_json_v) {             \
     if (!engine_json_j.is_object()) throw engine::JsonError("", "expected an object");         \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_FROM_MEMBER, __VA_ARGS__))            \
   }

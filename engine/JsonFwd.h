@@ -12,7 +12,7 @@
 //   };
 //
 //   // Record.cpp (in the namespace the struct is declared in)
-//   #include "engine/Json.h"
+//   #include "engine/JsonRecord.h"   // or engine/Json.h, see JsonRecord.h
 //   JSON_RECORD_DEFINE(Record, a, cells)
 //
 // Templates in headers read and write records through RecordToJsonText,

@@ -7,7 +7,7 @@
 #include "app/startup/DataSystem.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace {
 bool Approximately(float a, float b) {

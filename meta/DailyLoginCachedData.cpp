@@ -1,5 +1,5 @@
 #include "meta/DailyLoginCachedData.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 JSON_RECORD_DEFINE(DailyLoginCachedData, validRewardId, rewardedId)

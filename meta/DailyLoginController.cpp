@@ -1,7 +1,7 @@
 #include "meta/DailyLoginController.h"
 
 #include "app/startup/ConfigAsset.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
 int DailyLoginController::DayCount() const {

@@ -1,5 +1,5 @@
 #include "meta/FriendInviteCachedData.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 JSON_RECORD_DEFINE(FriendInviteCachedData, rewardedId, lastInvited)

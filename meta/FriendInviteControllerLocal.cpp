@@ -5,7 +5,7 @@
 #include "app/startup/ConfigAsset.h"
 #include "app/startup/GameManager.h"
 #include "app/wallet/PackageResource.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
 std::optional<std::string> DataInviteFriend::Validate(const DataInviteFriend& d) {

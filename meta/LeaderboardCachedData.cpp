@@ -1,5 +1,5 @@
 #include "meta/LeaderboardCachedData.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 JSON_RECORD_DEFINE(LeaderboardCachedData, lstSeasonRewarded, seasonScore, totalScore, currentSeason)

@@ -1,7 +1,7 @@
 #include "meta/LuckyWheelCacheData.h"
 
 #include "core/DateTimeHelper.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void LuckyWheelCacheData::InitFirstTime() { nextFree = DateTimeHelper::ParseUnixTimestampNormal(nextFreeSpin); }
 

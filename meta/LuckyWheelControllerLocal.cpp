@@ -8,7 +8,7 @@
 #include "app/wallet/GameResource.h"
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 

@@ -1,5 +1,5 @@
 #include "meta/PartnerReferalCachedData.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 JSON_RECORD_DEFINE(PartnerReferalCachedData, lstPartnerClaimed)

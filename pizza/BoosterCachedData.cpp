@@ -1,7 +1,7 @@
 #include "pizza/BoosterCachedData.h"
 
 #include "core/Helper.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace Quelt::PizzaMode {
 

@@ -2,7 +2,7 @@
 
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "pizza/PizzaText.h"
 
 namespace Quelt::PizzaMode {

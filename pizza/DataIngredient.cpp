@@ -5,8 +5,8 @@
 #include "core/Helper.h"
 #include "core/HelperGeometry.h"
 #include "engine/Enum.h"
+#include "engine/JsonRecord.h"
 #include "engine/Sprites.h"
-#include "engine/Json.h"
 #include "pizza/PizzaOrder.h"
 
 namespace Quelt::PizzaMode {
@@ -53,8 +53,13 @@ std::string SizeText(engine::Vector2 size) {
 std::optional<std::string> DataIngredient::Validate(const DataIngredient& data) {
   const auto keyed = [](const auto& map, const char* field, auto&& check) -> std::optional<std::string> {
     for (const auto& [ingredient, entry] : map) {
-      if (auto problem = check(ingredient, entry))
-        return std::string(field) + "." + engine::EnumToString(ingredient) + *problem;
+      if (auto problem = check(ingredient, entry)) {
+        std::string where = field;  // += on a named string: GCC 12's false -Warray-bounds
+        where += ".";
+        where += engine::EnumToString(ingredient);
+        where += *problem;
+        return where;
+      }
     }
     return std::nullopt;
   };
@@ -62,8 +67,11 @@ std::optional<std::string> DataIngredient::Validate(const DataIngredient& data) 
                      [](EPizzaIngredient ingredient, const IngredientConfig& c) -> std::optional<std::string> {
                        if (c.resourceType != ingredient)
                          return ".resourceType: must be " + engine::EnumToString(ingredient);
-                       if (c.isToping != IsTopping(ingredient))
-                         return std::string(".isToping: must be ") + (IsTopping(ingredient) ? "true" : "false");
+                       if (c.isToping != IsTopping(ingredient)) {
+                         std::string problem = ".isToping: must be ";
+                         problem += IsTopping(ingredient) ? "true" : "false";
+                         return problem;
+                       }
                        if (c.unlockLevel < 0) return std::string(".unlockLevel: must not be negative");
                        if (ingredient == EPizzaIngredient::TomatoSauce && c.unlockLevel != 0)
                          return std::string(".unlockLevel: the sauce is unlocked from the start, so 0");

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace Quelt::PizzaMode {
 

@@ -1,6 +1,6 @@
 #include "pizza/DataTutorial.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace Quelt::PizzaMode {
 

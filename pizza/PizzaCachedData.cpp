@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace Quelt::PizzaMode {
 

@@ -43,8 +43,6 @@ struct PizzaCachedData {
   bool CheckPendingDough();
   void CompletePizza() { ++totalPizzaMade; }
 
-  int64_t GetNextPizzaRefill() const { return nextPizzaRefill; }
-  void SetNextPizzaRefill(int64_t unixSeconds) { nextPizzaRefill = unixSeconds; }
   bool GetHalfHalfUnlock() const { return halfHalfUnlocked; }
   void UnlockHalfHalf() { halfHalfUnlocked = true; }
 

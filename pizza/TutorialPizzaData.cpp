@@ -1,6 +1,6 @@
 #include "pizza/TutorialPizzaData.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace Quelt::PizzaMode {
 

@@ -5,7 +5,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Http.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Services.h"

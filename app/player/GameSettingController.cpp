@@ -2,7 +2,7 @@
 
 #include "core/DeviceServices.h"
 #include "core/Helper.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Runtime.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace {
 int TryCount(const engine::OrderedMap<int, int>& map, int key) {

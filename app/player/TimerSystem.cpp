@@ -3,7 +3,7 @@
 #include "core/DateTimeHelper.h"
 #include "core/Helper.h"
 #include "engine/Events.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void TimerSystem::OnInitSuccess() {
   BaseLocalController::OnInitSuccess();

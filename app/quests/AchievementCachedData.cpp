@@ -3,7 +3,7 @@
 #include "app/AppHooks.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace {
 template <typename E>

@@ -4,7 +4,7 @@
 
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void DailyQuestCachedData::InitFirstTime() {
   for (EQuestAction action : Helper::GetListEnum<EQuestAction>()) {

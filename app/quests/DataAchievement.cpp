@@ -3,7 +3,7 @@
 #include "app/AppHooks.h"
 #include "app/wallet/GameResource.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace {
 const QuestConfig* TierAt(const std::vector<QuestConfig>* ladder, int index) {

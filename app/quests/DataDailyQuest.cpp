@@ -2,7 +2,7 @@
 
 #include "app/wallet/GameResource.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Random.h"
 
 std::vector<QuestConfig> DataDailyQuest::GetDailyQuest(int count) const {

@@ -4,7 +4,7 @@
 #include "app/wallet/GameResource.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/DebugCustom.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void AdsCachedData::InitFirstTime() {
   for (EAdsRewardPlacement placement : Helper::GetListEnum<EAdsRewardPlacement>()) {

@@ -2,7 +2,7 @@
 
 #include "app/services/IAPControllerLocal.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 PackageResource IAPConfig::GetReward() const {
   PackageResource package;

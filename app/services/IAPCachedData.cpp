@@ -4,7 +4,7 @@
 
 #include "app/startup/ConfigAsset.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void IAPCachedData::InitFirstTime() {
   for (const auto& [type, config] : ConfigAsset<DataIAP>::Get().dicConfigs) {

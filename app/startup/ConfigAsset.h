@@ -45,7 +45,7 @@ class ConfigAsset {
     } else {
       e.error = result.Error();
       engine::Log::Error(e.error);
-      e.value = T{};
+      e.value.emplace();  // not `= T{}`: GCC 12 reports a false -Warray-bounds on that move at -O2
     }
     return e.error;
   }

@@ -1,5 +1,5 @@
 #include "app/wallet/CommonPurchaseItem.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 JSON_RECORD_DEFINE(CommonPurchaseItem, costType, costValue)

@@ -2,7 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 #include <limits>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "app/wallet/ShopItem.h"
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 PackageResource ShopItem::GetRewards() {
   if (!rewards) {

@@ -65,8 +65,6 @@ class BurgerCookingLayer : public BurgerDragingObject, public IPoolingObject {
   EBurgerIngredient Ingredient() const { return ingredient; }
   EBurgerIngredientState IngredientState() const { return ingredientState; }
   bool CheckActionFlip() const { return ingredientState == EBurgerIngredientState::Cooked && fliped; }
-  // Landed and waiting for the first tutorial step.
-  bool WaitingTutorial() const { return landed_ && !cooking && !despawning; }
 
   void SetIngredient(engine::Vector2Int gridId, EBurgerIngredient ingredient);
   void StartCooking();

@@ -9,6 +9,7 @@
 #include "burger/BurgerTutorialController.h"
 #include "burger/DataBurgerKitchen.h"
 #include "burger/kitchen/BurgerDecor.h"
+#include "burger/kitchen/BurgerDecorSpots.h"
 #include "burger/kitchen/BurgerKitchenBuilder.h"
 #include "burger/kitchen/BurgerMeshes.h"
 #include "burger/kitchen/GameplayBurger.h"
@@ -74,23 +75,6 @@ GameObject* RootCanvas(const std::string& name, int sortingOrder) {
   return go;
 }
 
-// The restaurant behind the counter: one picture per decoration spot (named
-// after it), back to front.
-struct Spot {
-  EDecorPosition position;
-  Vector2 at;
-  int order;
-};
-constexpr Spot kCounterSpots[] = {
-    {EDecorPosition::Floor, {0.0f, -6.0f}, 0},         {EDecorPosition::Wall, {0.0f, 4.0f}, 1},
-    {EDecorPosition::WallLeft, {-4.3f, 5.0f}, 3},      {EDecorPosition::WallRight, {4.3f, 5.0f}, 3},
-    {EDecorPosition::Door, {-4.5f, 0.5f}, 3},          {EDecorPosition::VendorMachine, {4.6f, 0.3f}, 3},
-    {EDecorPosition::CellingDrop, {0.0f, 10.3f}, 5},   {EDecorPosition::CellingLamp, {0.0f, 10.4f}, 6},
-    {EDecorPosition::FloorLeft, {-5.2f, -9.9f}, 15},   {EDecorPosition::FloorRight, {5.2f, -9.9f}, 15},
-    {EDecorPosition::Counter, {0.0f, -6.9f}, 20},      {EDecorPosition::CounterDecor, {-3.3f, -4.1f}, 25},
-    {EDecorPosition::Table, {3.9f, -10.2f}, 40},       {EDecorPosition::TableDecor, {3.9f, -7.9f}, 41},
-};
-
 BurgerOrderScene* BuildCounter() {
   GameObject* canvas = RootCanvas("Order Scene Canvas", -100);
   auto* counterRect = StretchedUi("Order Scene", canvas);
@@ -107,7 +91,8 @@ BurgerOrderScene* BuildCounter() {
   counter->previewRect = engine::Ref<GameObject>(picture);
   const auto inside = SpriteMaskInteraction::VisibleInsideMask;
   auto* decoration = picture->AddComponent<GameplayDecoration>();
-  for (const Spot& spot : kCounterSpots) {
+  // The restaurant behind the counter: one picture per decoration spot, named after it.
+  for (const BurgerDecorSpot& spot : kCounterDecorSpots) {
     engine::SpriteRenderer* sr = Sprite(engine::EnumToString(spot.position), picture, "", spot.at,
                                         ESortingLayer::OrderScene, spot.order, inside);
     decoration->lstPreviewImage.emplace_back(sr->gameObject());

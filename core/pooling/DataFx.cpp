@@ -1,7 +1,7 @@
 #include "core/pooling/DataFx.h"
 
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 std::optional<std::string> DataFx::Validate(const DataFx& data) {
   for (EAnimationEffectType type : engine::EnumValues<EAnimationEffectType>()) {

@@ -42,7 +42,6 @@ class Pooling {
 
   const std::string& refPrefabs() const { return refPrefabs_; }
   size_t QueuedCount() const { return pool.size(); }
-  size_t ReleasedCount() const { return cachedObj.size(); }
 
  private:
   friend class ObjectPooler;

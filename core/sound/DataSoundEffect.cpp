@@ -1,7 +1,7 @@
 #include "core/sound/DataSoundEffect.h"
 
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 std::shared_ptr<engine::AudioClip> DataSoundEffect::GetSfx(ESfx sfx) const {
   auto it = dicSfx.find(sfx);

@@ -6,7 +6,7 @@
 #include "engine/AssetRootCache.h"
 #include "engine/Assets.h"
 #include "engine/Enum.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Services.h"

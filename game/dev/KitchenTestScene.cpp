@@ -308,7 +308,6 @@ engine::Routine KitchenTestBoot::IEBoot() {
     k->gameObject()->SetActive(true);
     k->StartRoutine(k->IEInit());
   }
-  booted_ = true;
 }
 
 void RegisterTestKitchenAsBurgerScene(engine::Runtime& rt) {

@@ -24,7 +24,6 @@ void RegisterTestKitchenAsBurgerScene(engine::Runtime& rt);
 class KitchenTestBoot : public engine::Component {
  public:
   engine::Ref<kitchen_test::TestKitchen> kitchen;
-  bool Booted() const { return booted_; }
 
  protected:
   // Also tells the core's backgrounds and the popups about the kitchen loop.
@@ -33,5 +32,4 @@ class KitchenTestBoot : public engine::Component {
 
  private:
   engine::Routine IEBoot();
-  bool booted_ = false;
 };

@@ -43,7 +43,6 @@ class TutCircle : public engine::Component {
 
   int CurrentTut() const { return currentTut; }
   static constexpr float kFadeTime = 0.2f;
-  float FixedAlpha() const { return fixedAlpha; }
 
  protected:
   void Start() override;

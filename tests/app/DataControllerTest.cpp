@@ -15,7 +15,7 @@
 #include "app/data/IController.h"
 #include "core/Helper.h"
 #include "engine/Events.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Runtime.h"
@@ -38,8 +38,9 @@ struct TestCachedData : IControllerCachedData {
     Calls().push_back("OnNewData");
     coins += 100;
   }
-  JSON_RECORD(TestCachedData, coins, name, list)
+  JSON_RECORD_DECL(TestCachedData)
 };
+JSON_RECORD_DEFINE(TestCachedData, coins, name, list)
 
 class TestController : public BaseLocalController<TestCachedData>, public IController<TestController> {
  public:

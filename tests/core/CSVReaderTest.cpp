@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/DataLocalize.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace {
 
@@ -124,10 +124,10 @@ TEST(DataLocalizeAsset, RoundTripsThroughJson) {
   EXPECT_TRUE(data.dicLocalize.empty());
   data.localizeUrl = "https://example.invalid/sheet.csv";
   data.dicLocalize["k"] = "v";
-  std::string text = engine::ToJsonText(data);
+  std::string text = engine::RecordToJsonText(data);
   EXPECT_EQ(text, R"({"localizeUrl":"https://example.invalid/sheet.csv","dicLocalize":{"k":"v"}})");
   Quelt::DataLocalize back;
-  engine::FromJsonText(text, back);
+  engine::RecordFromJsonText(text, back);
   EXPECT_EQ(back.dicLocalize.at("k"), "v");
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Helper.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
 namespace {
@@ -88,8 +88,9 @@ struct Saved {
   std::vector<std::string> names;
   std::map<EIngredient, int> boosters;
   int cache = 0;  // not part of the JSON form
-  JSON_RECORD(Saved, level, names, boosters)
+  JSON_RECORD_DECL(Saved)
 };
+JSON_RECORD_DEFINE(Saved, level, names, boosters)
 
 TEST(HelperList, SerializedCoppyIsDeepAndKeepsOnlyTheJsonForm) {
   Saved a;

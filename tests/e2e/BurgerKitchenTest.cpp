@@ -3,12 +3,13 @@
 // player lands in day 1, takes the first order, cooks, builds and boxes a
 // cheeseburger, sends it on the tray and hands it to the customer; a player
 // back after day 1 goes from the home screen's play button to day 2 and
-// serves its first order (a burger and fries) across the three tables.
+// serves its first order (a burger and fries) across the three tables, with
+// the tray filled up by empty boxes from the stack.
 //
 // With GAME_SCREENSHOT_DIR set, the software renderer also writes the
 // kitchen's screenshots there (docs/screenshots/burger-kitchen-*.png: the
 // grill with its clocks, a burger being built, the tray on the serving table
-// on day 1 and day 2, the sorting table of day 2, the tray at the counter).
+// on day 1 and day 2, a full tray, the sorting table of day 2, the tray at the counter).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -416,6 +417,20 @@ TEST_F(E2EBurgerKitchen, FromTheHomeScreenThePlayButtonOpensDayTwoWhereAnOrderIs
   ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving); }, 2.0f));
   Wait(1.0f);
   Shot("burger-kitchen-day2-serving");
+  // Three more boxes from the stack fill the tray; empty ones have their dishes too.
+  auto* stack = engine::FindObjectOfType<BurgerEmptyBoxDrag>();
+  ASSERT_NE(stack, nullptr);
+  for (int n = 3; n <= 5; ++n) {
+    DragWorld(stack->GetInteractionCenter(), tray->GetInteractionCenter());
+    Wait(0.5f);
+    ASSERT_EQ(tray->Count(), n);
+  }
+  EXPECT_EQ(tray->GetDeleveryDishes().size(), 5u);
+  const Vector2 stackAt = stack->GetInteractionCenter();
+  DragWorld(stackAt, tray->GetInteractionCenter());
+  Wait(0.5f);
+  EXPECT_EQ(tray->Count(), 5) << "a full tray takes no sixth box";
+  Shot("burger-kitchen-full-tray");
 
   TapWorld(kitchen->deleveryBell->GetInteractionCenter());
   ASSERT_TRUE(StepUntil([&] { return kitchen->burgerOrderScene->IsActive; }, 6.0f));

@@ -28,6 +28,14 @@ struct Record {
   JSON_RECORD(Record, dicKind, cells, name, kind, dic)
 };
 
+// A record defined apart from its declaration (engine/JsonRecord.h's path).
+struct EnumRecord {
+  EKind kind = EKind::Gem;
+  std::vector<EKind> kinds;
+  JSON_RECORD_DECL(EnumRecord)
+};
+JSON_RECORD_DEFINE(EnumRecord, kind, kinds)
+
 TEST(EngineJson, WritesMembersInDeclarationOrderWithEnumRules) {
   Record r;
   r.dicKind[EKind::Coin] = 100;
@@ -97,6 +105,15 @@ TEST(EngineJson, EnumOutOfRangeSaturatesWithANote) {
     EXPECT_EQ(notes.Notes().size(), kept == 2 ? 0u : 1u) << text;
   }
   EXPECT_FALSE(engine::TryFromJsonText<Record>(R"({"kind":"Gem"})"));
+
+  engine::JsonReadNotes notes;
+  auto r = engine::TryRecordFromJsonText<EnumRecord>(R"({"kind":8.1e39,"kinds":[1,-1e300]})");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(static_cast<int>(r->kind), std::numeric_limits<int>::max());
+  ASSERT_EQ(r->kinds.size(), 2u);
+  EXPECT_EQ(r->kinds[0], EKind::Gem);
+  EXPECT_EQ(static_cast<int>(r->kinds[1]), std::numeric_limits<int>::min());
+  EXPECT_EQ(notes.Notes().size(), 2u);
 }
 
 TEST(EngineJson, FloatsRoundTripExactly) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/Helper.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 void DataSample::TestWeight(float weight) {
   std::vector<std::pair<std::string, float>> sorted(dicWeight.begin(), dicWeight.end());
