@@ -72,6 +72,9 @@ class Assets {
   // Reads data/<name>.json into T, then runs T::Validate when T declares it.
   template <typename T>
   AssetResult<T> LoadAsset(std::string_view name) const;
+  // The same for the text of `file` (named in errors).
+  template <typename T>
+  static AssetResult<T> ParseAsset(std::string_view file, const std::string& text);
 
   // The text for a JSON error: "<file>: <member path>: <message>".
   static std::string DescribeJsonError(std::string_view file, const JsonError& error);
@@ -91,18 +94,24 @@ AssetResult<T> Assets::LoadAsset(std::string_view name) const {
   }
   AssetResult<std::string> text = ReadFile("data/" + file, file);
   if (!text) return AssetResult<T>::Failure(text.Error());
+  return ParseAsset<T>(file, text.Value());
+}
+
+template <typename T>
+AssetResult<T> Assets::ParseAsset(std::string_view file, const std::string& text) {
+  const std::string name(file);
   try {
     T value{};
-    RecordFromJsonText(text.Value(), value);
+    RecordFromJsonText(text, value);
     if constexpr (ValidatedAsset<T>) {
       std::optional<std::string> problem = T::Validate(std::as_const(value));
-      if (problem) return AssetResult<T>::Failure(file + ": " + *problem);
+      if (problem) return AssetResult<T>::Failure(name + ": " + *problem);
     }
     return AssetResult<T>::Success(std::move(value));
   } catch (const JsonError& e) {
-    return AssetResult<T>::Failure(DescribeJsonError(file, e));
+    return AssetResult<T>::Failure(DescribeJsonError(name, e));
   } catch (const std::exception& e) {
-    return AssetResult<T>::Failure(file + ": " + e.what());
+    return AssetResult<T>::Failure(name + ": " + e.what());
   }
 }
 

@@ -29,7 +29,10 @@ size_t QuoteInQuotes(std::string_view text, size_t i, bool& quoted) {
 }
 
 // Whether the quotes of one row's text close, each closing quote followed by
-// the separator, a line feed or the end (the quoting of ParseLine).
+// the separator, a line feed or the end. Inside quotes a pair of quotes is one
+// quote and a single quote closes: the quoting of ParseLine, whose shortcut
+// for three quotes ends in the same state but is not a closing quote when
+// more quotes follow ("x""""" is the field x"").
 bool WellQuoted(std::string_view row, char separator) {
   const size_t n = row.size();
   auto closesField = [&](size_t after) { return after >= n || row[after] == separator || row[after] == '\n'; };
@@ -41,8 +44,12 @@ bool WellQuoted(std::string_view row, char separator) {
       continue;
     }
     if (c != '"') continue;
-    i = QuoteInQuotes(row, i, quoted);
-    if (!quoted && !closesField(i + 1)) return false;
+    if (i + 1 < n && row[i + 1] == '"') {
+      i += 1;
+    } else {
+      quoted = false;
+      if (!closesField(i + 1)) return false;
+    }
   }
   return !quoted;
 }

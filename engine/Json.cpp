@@ -17,14 +17,14 @@ ReadNotesState*& CurrentReadNotes() {
 std::string WriteRecordText(const void* record, RecordWriter write, int indent) {
   Json j;
   write(j, record);
-  return j.dump(indent);
+  return j.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 void ReadRecordText(const std::string& text, void* record, RecordReader read) {
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // out_of_range for a number too large, too
     throw JsonError("", e.what());
   }
   try {
@@ -83,11 +83,8 @@ enum class IntEnum : int {};
 
 void WriteEnumValue(Json& j, int v) { j = static_cast<IntEnum>(v); }
 
-void ReadEnumValue(const Json& j, int& v) {
-  IntEnum e = static_cast<IntEnum>(v);
-  j.get_to(e);
-  v = static_cast<int>(e);
-}
+// As Json.h's ReadAt reads an enum: its underlying integer, saturated.
+void ReadEnumValue(const Json& j, int& v) { ReadInteger(j, v); }
 
 Json& MemberSlot(Json& j, const std::string& name) { return j[name]; }
 void SetArray(Json& j) { j = Json::array(); }

@@ -8,9 +8,13 @@
 //  - members are written in the listed order with exactly those names; on
 //    reading, unknown members are ignored and missing ones keep the
 //    constructor's value;
-//  - enums are written as integers; maps keyed by an enum use the member name;
+//  - enums are written as integers (read as their underlying integer, out of
+//    range saturated like any whole number); maps keyed by an enum use the
+//    member name;
 //  - std::optional is null when empty; floats are written in their shortest
 //    single-precision form (0.1f is written 0.1);
+//  - a text that is not UTF-8 (made from outside bytes) is written with
+//    U+FFFD for each bad byte, never an exception;
 //  - a type mismatch names the field path ("customers[2].patience").
 #include <algorithm>
 #include <charconv>
@@ -130,6 +134,12 @@ void ReadAt(const J& j, const std::string& where, T& out) {
   try {
     if constexpr (kSaturatedInteger<T>) {
       ReadInteger(j, out);
+    } else if constexpr (std::is_enum_v<T>) {
+      // As its underlying integer (nlohmann's own cast of a large number is
+      // undefined).
+      std::underlying_type_t<T> v{};
+      ReadInteger(j, v);
+      out = static_cast<T>(v);
     } else {
       j.get_to(out);
     }
@@ -166,16 +176,17 @@ void ReadField(const Json& j, const char* name, T& v) {
 template <typename T>
 std::string ToJsonText(const T& value) {
   Json j = value;
-  return j.dump();
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Parses `text` into `out`; throws JsonError on malformed text or a wrong type.
+// Parses `text` into `out`; throws JsonError on malformed text (a number too
+// large for a double included) or a wrong type.
 template <typename T>
 void FromJsonText(const std::string& text, T& out) {
   Json j;
   try {
     j = Json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw JsonError("", e.what());
   }
   json_detail::ReadAt(j, "", out);

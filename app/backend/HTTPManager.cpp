@@ -136,6 +136,10 @@ struct AttemptHolder {
 
 HTTPManager::HTTPManager() : client_(std::make_shared<engine::HttpClient>()) {}
 
+bool HTTPManager::ParseReplyObject(const std::string& text, engine::Json& out, std::string& why) {
+  return ParseObject(text, out, why);
+}
+
 void HTTPManager::OnAwake() {
   hookRuntime_ = &engine::Runtime::Current();
   std::weak_ptr<engine::HttpClient> weak = client_;

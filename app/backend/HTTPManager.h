@@ -36,6 +36,10 @@ class HTTPManager : public Singleton<HTTPManager> {
 
   HTTPManager();
 
+  // A reply's text read as a JSON object, as every reply is read before its
+  // record; false with `why` (which never quotes the text) when it is not one.
+  static bool ParseReplyObject(const std::string& text, engine::Json& out, std::string& why);
+
   // ---- base operations (routines)
 
   // One exchange, no envelope check: the reply text, or the transport error

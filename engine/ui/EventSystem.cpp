@@ -33,9 +33,11 @@ void Dispatch(const PointerEvent& e) {
   if (Runtime::CurrentOrNull())
     if (EventSystem* es = EventSystem::current()) es->Process(e);
   auto listeners = Input().listeners;
-  for (auto& [id, fn] : listeners) {
+  for (auto& entry : listeners) {
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    const auto& fn = entry.second;
     bool still = std::any_of(Input().listeners.begin(), Input().listeners.end(),
-                             [&](const auto& l) { return l.first == id; });
+                             [&](const auto& l) { return l.first == entry.first; });
     if (still && *fn) (*fn)(e);
   }
 }

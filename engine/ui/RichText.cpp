@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine::ui {
@@ -57,7 +58,8 @@ bool ParseNumber(const std::string& s, float* out) {
   if (s.empty()) return false;
   char* end = nullptr;
   float v = std::strtof(s.c_str(), &end);
-  if (end != s.c_str() + s.size()) return false;
+  // "inf", "nan" and numbers past the float range are no size.
+  if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
   *out = v;
   return true;
 }
@@ -154,7 +156,7 @@ class Parser {
         if (v.size() > 2 && v.substr(v.size() - 2) == "px") v = v.substr(0, v.size() - 2);
         if (!ParseNumber(v, &size)) return false;
       }
-      if (size < 0) return false;
+      if (!std::isfinite(size) || size < 0) return false;
       Flush();
       sizes_.push_back(size);
       return true;

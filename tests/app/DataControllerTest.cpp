@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, DataControllersCorrupt,
                          ::testing::Values(CorruptCase{"Syntax", "{\"coins\":"}, CorruptCase{"Array", "[1,2]"},
                                            CorruptCase{"Null", "null"}, CorruptCase{"WrongType", R"({"coins":"many"})"},
                                            CorruptCase{"WrongListItem", R"({"list":[1,"x"]})"},
-                                           CorruptCase{"Garbage", "\x01\x02zz"}),
+                                           CorruptCase{"Garbage", "\x01\x02zz"},
+                                           CorruptCase{"NumberTooLarge", R"({"coins":1e400})"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(DataControllers, TimerHooksAreSubscribedOnceAndFirstTickRunsOnce) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,32 @@ TEST(EngineCsv, ParseLineMovesPastTheRow) {
   EXPECT_EQ(pos, 4u);
   EXPECT_EQ(engine::csv::ParseLine(text, pos, ','), (std::vector<std::string>{"c"}));
   EXPECT_EQ(pos, text.size());
+}
+
+// A row whose quotes close is kept whole; one whose quote never closes, or
+// closes mid-field, is given up alone. Cells that begin or end with two quote
+// characters (written """"" by a spreadsheet) close normally.
+TEST(EngineCsv, ReadLinesKeepsWellQuotedRowsOnly) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> first;  // empty: the first row is unterminated
+  };
+  const Case cases[] = {
+      {"a,\"x\"\"\"\"\"\nb", {"a", "x\"\""}},
+      {"a,\"\"\"\"\"hi\"\nb", {"a", "\"\"hi"}},
+      {"a,\"say \"\"hi\"\"\"\nb", {"a", "say \"hi\""}},
+      {"a,\"one\ntwo\"\nb", {"a", "one\ntwo"}},
+      {"a,\"mid\"dle\nb", {}},
+      {"a,\"open\nb", {}},
+  };
+  for (const Case& c : cases) {
+    const auto rows = engine::csv::ReadLines(c.text, ',');
+    ASSERT_EQ(rows.size(), 2u) << c.text;
+    EXPECT_EQ(rows[0].unterminated, c.first.empty()) << c.text;
+    EXPECT_EQ(rows[0].fields, c.first) << c.text;
+    EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"b"})) << c.text;
+    EXPECT_EQ(rows[1].line, static_cast<size_t>(std::count(c.text.begin(), c.text.end(), '\n')) + 1) << c.text;
+  }
 }
 
 TEST(EngineCsv, OtherSeparator) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +27,14 @@ struct Record {
   std::map<std::string, long long> dic;
   JSON_RECORD(Record, dicKind, cells, name, kind, dic)
 };
+
+// A record defined apart from its declaration (engine/JsonRecord.h's path).
+struct EnumRecord {
+  EKind kind = EKind::Gem;
+  std::vector<EKind> kinds;
+  JSON_RECORD_DECL(EnumRecord)
+};
+JSON_RECORD_DEFINE(EnumRecord, kind, kinds)
 
 TEST(EngineJson, WritesMembersInDeclarationOrderWithEnumRules) {
   Record r;
@@ -56,6 +66,54 @@ TEST(EngineJson, ErrorsNameTheFieldPath) {
   std::string err;
   EXPECT_FALSE(engine::TryFromJsonText<Record>("{not json", &err));
   EXPECT_FALSE(err.empty());
+}
+
+// Found by fuzzing: a number too large for a double is nlohmann's
+// out_of_range, not a parse_error, and escaped every reader; a text made of
+// outside bytes that are not UTF-8 made every writer throw.
+TEST(EngineJson, NumberTooLargeIsAnErrorAndBadUtf8IsReplaced) {
+  for (const char* text : {R"({"cells":[{"a":1e400}]})", R"({"dic":{"x":-6e13920}})", "[1e999]"}) {
+    std::string err;
+    EXPECT_FALSE(engine::TryFromJsonText<Record>(text, &err)) << text;
+    EXPECT_NE(err.find("number overflow"), std::string::npos) << err;
+    err.clear();
+    EXPECT_FALSE(engine::TryRecordFromJsonText<Record>(text, &err)) << text;
+    EXPECT_NE(err.find("number overflow"), std::string::npos) << err;
+  }
+  Record r;
+  r.name = std::string("a\xCA\xFF" "b");
+  const std::string written = engine::ToJsonText(r);
+  EXPECT_NE(written.find("\"name\":\"a\xEF\xBF\xBD\xEF\xBF\xBD" "b\""), std::string::npos) << written;
+  EXPECT_EQ(engine::RecordToJsonText(r), written);
+  auto again = engine::TryFromJsonText<Record>(written);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->name, "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+}
+
+// Found by fuzzing: an enum read a large number through a cast that is
+// undefined; it now saturates as whole numbers do, with a note.
+TEST(EngineJson, EnumOutOfRangeSaturatesWithANote) {
+  for (const auto& [text, kept] : std::vector<std::pair<std::string, int>>{
+           {R"({"kind":8.1e39})", std::numeric_limits<int>::max()},
+           {R"({"kind":5000000000})", std::numeric_limits<int>::max()},
+           {R"({"kind":-1e300})", std::numeric_limits<int>::min()},
+           {R"({"kind":2})", 2}}) {
+    engine::JsonReadNotes notes;
+    auto r = engine::TryFromJsonText<Record>(text);
+    ASSERT_TRUE(r) << text;
+    EXPECT_EQ(static_cast<int>(r->kind), kept) << text;
+    EXPECT_EQ(notes.Notes().size(), kept == 2 ? 0u : 1u) << text;
+  }
+  EXPECT_FALSE(engine::TryFromJsonText<Record>(R"({"kind":"Gem"})"));
+
+  engine::JsonReadNotes notes;
+  auto r = engine::TryRecordFromJsonText<EnumRecord>(R"({"kind":8.1e39,"kinds":[1,-1e300]})");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(static_cast<int>(r->kind), std::numeric_limits<int>::max());
+  ASSERT_EQ(r->kinds.size(), 2u);
+  EXPECT_EQ(r->kinds[0], EKind::Gem);
+  EXPECT_EQ(static_cast<int>(r->kinds[1]), std::numeric_limits<int>::min());
+  EXPECT_EQ(notes.Notes().size(), 2u);
 }
 
 TEST(EngineJson, FloatsRoundTripExactly) {

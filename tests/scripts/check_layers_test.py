@@ -28,6 +28,7 @@ target_link_libraries(cooking-game PRIVATE game game_dev game_dev_burger)
 game_library(test_support_engine tests/support/engine LIBS engine GTest::gtest)
 game_test(test_core tests/core LIBS core test_support_engine GTest::gtest_main)
 game_test(test_e2e tests/e2e LIBS game game_dev GTest::gtest_main)
+game_library(fuzz_targets tests/fuzz EXCLUDE main LIBS game)
 """,
     "engine/Object.h": "#pragma once\nnamespace engine {\nclass GameObject {};\n}\n",
     "engine/sdl/SdlApp.h": '#pragma once\n#include "engine/Object.h"\n',
@@ -60,6 +61,7 @@ game_test(test_e2e tests/e2e LIBS game game_dev GTest::gtest_main)
         'const char* raw = R"json(\n#include "app/Wallet.h"\nclass GameplayBurger;\n)json";\n'
         'struct [[deprecated("old")]] Old {};\n'),
     "tests/e2e/DayTest.cpp": '#include "game/dev/TestKitchen.h"\n#include "meta/Home.h"\n',
+    "tests/fuzz/HomeFuzz.cpp": '#include "meta/Home.h"\n#include "tests/support/engine/TestFiles.h"\n',
     "tests/burger/ArtTest.cpp": '#include "game/dev/burger/ArtScene.h"\n',
     "bench/orders.cpp": '#include "burger/GameplayBurger.h"\n#include "tests/support/engine/TestFiles.h"\n',
 }

@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"<color=nope>x", "'<color=nope>x'", "<color=nope>x"},
         RichCase{"<color=#12345>x", "'<color=#12345>x'", "<color=#12345>x"},
         RichCase{"<size=big>x", "'<size=big>x'", "<size=big>x"},
+        // Found by fuzzing: sizes that are no finite number are not tags.
+        RichCase{"<size=inf>x", "'<size=inf>x'", "<size=inf>x"},
+        RichCase{"<size=nan>x", "'<size=nan>x'", "<size=nan>x"},
+        RichCase{"<size=1e39%>x", "'<size=1e39%>x'", "<size=1e39%>x"},
+        RichCase{"<size=3e38%>x", "'<size=3e38%>x'", "<size=3e38%>x"},
         RichCase{"<sprite>", "'<sprite>'", "<sprite>"},
         RichCase{"< b>x", "'< b>x'", "< b>x"},
         RichCase{"2 <<b>3</b>", "'2 <' '3'b", "2 <3"},
