@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchScenes.h"
 #include "engine/Camera.h"
 #include "engine/Headless.h"
 #include "engine/Mesh.h"
@@ -30,8 +31,6 @@ using namespace engine;
 namespace {
 
 constexpr int kW = 540, kH = 960;
-const char* kSprites[] = {"food/bun_bottom", "food/bun_top", "food/patty_cooked", "food/cheese",
-                          "kitchen/plate", "fx/sparkle", "icons/Coin", "icons/Gem"};
 
 struct Bench {
   HeadlessRunner runner;
@@ -41,61 +40,7 @@ struct Bench {
 
   explicit Bench(bool withUi = false) {
     Screen::SetSize(kW, kH);
-    runner.runtime().RegisterScene("busy", [withUi](Scene&) {
-      auto* cam = GameObject::Create("cam");
-      cam->SetTag("MainCamera");
-      cam->AddComponent<Camera>()->SetOrthographicSize(4.8f);
-      uint32_t seed = 1234567;
-      auto rnd = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-      };
-      for (int i = 0; i < 500; ++i) {
-        auto* sr = GameObject::Create("s")->AddComponent<SpriteRenderer>();
-        sr->SetSprite(kSprites[i % 8]);
-        sr->SetSortingLayerID(i % 4);
-        sr->SetSortingOrder(static_cast<int>(rnd() * 100));
-        sr->transform().SetLocalPosition({rnd() * 5.0f - 2.5f, rnd() * 9.0f - 4.5f, 0});
-        float s = 0.4f + rnd() * 0.4f;
-        sr->transform().SetLocalScale({s, s, 1});
-      }
-      MeshData burger = Mesh::Quad({1.6f, 0.56f}, {0.5f, 0}, "food/bun_bottom");
-      burger = Mesh::Combine(burger, Mesh::Quad({1.5f, 0.44f}, {0.5f, 0}, "food/patty_cooked"), {0, 0.36f, 0});
-      burger = Mesh::Combine(burger, Mesh::Quad({1.5f, 0.4f}, {0.5f, 0}, "food/cheese"), {0, 0.66f, 0});
-      burger = Mesh::Combine(burger, Mesh::Quad({1.6f, 0.8f}, {0.5f, 0}, "food/bun_top"), {0, 0.86f, 0});
-      for (int i = 0; i < 20; ++i) {
-        auto* mr = GameObject::Create("m")->AddComponent<MeshRenderer>();
-        mr->SetMesh(burger);
-        mr->SetSortingLayerID(2);
-        mr->transform().SetLocalPosition({rnd() * 4.0f - 2.0f, rnd() * 8.0f - 4.0f, 0});
-        mr->transform().SetLocalScale({0.6f, 0.6f, 1});
-      }
-      if (!withUi) return;
-      // a heads-up display: 30 panels with an icon and a label each
-      GameObject* root = ui::CreateUiObject("Canvas");
-      root->AddComponent<ui::Canvas>();
-      root->AddComponent<ui::CanvasScaler>();
-      for (int i = 0; i < 30; ++i) {
-        auto* r = ui::RectTransform::Of(ui::CreateUiObject("Row", root));
-        r->SetSizeDelta({320, 90});
-        r->SetAnchoredPosition({static_cast<float>(i % 3) * 340 - 340, static_cast<float>(i / 3) * 100 - 450});
-        auto* panel = r->gameObject()->AddComponent<ui::Image>();
-        panel->SetSprite("ui/panel");
-        panel->SetType(ui::Image::Type::Sliced);
-        panel->SetSliceBorder(30);
-        auto* ir = ui::RectTransform::Of(ui::CreateUiObject("Icon", r->gameObject()));
-        ir->SetSizeDelta({64, 64});
-        ir->SetAnchoredPosition({-110, 0});
-        ir->gameObject()->AddComponent<ui::Image>()->SetSprite("icons/Coin");
-        auto* tr = ui::RectTransform::Of(ui::CreateUiObject("Label", r->gameObject()));
-        tr->SetSizeDelta({200, 80});
-        tr->SetAnchoredPosition({40, 0});
-        auto* t = tr->gameObject()->AddComponent<ui::Text>();
-        t->SetText("x" + std::to_string(100 + i * 7));
-        t->SetFontSize(44);
-        t->SetColor(Color::FromHex("#4A2C1A"));
-      }
-    });
+    runner.runtime().RegisterScene("busy", [withUi](Scene&) { bench::BuildBusyWorld(1, withUi); });
     runner.Boot("busy");
     surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl = SDL_CreateSoftwareRenderer(surface);

@@ -19,8 +19,11 @@
 #include "burger/DataBurgerDayConfig.h"
 #include "burger/DataBurgerDecoration.h"
 #include "burger/DataBurgerIngredient.h"
+#include "burger/DataBurgerKitchen.h"
 #include "burger/DataBurgerUpgrade.h"
+#include "burger/kitchen/BurgerDecor.h"
 #include "burger/kitchen/BurgerKitchenBuilder.h"
+#include "burger/kitchen/BurgerScene.h"
 #include "core/Helper.h"
 #include "engine/Enum.h"
 #include "gameplay/CustomerData.h"
@@ -84,6 +87,10 @@ void RegisterBurgerVocabulary() {
 
 void RegisterBurgerLayer(engine::Runtime& rt) {
   Quelt::BurgerMode::RegisterBurgerKitchenTemplates(rt);
+  Quelt::BurgerMode::RegisterBurgerScene(rt);
+  Quelt::BurgerMode::RegisterBurgerDecorationLook();
+  // The scene flow waits for the burger kitchen's start-up.
+  RegisterKitchenStartup();
   RegisterBurgerVocabulary();
   RegisterBurgerControllers();
   DataSystem::RegisterAsset<DataBurgerIngredient>();
@@ -92,6 +99,7 @@ void RegisterBurgerLayer(engine::Runtime& rt) {
   DataSystem::RegisterAsset<DataBooster>();
   DataSystem::RegisterAsset<DataBurgerDayConfig>();
   DataSystem::RegisterAsset<DataBurgerConvensation>();
+  DataSystem::RegisterAsset<DataBurgerKitchen>();
   DataSystem::RegisterLoader("BurgerCustomers", [] {
     const std::string error = ConfigAsset<DataCustomer>::Load();
     if (!error.empty()) return error;

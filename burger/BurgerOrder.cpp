@@ -39,7 +39,7 @@ DishMatchResult BurgerDish::GetAccuracy(const BurgerDeliveryDish& deliveryDish) 
 DishMatchResult BurgerDish::GetAccuracy(const BurgerDeliveryDish& deliveryDish, const DataBurgerIngredient& data) const {
   DishMatchResult result;
   result.matchToDish = const_cast<BurgerDish*>(this);
-  const std::vector<BurgerIngredientObject>& delivered = deliveryDish.lstIngredient;
+  const std::vector<BurgerIngredientObject>& delivered = deliveryDish.Layers();
 
   bool overCooked = false;
   for (const BurgerIngredientObject& layer : delivered)
@@ -118,8 +118,8 @@ std::string BurgerDish::ToString() const {
 EBurgerDish BurgerDeliveryDish::GetDishType() const { return GetDishType(Ingredients()); }
 
 EBurgerDish BurgerDeliveryDish::GetDishType(const DataBurgerIngredient& data) const {
-  if (lstIngredient.empty()) return EBurgerDish::SideDish;
-  const EBurgerIngredient bottom = lstIngredient.front().ingredient;
+  if (Layers().empty()) return EBurgerDish::SideDish;
+  const EBurgerIngredient bottom = Layers().front().ingredient;
   if (IsBottomBun(bottom)) return EBurgerDish::MainDish;
   if (data.IsOfType(bottom, EBurgerIngredientType::Drink)) return EBurgerDish::Drink;
   return EBurgerDish::SideDish;
@@ -271,13 +271,14 @@ BurgerOrderCompletetionData::BurgerOrderCompletetionData(
                           patientEmotion) {
   std::vector<EBurgerDish> kinds;
   for (const auto& dish : deleveryDishes) {
-    if (!dish) continue;
+    // An empty box handed over is no dish of any kind.
+    if (!dish || dish->Layers().empty()) continue;
     const EBurgerDish kind = dish->GetDishType(data);
     kinds.push_back(kind);
     if (kind == EBurgerDish::MainDish) ++burgerCount;
     else if (kind == EBurgerDish::SideDish) ++sideDishCount;
     else ++drinkCount;
-    for (const BurgerIngredientObject& layer : dish->lstIngredient) dicIngredientDeleverd[layer.ingredient] += 1;
+    for (const BurgerIngredientObject& layer : dish->Layers()) dicIngredientDeleverd[layer.ingredient] += 1;
   }
   fullBurgerCount = burgerCount == 3 ? 1 : 0;
   fullComboCount = Has(kinds, EBurgerDish::MainDish) && Has(kinds, EBurgerDish::SideDish) &&

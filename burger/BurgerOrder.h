@@ -47,9 +47,19 @@ class BurgerDish : public CookingDish {
   JSON_RECORD_DECL(BurgerDish)
 };
 
+// The layers of a burger, bottom to top.
+using BurgerLayers = std::vector<BurgerIngredientObject>;
+
 class BurgerDeliveryDish : public DeliveryDish {
  public:
-  std::vector<BurgerIngredientObject> lstIngredient;  // bottom to top
+  // Bottom to top. A dish taken from a burger shares the burger's list, so
+  // layers added later show here; the dish keeps the list once the burger is gone.
+  std::shared_ptr<BurgerLayers> lstIngredient = std::make_shared<BurgerLayers>();
+
+  BurgerDeliveryDish() = default;
+  explicit BurgerDeliveryDish(std::shared_ptr<BurgerLayers> layers)
+      : lstIngredient(layers ? std::move(layers) : std::make_shared<BurgerLayers>()) {}
+  const BurgerLayers& Layers() const { return *lstIngredient; }
 
   // MainDish on a bottom bun, Drink when the bottom layer is listed as a drink, else SideDish.
   EBurgerDish GetDishType() const;

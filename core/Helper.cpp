@@ -302,6 +302,74 @@ std::string DecimalToString(__int128 mantissa, int scale) {
   if (mantissa < 0) digits.insert(digits.begin(), '-');
   return digits;
 }
+
+// A price's digits with their separators: which one groups thousands (0 for
+// none) and the number in plain form ("1,299.00" -> ',' and "1299.00"). A
+// lone separator followed by exactly three digits after a non-zero lead
+// groups thousands ("15,000"); otherwise it is the decimal point ("1,99").
+struct PriceNumber {
+  char group = 0;
+  std::string plain;
+};
+
+bool ValidGroups(std::string_view integer, char group) {
+  size_t start = 0;
+  bool first = true;
+  while (true) {
+    size_t at = integer.find(group, start);
+    std::string_view part = integer.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+    if (first ? (part.empty() || part.size() > 3 || part[0] == '0') : part.size() != 3) return false;
+    first = false;
+    if (at == std::string_view::npos) return true;
+    start = at + 1;
+  }
+}
+
+std::optional<PriceNumber> ReadPriceNumber(std::string_view number) {
+  const size_t commas = static_cast<size_t>(std::count(number.begin(), number.end(), ','));
+  const size_t points = static_cast<size_t>(std::count(number.begin(), number.end(), '.'));
+  char group = 0, decimal = 0;
+  if (commas > 0 && points > 0) {
+    decimal = number.find_last_of(",.") == number.rfind(',') ? ',' : '.';
+    group = decimal == ',' ? '.' : ',';
+    if ((decimal == ',' ? commas : points) != 1 || number.rfind(group) > number.rfind(decimal)) return std::nullopt;
+  } else if (commas + points > 1) {
+    group = commas > 0 ? ',' : '.';
+  } else if (commas + points == 1) {
+    const char sep = commas > 0 ? ',' : '.';
+    const size_t at = number.find(sep);
+    const bool grouping = number.size() - at - 1 == 3 && at >= 1 && at <= 3 && number[0] != '0';
+    (grouping ? group : decimal) = sep;
+  }
+  std::string_view integer = decimal ? number.substr(0, number.find(decimal)) : number;
+  if (group && !ValidGroups(integer, group)) return std::nullopt;
+  PriceNumber out;
+  out.group = group;
+  for (char c : number) {
+    if (c == group) continue;
+    out.plain += c == decimal ? '.' : c;
+  }
+  return out;
+}
+
+// Puts the thousands separator back into a plain number ("2598.00" -> "2,598.00").
+std::string Regroup(const std::string& plain, char group) {
+  if (!group) return plain;
+  const char decimal = group == '.' ? ',' : '.';
+  size_t point = plain.find('.');
+  std::string integer = plain.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : plain.substr(point + 1);
+  std::string out;
+  for (size_t i = 0; i < integer.size(); ++i) {
+    if (i > 0 && (integer.size() - i) % 3 == 0) out += group;
+    out += integer[i];
+  }
+  if (point != std::string::npos) {
+    out += decimal;
+    out += fraction;
+  }
+  return out;
+}
 }  // namespace
 
 std::string GetFakePrice(std::string_view priceString, int fakeSalePercent) {
@@ -312,9 +380,9 @@ std::string GetFakePrice(std::string_view priceString, int fakeSalePercent) {
   if (!pattern.Match(input, m)) return input;
   std::string prefix(utf8::Trim(m[1]));
   std::string suffix(utf8::Trim(m[3]));
-  std::string number = m[2];
-  std::replace(number.begin(), number.end(), ',', '.');
-  auto price = ReadDecimal(number);
+  std::optional<PriceNumber> number = ReadPriceNumber(m[2]);
+  if (!number) return input;
+  auto price = ReadDecimal(number->plain);
   if (!price) return input;
   // A sale of 100 % or more has no price before it.
   if (fakeSalePercent >= 100) return input;
@@ -347,7 +415,7 @@ std::string GetFakePrice(std::string_view priceString, int fakeSalePercent) {
     if (remainder * 2 > denominator || (remainder * 2 == denominator && quotient % 2 != 0)) ++quotient;
     scale = 2;
   }
-  std::string before = DecimalToString(quotient, scale);
+  std::string before = Regroup(DecimalToString(quotient, scale), number->group);
   return prefix.empty() ? before + suffix : prefix + before;
 }
 

@@ -2,19 +2,46 @@
 
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/Services.h"
 
 namespace engine {
+
+namespace {
+uint64_t g_cameraGeneration = 1;
+// The runtime's kept answer.
+struct MainCache {
+  uint64_t cameras = 0, tags = 0;
+  Ref<Camera> camera;
+};
+}  // namespace
+
+void Camera::OnEnable() { ++g_cameraGeneration; }
+void Camera::OnDisable() { ++g_cameraGeneration; }
+void Camera::OnDestroy() { ++g_cameraGeneration; }
 
 Camera* Camera::main() {
   auto* rt = Runtime::CurrentOrNull();
   if (!rt) return nullptr;
+  MainCache& cache = rt->services().Get<MainCache>();
+  if (cache.cameras == g_cameraGeneration && cache.tags == GameObject::tagGeneration()) {
+    Camera* c = cache.camera.Get();
+    if (c || !cache.camera) return c;  // a kept answer, or a kept "none"
+  }
+  Camera* found = nullptr;
   Camera* first = nullptr;
   for (Camera* c : rt->FindObjectsOfType<Camera>()) {
     if (!c->enabled()) continue;
-    if (c->gameObject()->tag() == "MainCamera") return c;
+    if (c->gameObject()->tag() == "MainCamera") {
+      found = c;
+      break;
+    }
     if (!first) first = c;
   }
-  return first;
+  if (!found) found = first;
+  cache.cameras = g_cameraGeneration;
+  cache.tags = GameObject::tagGeneration();
+  cache.camera = Ref<Camera>(found);
+  return found;
 }
 
 int Camera::pixelWidth() const { return Screen::width(); }

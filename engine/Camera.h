@@ -10,7 +10,9 @@ namespace engine {
 
 class Camera : public Component {
  public:
-  // The camera on an active object tagged "MainCamera", else the first active camera.
+  // The camera on an active object tagged "MainCamera", else the first active
+  // camera. The answer is kept until a camera is enabled, disabled or
+  // destroyed, or a tag changes, so asking every frame costs no search.
   static Camera* main();
 
   float orthographicSize() const { return size_; }
@@ -30,6 +32,11 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screen) const;  // z of the result: the camera's z + screen.z
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   float size_ = 5.0f;

@@ -5,6 +5,7 @@
 // and in what order. The engine resolves what an item shows (the covered
 // polygon of a fill, the laid-out runs of a text), so the front end only
 // rasterises that.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -106,6 +107,49 @@ struct CameraView {
   Vector2 position{0, 0};   // world centre
   float orthographicSize = 5;  // half the visible height in world units
   Color background{0.98f, 0.92f, 0.84f, 1};
+};
+
+// Where renderers put the items they draw: slots the list keeps from frame to
+// frame. Add() hands out the next slot holding a default item; writing into
+// it reuses the storage its strings and vectors had last frame, so a steady
+// frame allocates nothing. (textRuns and fillPolygon keep last frame's
+// elements until the item is resolved: a text or fill producer assigns them,
+// and they are emptied for items that are neither.) push_back moves a whole
+// item in. The vector ends at what was added when the sink goes.
+class DrawItemSink {
+ public:
+  // Fills `items` from slot `from` on (its size: append).
+  explicit DrawItemSink(std::vector<DrawItem>& items) : DrawItemSink(items, items.size()) {}
+  DrawItemSink(std::vector<DrawItem>& items, size_t from) : items_(items), used_(std::min(from, items.size())) {}
+  ~DrawItemSink() { Finish(); }
+  DrawItemSink(const DrawItemSink&) = delete;
+  DrawItemSink& operator=(const DrawItemSink&) = delete;
+
+  DrawItem& Add();
+  void push_back(DrawItem&& item) { Add() = std::move(item); }
+  void push_back(const DrawItem& item) { Add() = item; }
+  // Items added so far (the ones before `from` included), and one of them.
+  size_t size() const { return used_; }
+  DrawItem& operator[](size_t i) { return items_[i]; }
+  // Takes back items [from, size()) that `keep` refuses, keeping the order of the rest.
+  template <typename Keep>
+  void Filter(size_t from, Keep keep) {
+    size_t w = from;
+    for (size_t i = from; i < used_; ++i) {
+      if (!keep(items_[i])) continue;
+      if (w != i) std::swap(items_[w], items_[i]);
+      ++w;
+    }
+    used_ = w;
+  }
+  // Drops the slots past what was added.
+  void Finish() {
+    if (items_.size() > used_) items_.resize(used_);
+  }
+
+ private:
+  std::vector<DrawItem>& items_;
+  size_t used_;
 };
 
 struct DrawList {

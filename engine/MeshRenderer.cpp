@@ -33,15 +33,15 @@ void MeshRenderer::TranslateMesh(Vector3 offset) {
   mesh_ = std::make_shared<const MeshData>(std::move(m));
 }
 
-void MeshRenderer::AppendDrawItems(std::vector<DrawItem>& out) const {
+void MeshRenderer::AppendDrawItems(DrawItemSink& out) const {
   if (!mesh_ || mesh_->triangles.empty()) return;
-  DrawItem d = BaseItem();
+  DrawItem& d = out.Add();
+  FillBase(d);
   d.kind = DrawKind::Mesh;
   d.mesh = mesh_;
   d.sprite = texture_;
   d.color = material_.color;
   d.maskInteraction = static_cast<int>(mask_);
-  out.push_back(std::move(d));
 }
 
 }  // namespace engine

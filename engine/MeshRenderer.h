@@ -30,7 +30,7 @@ class MeshRenderer : public Renderer {
   SpriteMaskInteraction maskInteraction() const { return mask_; }
   void SetMaskInteraction(SpriteMaskInteraction m) { mask_ = m; }
 
-  void AppendDrawItems(std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(DrawItemSink& out) const override;
 
  private:
   std::shared_ptr<const MeshData> mesh_;

@@ -66,6 +66,18 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(th
 
 GameObject::~GameObject() = default;
 
+namespace {
+uint64_t g_tagGeneration = 0;
+}
+
+void GameObject::SetTag(std::string t) {
+  if (t == tag_) return;
+  tag_ = std::move(t);
+  ++g_tagGeneration;
+}
+
+uint64_t GameObject::tagGeneration() { return g_tagGeneration; }
+
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
   return CreateWithState(name, parent, true);
 }

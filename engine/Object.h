@@ -89,7 +89,12 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
 
   template <typename T> T* GetComponent() const;
 
+  // What the draw list makes of a component, without a dynamic_cast.
+  enum class DrawRole : uint8_t { None, Renderer, SortingGroup, SpriteMask };
+  DrawRole drawRole() const { return drawRole_; }
+
  protected:
+  void SetDrawRole(DrawRole r) { drawRole_ = r; }
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -107,6 +112,7 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   bool started_ = false;
   bool enableSent_ = false;  // OnEnable sent, OnDisable not yet
   bool hasUpdate_ = true;
+  DrawRole drawRole_ = DrawRole::None;
 };
 
 class GameObject : public Object, public std::enable_shared_from_this<GameObject> {
@@ -124,7 +130,9 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t);
+  // Changes whenever any object's tag changes (cached look-ups by tag check it).
+  static uint64_t tagGeneration();
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -158,6 +166,8 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   }
   template <typename T> T* GetComponent() const;
   template <typename T> std::vector<T*> GetComponents() const;
+  // Calls fn(T*) for each live component of class T, without a vector.
+  template <typename T, typename F> void ForEachComponent(F&& fn) const;
   template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <typename T> T* GetComponentInParent() const;
@@ -182,6 +192,7 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
   Scene* scene_ = nullptr;
+  bool childrenDirty_ = false;  // holds destroyed children until the destroy pass ends
 };
 
 // Destroys at the end of the frame (the usual way).
@@ -228,6 +239,13 @@ std::vector<T*> GameObject::GetComponents() const {
     if (!c->IsDestroyed())
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   return out;
+}
+
+template <typename T, typename F>
+void GameObject::ForEachComponent(F&& fn) const {
+  for (const auto& c : components_)
+    if (!c->IsDestroyed())
+      if (auto* t = dynamic_cast<T*>(c.get())) fn(t);
 }
 
 template <typename T>

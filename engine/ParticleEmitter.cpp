@@ -67,20 +67,20 @@ void ParticleEmitter::Simulate(float dt) {
 
 void ParticleEmitter::Update() { Simulate(Time::deltaTime()); }
 
-void ParticleEmitter::AppendDrawItems(std::vector<DrawItem>& out) const {
-  DrawItem base = BaseItem();
-  base.kind = DrawKind::Sprite;
-  base.sprite = sprite;
-  if (!sprite.empty()) base.pivot = Sprites::Get(sprite).pivot;
+void ParticleEmitter::AppendDrawItems(DrawItemSink& out) const {
+  const Vector2 pivot = sprite.empty() ? Vector2{0.5f, 0.5f} : Sprites::Get(sprite).pivot;
   for (const auto& p : particles_) {
     float t = p.age / p.lifetime;
     float s = p.startSize * mathf::LerpUnclamped(1.0f, endSizeFactor, t);
-    DrawItem d = base;
+    DrawItem& d = out.Add();
+    FillBase(d);
+    d.kind = DrawKind::Sprite;
+    d.sprite = sprite;
+    d.pivot = pivot;
     d.transform = Matrix4::TRS(p.position, {0, 0, p.rotation}, {s, s, 1});
     d.size = {1, 1};
     d.color = p.color;
     if (fadeOut) d.color.a *= 1.0f - t;
-    out.push_back(std::move(d));
   }
 }
 

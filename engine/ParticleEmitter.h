@@ -63,7 +63,7 @@ class ParticleEmitter : public Renderer {
   // Advances the simulation (called every frame with the game delta).
   void Simulate(float dt);
 
-  void AppendDrawItems(std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(DrawItemSink& out) const override;
 
  protected:
   void Update() override;

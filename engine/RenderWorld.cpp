@@ -2,7 +2,6 @@
 #include "engine/Services.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
@@ -19,79 +18,161 @@ namespace engine {
 
 namespace {
 
+// One sorting unit: a renderer, or a sorting group whose members sort among
+// themselves. The walk records units (small) in hierarchy order; one sort
+// orders them, and only then do the renderers write their items, straight
+// into the list's slots in drawing order.
 struct Unit {
   int layer = 0, order = 0;
-  uint64_t seq = 0;
-  bool group = false;
-  DrawItem item;             // leaf
-  std::vector<Unit> children;  // group
+  uint32_t seq = 0;          // hierarchy order: the tie-break
+  int32_t parent = -1;       // the group unit it belongs to, or -1
+  const Renderer* renderer = nullptr;  // null for a group
+  uint32_t begin = 0, end = 0;         // group: its members' range in `sorted`
 };
 
-struct Walker {
-  uint64_t seq = 0;
+struct Scratch {
+  std::vector<Unit> units;
+  std::vector<uint32_t> sorted;  // unit indices by (parent, layer, order, seq)
   std::vector<const SpriteMask*> masks;
-  std::vector<DrawItem> items;
+  std::vector<Scene*> scenes;
+  std::vector<std::pair<int, int>> ownSort;  // per item: its renderer's layer and order
+};
+Scratch& Work() { return Services::Current().Get<Scratch>(); }
 
-  void Visit(const GameObject* go, std::vector<Unit>& out) {
-    if (go->IsDestroyed() || !go->activeSelf()) return;
-    const SortingGroup* group = nullptr;
-    for (const auto& c : go->components())
-      if (auto* g = dynamic_cast<const SortingGroup*>(c.get()); g && !g->IsDestroyed() && g->enabled()) {
-        group = g;
-        break;
-      }
-    std::vector<Unit> members;  // of the group
-    std::vector<Unit>* target = group ? &members : &out;
-    const uint64_t groupSeq = group ? seq++ : 0;
-    for (const auto& c : go->components()) {
-      if (c->IsDestroyed() || !c->enabled()) continue;
-      if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
-        items.clear();  // reused: filled and emptied before the children are visited
-        r->AppendDrawItems(items);
-        for (auto& it : items) {
-          Unit u;
-          u.layer = it.layer;
-          u.order = it.order;
-          u.seq = seq++;
-          u.item = std::move(it);
-          target->push_back(std::move(u));
-        }
-      } else if (auto* m = dynamic_cast<const SpriteMask*>(c.get())) {
-        masks.push_back(m);
-      }
+void Visit(const GameObject* go, int32_t parent, Scratch& w) {
+  if (go->IsDestroyed() || !go->activeSelf()) return;
+  const SortingGroup* group = nullptr;
+  for (const auto& c : go->components())
+    if (c->drawRole() == Component::DrawRole::SortingGroup && !c->IsDestroyed() && c->enabled()) {
+      group = static_cast<const SortingGroup*>(c.get());
+      break;
     }
-    for (const auto& ch : go->children()) Visit(ch.get(), *target);
-    if (group) {
-      Unit g;
-      g.group = true;
-      g.layer = group->sortingLayerID();
-      g.order = group->sortingOrder();
-      g.seq = groupSeq;
-      g.children = std::move(members);
-      out.push_back(std::move(g));
+  int32_t into = parent;
+  if (group) {
+    Unit g;
+    g.layer = group->sortingLayerID();
+    g.order = group->sortingOrder();
+    g.seq = static_cast<uint32_t>(w.units.size());
+    g.parent = parent;
+    into = static_cast<int32_t>(w.units.size());
+    w.units.push_back(g);
+  }
+  for (const auto& c : go->components()) {
+    const Component::DrawRole role = c->drawRole();
+    if (role == Component::DrawRole::None || role == Component::DrawRole::SortingGroup) continue;
+    if (c->IsDestroyed() || !c->enabled()) continue;
+    if (role == Component::DrawRole::Renderer) {
+      const auto* r = static_cast<const Renderer*>(c.get());
+      Unit u;
+      u.layer = r->sortingLayerID();
+      u.order = r->sortingOrder();
+      u.seq = static_cast<uint32_t>(w.units.size());
+      u.parent = into;
+      u.renderer = r;
+      w.units.push_back(u);
+    } else {
+      w.masks.push_back(static_cast<const SpriteMask*>(c.get()));
     }
   }
-};
-
-// The units' indices by (layer, order, submission); the units themselves are
-// large and stay where they are.
-std::vector<size_t> SortedOrder(const std::vector<Unit>& units) {
-  std::vector<size_t> idx(units.size());
-  for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-  std::sort(idx.begin(), idx.end(), [&units](size_t ia, size_t ib) {
-    const Unit &a = units[ia], &b = units[ib];
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.seq < b.seq;  // unique
-  });
-  return idx;
+  for (const auto& ch : go->children()) Visit(ch.get(), into, w);
 }
 
-void Flatten(std::vector<Unit>& units, std::vector<DrawItem>& out) {
-  for (size_t i : SortedOrder(units)) {
-    Unit& u = units[i];
-    if (u.group) Flatten(u.children, out);
-    else out.push_back(std::move(u.item));
+bool Before(const Unit& a, const Unit& b) {
+  if (a.parent != b.parent) return a.parent < b.parent;
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  return a.seq < b.seq;  // unique
+}
+
+// Orders the units; last frame's order is kept when it still holds (a steady
+// scene checks it in one pass instead of sorting).
+void SortUnits(Scratch& w) {
+  const size_t n = w.units.size();
+  bool holds = w.sorted.size() == n;
+  for (size_t i = 1; holds && i < n; ++i) holds = Before(w.units[w.sorted[i - 1]], w.units[w.sorted[i]]);
+  if (!holds) {
+    w.sorted.resize(n);
+    for (size_t i = 0; i < n; ++i) w.sorted[i] = static_cast<uint32_t>(i);
+    std::sort(w.sorted.begin(), w.sorted.end(),
+              [&w](uint32_t a, uint32_t b) { return Before(w.units[a], w.units[b]); });
+  }
+  // each group's members are one run of `sorted`
+  for (size_t i = 0; i < n;) {
+    const int32_t p = w.units[w.sorted[i]].parent;
+    size_t j = i;
+    while (j < n && w.units[w.sorted[j]].parent == p) ++j;
+    if (p >= 0) {
+      w.units[static_cast<size_t>(p)].begin = static_cast<uint32_t>(i);
+      w.units[static_cast<size_t>(p)].end = static_cast<uint32_t>(j);
+    }
+    i = j;
+  }
+}
+
+// Writes the items of sorted[begin, end) (groups expanded in place); items
+// take the keys of their top-level unit and remember their renderer's own.
+void Emit(Scratch& w, uint32_t begin, uint32_t end, const Unit* top, DrawItemSink& sink) {
+  for (uint32_t k = begin; k < end; ++k) {
+    const Unit& u = w.units[w.sorted[k]];
+    const Unit& key = top ? *top : u;
+    if (!u.renderer) {
+      Emit(w, u.begin, u.end, &key, sink);
+      continue;
+    }
+    const size_t from = sink.size();
+    u.renderer->AppendDrawItems(sink);
+    for (size_t i = from; i < sink.size(); ++i) {
+      DrawItem& d = sink[i];
+      w.ownSort.push_back({d.layer, d.order});
+      d.layer = key.layer;
+      d.order = key.order;
+    }
+  }
+}
+
+void CollectWorldFrom(DrawList& list, size_t from) {
+  list.screenWidth = Screen::width();
+  list.screenHeight = Screen::height();
+  if (Camera* cam = Camera::main()) {
+    Vector3 p = cam->transform().position();
+    list.camera.position = {p.x, p.y};
+    list.camera.orthographicSize = cam->orthographicSize();
+    list.camera.background = cam->backgroundColor();
+  }
+  auto* rt = Runtime::CurrentOrNull();
+  if (!rt) return;
+  Scratch& w = Work();
+  w.units.clear();
+  w.masks.clear();
+  w.ownSort.clear();
+  rt->loadedScenes(w.scenes);
+  for (Scene* s : w.scenes) {
+    if (!s) continue;
+    for (const auto& r : s->roots()) Visit(r.get(), -1, w);
+  }
+  SortUnits(w);
+  uint32_t roots = 0;
+  while (roots < w.sorted.size() && w.units[w.sorted[roots]].parent < 0) ++roots;
+  const size_t first = std::min(from, list.world.size());
+  {
+    DrawItemSink sink(list.world, first);
+    Emit(w, 0, roots, nullptr, sink);
+  }
+  // Masked items learn which masks act on them from their own layer and order.
+  const size_t maxMasks = 64;
+  if (w.masks.size() > maxMasks)
+    Log::ErrorOnce("render:masks", "More than 64 sprite masks in one frame; the rest are ignored");
+  {
+    DrawItemSink masks(list.masks, 0);
+    for (size_t i = 0; i < w.masks.size() && i < maxMasks; ++i) w.masks[i]->FillItem(masks.Add());
+  }
+  for (size_t i = first; i < list.world.size(); ++i) {
+    DrawItem& d = list.world[i];
+    d.sequence = i - first;
+    if (d.maskInteraction == 0) continue;
+    const auto& own = w.ownSort[i - first];
+    for (size_t m = 0; m < w.masks.size() && m < maxMasks; ++m)
+      if (w.masks[m]->Affects(own.first, own.second)) d.maskBits |= (uint64_t{1} << m);
   }
 }
 
@@ -103,54 +184,7 @@ Contributors& Contrib() { return Services::Current().Get<Contributors>(); }
 
 }  // namespace
 
-void CollectWorld(DrawList& list) {
-  list.screenWidth = Screen::width();
-  list.screenHeight = Screen::height();
-  if (Camera* cam = Camera::main()) {
-    Vector3 p = cam->transform().position();
-    list.camera.position = {p.x, p.y};
-    list.camera.orthographicSize = cam->orthographicSize();
-    list.camera.background = cam->backgroundColor();
-  }
-  auto* rt = Runtime::CurrentOrNull();
-  if (!rt) return;
-  Walker w;
-  std::vector<Unit> roots;
-  for (Scene* s : rt->loadedScenes()) {
-    if (!s) continue;
-    for (const auto& r : s->roots()) w.Visit(r.get(), roots);
-  }
-  // Masked items learn which masks act on them from their own layer and order.
-  std::vector<DrawItem> flat;
-  std::vector<std::pair<int, int>> ownSort;
-  // Flatten keeps group members' own layer/order in the items; record them
-  // before the whole list takes the root units' keys.
-  flat.reserve(roots.size());
-  for (size_t r : SortedOrder(roots)) {
-    Unit& u = roots[r];
-    size_t from = flat.size();
-    if (u.group) Flatten(u.children, flat);
-    else flat.push_back(std::move(u.item));
-    for (size_t i = from; i < flat.size(); ++i) {
-      ownSort.push_back({flat[i].layer, flat[i].order});
-      flat[i].layer = u.layer;
-      flat[i].order = u.order;
-    }
-  }
-  const size_t maxMasks = 64;
-  if (w.masks.size() > maxMasks)
-    Log::ErrorOnce("render:masks", "More than 64 sprite masks in one frame; the rest are ignored");
-  for (size_t i = 0; i < w.masks.size() && i < maxMasks; ++i) list.masks.push_back(w.masks[i]->MakeItem());
-  for (size_t i = 0; i < flat.size(); ++i) {
-    DrawItem& d = flat[i];
-    d.sequence = i;
-    if (d.maskInteraction == 0) continue;
-    for (size_t m = 0; m < w.masks.size() && m < maxMasks; ++m)
-      if (w.masks[m]->Affects(ownSort[i].first, ownSort[i].second)) d.maskBits |= (uint64_t{1} << m);
-  }
-  if (list.world.empty()) list.world = std::move(flat);
-  else for (auto& d : flat) list.world.push_back(std::move(d));
-}
+void CollectWorld(DrawList& list) { CollectWorldFrom(list, list.world.size()); }
 
 int AddDrawContributor(DrawContributor fn) {
   auto& c = Contrib();
@@ -174,14 +208,29 @@ void ResolveDrawItem(DrawItem& d) {
   d.resolved = true;
 }
 
+void BuildDrawList(DrawList& list) {
+  list.camera = CameraView{};
+  list.canvasScale = 1.0f;
+  list.masks.clear();
+  CollectWorldFrom(list, 0);
+  if (Runtime::CurrentOrNull()) ui::RebuildUiDrawList(list);
+  else list.ui.clear();
+  if (!Contrib().list.empty()) {
+    auto copy = Contrib().list;
+    for (auto& [id, fn] : copy) fn(list);
+  }
+  for (auto* items : {&list.world, &list.ui, &list.masks})
+    for (auto& d : *items) {
+      // slots keep last frame's runs and polygon until they are resolved
+      if (d.kind != DrawKind::Text) d.textRuns.clear();
+      if (d.fill == FillMethod::None) d.fillPolygon.clear();
+      ResolveDrawItem(d);
+    }
+}
+
 DrawList BuildDrawList() {
   DrawList list;
-  CollectWorld(list);
-  if (Runtime::CurrentOrNull()) ui::BuildUiDrawList(list);
-  auto copy = Contrib().list;
-  for (auto& [id, fn] : copy) fn(list);
-  for (auto* items : {&list.world, &list.ui, &list.masks})
-    for (auto& d : *items) ResolveDrawItem(d);
+  BuildDrawList(list);
   return list;
 }
 

@@ -11,7 +11,10 @@
 
 namespace engine {
 
-// Fills `list.camera` and `list.world` / `list.masks` (screen size from Screen).
+// Fills `list.camera` and appends to `list.world` / fills `list.masks`
+// (screen size from Screen). The walk records each renderer as a sorting unit
+// (sorting groups as one unit holding theirs), sorts the units, and only then
+// has each renderer write its items, so items are written once, in order.
 void CollectWorld(DrawList& list);
 
 // A contributor appends items (UI canvases) after the world is collected.
@@ -27,5 +30,8 @@ void ResolveDrawItem(DrawItem& item);
 // CollectWorld, then the UI canvases (ui::BuildUiDrawList), then every
 // contributor in registration order; every item comes back resolved.
 DrawList BuildDrawList();
+// The same into a list kept from frame to frame: its items' slots are
+// reused, so a steady frame allocates nothing and copies no list.
+void BuildDrawList(DrawList& list);
 
 }  // namespace engine

@@ -19,12 +19,16 @@ void Renderer::SetSortingLayerName(const std::string& name) {
 
 DrawItem Renderer::BaseItem() const {
   DrawItem d;
+  FillBase(d);
+  return d;
+}
+
+void Renderer::FillBase(DrawItem& d) const {
   d.space = DrawSpace::World;
   d.layer = layer_;
   d.order = order_;
   d.transform = transform().LocalToWorld();
   if (gameObject()) d.debugName = gameObject()->name();
-  return d;
 }
 
 }  // namespace engine

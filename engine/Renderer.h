@@ -39,16 +39,25 @@ class Renderer : public Component {
   Material& material() { return material_; }
   const Material& material() const { return material_; }
 
-  // Appends what this renderer draws this frame (world space).
-  virtual void AppendDrawItems(std::vector<DrawItem>& out) const = 0;
+  // Appends what this renderer draws this frame (world space). Every item
+  // sorts at the renderer's layer and order, in the order appended.
+  virtual void AppendDrawItems(DrawItemSink& out) const = 0;
 
  protected:
+  friend struct RendererAccess;
+  Renderer() { SetDrawRole(DrawRole::Renderer); }
   DrawItem BaseItem() const;  // layer, order, transform, name filled in
+  void FillBase(DrawItem& d) const;  // the same into a slot
   Material material_;
 
  private:
   int layer_ = 0;
   int order_ = 0;
+};
+
+// For the engine's drawing code outside a renderer (a skeleton's pieces).
+struct RendererAccess {
+  static void FillBase(const Renderer& r, DrawItem& d) { r.FillBase(d); }
 };
 
 }  // namespace engine

@@ -127,7 +127,10 @@ WaitState WaitRoutine::State() const {
 
 // ---- scheduler --------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { tasks_.clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  byOwner_.clear();
+  tasks_.clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
   Routine::Handle h = r.Release();
@@ -139,6 +142,8 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
     task->hasOwner = true;
     task->ownerComponent = owner->weak_from_this();
     task->ownerObject = owner->gameObject()->weak_from_this();
+    task->ownerKey = owner->gameObject();
+    byOwner_[task->ownerKey].push_back(task.get());
   }
   tasks_.push_back(task);
   Run(*task);
@@ -211,14 +216,25 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
   if (first) std::rethrow_exception(first);
 }
 
-void RoutineScheduler::StopOwnedBy(const GameObject*) {
-  for (auto& t : tasks_)
+void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
+  auto it = byOwner_.find(obj);
+  if (it == byOwner_.end()) return;
+  for (RoutineTask* t : it->second)
     if (!t->done && OwnerGone(*t)) t->stopped = true;
 }
 
+void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
+  if (!obj || byOwner_.empty()) return;
+  StopOwnedByOne(obj);
+  for (const auto& ch : obj->children()) StopOwnedBy(ch.get());
+}
+
 void RoutineScheduler::StopOwnedBy(const Component* c) {
-  for (auto& t : tasks_) {
-    if (t->done || !t->hasOwner) continue;
+  if (!c) return;
+  auto it = byOwner_.find(c->gameObject());
+  if (it == byOwner_.end()) return;
+  for (RoutineTask* t : it->second) {
+    if (t->done) continue;
     auto oc = t->ownerComponent.lock();
     if (!oc || oc.get() == c) t->stopped = true;
   }
@@ -230,17 +246,40 @@ void RoutineScheduler::StopAll() {
 
 void RoutineScheduler::Collect() {
   if (inPass_) return;
-  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
-                              [](const std::shared_ptr<RoutineTask>& t) {
-                                return (t->done || t->stopped) && !t->running;
-                              }),
-               tasks_.end());
+  size_t w = 0;
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    std::shared_ptr<RoutineTask>& t = tasks_[i];
+    if ((t->done || t->stopped) && !t->running) {
+      if (t->ownerKey) {
+        auto it = byOwner_.find(t->ownerKey);
+        if (it != byOwner_.end()) {
+          auto& v = it->second;
+          for (size_t k = 0; k < v.size(); ++k)
+            if (v[k] == t.get()) {
+              v[k] = v.back();
+              v.pop_back();
+              break;
+            }
+          if (v.empty()) byOwner_.erase(it);
+        }
+      }
+      continue;
+    }
+    if (w != i) tasks_[w] = std::move(t);
+    ++w;
+  }
+  tasks_.resize(w);
 }
 
 size_t RoutineScheduler::RunningCount() const {
   size_t n = 0;
   for (const auto& t : tasks_) n += (!t->done && !t->stopped) ? 1 : 0;
   return n;
+}
+
+size_t RoutineScheduler::IndexedCount(const GameObject* obj) const {
+  auto it = byOwner_.find(obj);
+  return it == byOwner_.end() ? 0 : it->second.size();
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -123,6 +124,7 @@ struct RoutineTask {
   WaitState wait;
   std::weak_ptr<GameObject> ownerObject;
   std::weak_ptr<Component> ownerComponent;
+  const GameObject* ownerKey = nullptr;  // the scheduler's index
   bool hasOwner = false;
   bool done = false;
   bool stopped = false;
@@ -178,7 +180,8 @@ struct WaitRoutine : WaitAwaiter<WaitRoutine> {
   WaitState State() const;
 };
 
-// Runs routines and owns their frames.
+// Runs routines and owns their frames. Tasks are indexed by the object that
+// owns them, so stopping an object's routines costs what it owns.
 class RoutineScheduler {
  public:
   ~RoutineScheduler();
@@ -193,11 +196,15 @@ class RoutineScheduler {
   // Frees the frames of ended tasks (called after the resume pass and at frame end).
   void Collect();
   size_t RunningCount() const;
+  // Tasks filed under `obj` that have not been freed yet (running or not).
+  size_t IndexedCount(const GameObject* obj) const;
 
  private:
   bool Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const;
   void Run(RoutineTask& t);
+  void StopOwnedByOne(const GameObject* obj);
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
+  std::unordered_map<const GameObject*, std::vector<RoutineTask*>> byOwner_;
   bool inPass_ = false;
 };
 

@@ -225,15 +225,22 @@ void Runtime::ProcessSceneLoad() {
 void Runtime::UnloadScene(Scene* s) {
   s->loaded_ = false;
   std::vector<std::shared_ptr<GameObject>> roots = s->roots_;
-  for (auto& r : roots) DestroyNow(r.get());
+  for (auto& r : roots) DestroyTree(r.get(), false);
+  RemoveDetached();
   s->roots_.clear();
+  s->rootsDirty_ = false;
 }
 
 std::vector<Scene*> Runtime::loadedScenes() const {
   std::vector<Scene*> out;
+  loadedScenes(out);
+  return out;
+}
+
+void Runtime::loadedScenes(std::vector<Scene*>& out) const {
+  out.clear();
   for (const auto& s : scenes_) out.push_back(s.get());
   out.push_back(keepAlive_.get());
-  return out;
 }
 
 void Runtime::AddRoot(Scene* s, std::shared_ptr<GameObject> obj) {
@@ -299,9 +306,10 @@ void Runtime::ProcessDestroyQueue() {
     for (auto& w : queue) {
       auto o = w.lock();
       if (!o || o->destroyed_) continue;
-      if (auto* g = dynamic_cast<GameObject*>(o.get())) DestroyNow(g);
+      if (auto* g = dynamic_cast<GameObject*>(o.get())) DestroyTree(g, false);
       else if (auto* c = dynamic_cast<Component*>(o.get())) DestroyNow(c);
     }
+    RemoveDetached();
   }
   if (destroyedSinceCompact_ > 0) Compact();
 }
@@ -313,7 +321,26 @@ void CollectSubtree(GameObject* g, std::vector<std::shared_ptr<GameObject>>& out
 }
 }  // namespace
 
-void Runtime::DestroyNow(GameObject* obj) {
+void Runtime::DestroyNow(GameObject* obj) { DestroyTree(obj, true); }
+
+void Runtime::RemoveDetached() {
+  auto gone = [](const std::shared_ptr<GameObject>& g) { return g->destroyed_; };
+  std::vector<std::shared_ptr<GameObject>> parents;
+  parents.swap(dirtyParents_);
+  for (auto& p : parents) {
+    p->childrenDirty_ = false;
+    std::erase_if(p->children_, gone);
+  }
+  auto sweep = [&](Scene* s) {
+    if (!s || !s->rootsDirty_) return;
+    s->rootsDirty_ = false;
+    std::erase_if(s->roots_, gone);
+  };
+  for (auto& s : scenes_) sweep(s.get());
+  sweep(keepAlive_.get());
+}
+
+void Runtime::DestroyTree(GameObject* obj, bool detachNow) {
   if (!obj || obj->destroyed_ || obj->dying_) return;
   std::vector<std::shared_ptr<GameObject>> subtree;
   CollectSubtree(obj, subtree);
@@ -340,8 +367,17 @@ void Runtime::DestroyNow(GameObject* obj) {
     tweens_->Kill(g.get(), false);
     for (auto& c : g->components_) tweens_->Kill(c.get(), false);
   }
-  std::shared_ptr<GameObject> keep;
-  obj->DetachFromParentOrScene(keep);
+  if (detachNow) {
+    std::shared_ptr<GameObject> keep;
+    obj->DetachFromParentOrScene(keep);
+  } else if (GameObject* p = obj->parent_) {
+    if (!p->childrenDirty_) {
+      p->childrenDirty_ = true;
+      dirtyParents_.push_back(p->shared_from_this());
+    }
+  } else if (obj->scene_) {
+    obj->scene_->rootsDirty_ = true;
+  }
   destroyedSinceCompact_ += subtree.size();
 }
 

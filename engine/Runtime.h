@@ -60,6 +60,7 @@ class Scene {
   std::string name_;
   std::vector<std::shared_ptr<GameObject>> roots_;
   bool loaded_ = false;
+  bool rootsDirty_ = false;  // holds destroyed roots until the destroy pass ends
 };
 
 // Progress of an asynchronous scene load.
@@ -118,6 +119,7 @@ class Runtime {
   Scene* activeScene() const { return active_; }
   Scene* keepAliveScene() const { return keepAlive_.get(); }
   std::vector<Scene*> loadedScenes() const;
+  void loadedScenes(std::vector<Scene*>& out) const;  // into a kept vector
 
   // ---- templates ("prefabs"): builders registered by path, built on demand
   using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
@@ -132,6 +134,9 @@ class Runtime {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const;
+  // The same into a kept vector (emptied first).
+  template <typename T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   GameObject* FindObject(const std::string& name) const;
 
   // ---- services
@@ -172,6 +177,11 @@ class Runtime {
   void RunUpdatePass(bool late);
   void ProcessSceneLoad();
   void ProcessDestroyQueue();
+  // Destroys a subtree; without detachNow it stays in its parent's (or
+  // scene's) list until RemoveDetached, so a pass over many objects costs
+  // each list one sweep instead of one erase per object.
+  void DestroyTree(GameObject* obj, bool detachNow);
+  void RemoveDetached();
   void UnloadScene(Scene* s);
   void Compact();
 
@@ -187,6 +197,7 @@ class Runtime {
   size_t destroyedSinceCompact_ = 0;
   std::vector<std::weak_ptr<Component>> components_;  // creation order
   std::vector<std::weak_ptr<Object>> destroyQueue_;
+  std::vector<std::shared_ptr<GameObject>> dirtyParents_;
   std::vector<std::pair<int, std::function<void()>>> frameHooks_;
   int nextHookId_ = 1;
   std::unique_ptr<RoutineScheduler> routines_;
@@ -201,6 +212,13 @@ class Runtime {
 template <typename T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  FindObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <typename T>
+void Runtime::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   for (const auto& w : components_) {
     auto c = w.lock();
     if (!c || c->IsDestroyed()) continue;
@@ -209,7 +227,6 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
     out.push_back(t);
   }
-  return out;
 }
 
 template <typename T>

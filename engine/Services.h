@@ -61,6 +61,7 @@ class Services {
 
   template <typename I, typename Default = I>
   I& Get() {
+    if (I* found = Find<I>()) return *found;
     return *GetShared<I, Default>();
   }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Mesh.h"
+#include "engine/Renderer.h"
 #include "engine/Sprites.h"
 #include "engine/Tween.h"
 
@@ -345,14 +346,23 @@ struct MotionPose {
 };
 }  // namespace
 
-std::vector<SkeletonInstance::Piece> SkeletonInstance::Pieces() const {
-  std::vector<Piece> out;
+namespace {
+struct SlotPose {
+  const std::string* slot;  // in the skeleton's data
+  MotionPose pose;
+};
+}  // namespace
+
+const std::vector<SkeletonInstance::Piece>& SkeletonInstance::Pieces() const {
+  std::vector<Piece>& out = pieces_;
+  out.clear();
   if (!data_) return out;
   auto skinIt = data_->skins.find(skeleton_.skinName());
   if (skinIt == data_->skins.end()) return out;
   // motion of every playing animation
   MotionPose root;
-  std::vector<std::pair<std::string, MotionPose>> slotPose;
+  thread_local std::vector<SlotPose> slotPose;  // scratch, kept
+  slotPose.clear();
   for (int ti = 0; ti < state_.trackCount(); ++ti) {
     auto e = state_.GetCurrent(ti);
     if (!e || e->waiting) continue;
@@ -366,12 +376,12 @@ std::vector<SkeletonInstance::Piece> SkeletonInstance::Pieces() const {
         root.Apply(m, t, p);
         continue;
       }
-      auto it = std::find_if(slotPose.begin(), slotPose.end(), [&](auto& sp) { return sp.first == m.slot; });
+      auto it = std::find_if(slotPose.begin(), slotPose.end(), [&](auto& sp) { return *sp.slot == m.slot; });
       if (it == slotPose.end()) {
-        slotPose.push_back({m.slot, MotionPose{}});
+        slotPose.push_back({&m.slot, MotionPose{}});
         it = slotPose.end() - 1;
       }
-      it->second.Apply(m, t, p);
+      it->pose.Apply(m, t, p);
     }
   }
   Matrix4 rootM = root.Matrix({0, 0});
@@ -384,16 +394,16 @@ std::vector<SkeletonInstance::Piece> SkeletonInstance::Pieces() const {
       Vector2 centre{att.x, att.y};
       if (!att.bone.empty()) centre += sk.BonePosition(att.bone);
       Matrix4 local = rootM;
-      auto it = std::find_if(slotPose.begin(), slotPose.end(), [&](auto& sp) { return sp.first == slot; });
+      auto it = std::find_if(slotPose.begin(), slotPose.end(), [&](auto& sp) { return *sp.slot == slot; });
       float a = root.alpha;
       if (it != slotPose.end()) {
-        local = local * it->second.Matrix(centre);
-        a *= it->second.alpha;
+        local = local * it->pose.Matrix(centre);
+        a *= it->pose.alpha;
       }
       local = local * Matrix4::TRS({centre.x, centre.y, 0}, {0, 0, att.rotation}, {1, 1, 1});
       Color c = sk.slots()[si].color;
       Color k = sk.color;
-      out.push_back({att.sprite, local, {att.width, att.height}, {c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a * a},
+      out.push_back({&att.sprite, local, {att.width, att.height}, {c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a * a},
                      static_cast<int>(si)});
     }
   }
@@ -431,32 +441,42 @@ MeshData SkeletonInstance::SkinnedMesh(const SkinnedMeshData& sm) const {
   return m;
 }
 
-void SkeletonInstance::AppendDrawItems(const DrawItem& base, const Matrix4& toWorld, std::vector<DrawItem>& out) const {
+template <typename Base>
+void SkeletonInstance::AppendItems(Base base, const Matrix4& toWorld, DrawItemSink& out) const {
   if (!data_) return;
-  const auto pieces = Pieces();
+  const auto& pieces = Pieces();
   size_t next = 0;
   for (int slot = 0; slot < static_cast<int>(data_->slots.size()); ++slot) {
     for (; next < pieces.size() && pieces[next].slot == slot; ++next) {
       const Piece& p = pieces[next];
-      DrawItem d = base;
+      DrawItem& d = out.Add();
+      base(d);
       d.kind = DrawKind::Sprite;
-      d.sprite = p.sprite;
+      d.sprite = *p.sprite;
       d.transform = toWorld * p.local;
       d.size = p.size;
       d.pivot = {0.5f, 0.5f};
       d.color = p.color;
-      out.push_back(std::move(d));
     }
     for (const auto& sm : data_->skinned) {
       if (sm.slot != slot) continue;
-      DrawItem d = base;
+      DrawItem& d = out.Add();
+      base(d);
       d.kind = DrawKind::Mesh;
       d.transform = toWorld;
       d.mesh = std::make_shared<const MeshData>(SkinnedMesh(sm));
       d.color = Color::white();
-      out.push_back(std::move(d));
     }
   }
+}
+
+void SkeletonInstance::AppendDrawItems(const DrawItem& base, const Matrix4& toWorld, std::vector<DrawItem>& out) const {
+  DrawItemSink sink(out);
+  AppendItems([&base](DrawItem& d) { d = base; }, toWorld, sink);
+}
+
+void SkeletonInstance::AppendDrawItems(const Renderer& renderer, const Matrix4& toWorld, DrawItemSink& out) const {
+  AppendItems([&renderer](DrawItem& d) { RendererAccess::FillBase(renderer, d); }, toWorld, out);
 }
 
 MeshData SkeletonInstance::BakeMesh() const {
@@ -467,7 +487,7 @@ MeshData SkeletonInstance::BakeMesh() const {
     out = first ? q : Mesh::Combine(out, q, {0, 0, 0});
     first = false;
   };
-  const auto pieces = Pieces();
+  const auto& pieces = Pieces();
   size_t next = 0;
   for (int slot = 0; slot < static_cast<int>(data_->slots.size()); ++slot) {
     for (; next < pieces.size() && pieces[next].slot == slot; ++next) {
@@ -479,7 +499,7 @@ MeshData SkeletonInstance::BakeMesh() const {
       q.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
       q.colors.assign(4, p.color);
       q.triangles = {0, 1, 2, 0, 2, 3};
-      q.sections.push_back({p.sprite, 0, 6});
+      q.sections.push_back({*p.sprite, 0, 6});
       add(q);
     }
     for (const auto& sm : data_->skinned)

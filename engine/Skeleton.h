@@ -143,6 +143,8 @@ class AnimationState {
   int nextId_ = 1;
 };
 
+class Renderer;
+
 // A skeleton with its animation state and how it is drawn, slot by slot in
 // draw order: each attachment of the skin as a sprite (slot colour x skeleton
 // colour), moved by the playing animations' procedural motion; a slot with a
@@ -163,6 +165,8 @@ class SkeletonInstance {
   void Update(float delta);
   // Appends the drawn pieces; `base` gives layer, order, space and name.
   void AppendDrawItems(const DrawItem& base, const Matrix4& toWorld, std::vector<DrawItem>& out) const;
+  // The same with the renderer's base item filled into each slot.
+  void AppendDrawItems(const Renderer& renderer, const Matrix4& toWorld, DrawItemSink& out) const;
   // The current pose as one mesh (textured sections per attachment).
   MeshData BakeMesh() const;
   // Every bone to one mode (Follow: back under the animations' poses).
@@ -172,19 +176,23 @@ class SkeletonInstance {
 
  private:
   struct Piece {
-    std::string sprite;
+    const std::string* sprite;  // the attachment's, in data_
     Matrix4 local;  // skeleton space
     Vector2 size;
     Color color;
     int slot = 0;
   };
-  std::vector<Piece> Pieces() const;
+  // The pose's pieces, into a kept vector (a steady frame allocates nothing).
+  const std::vector<Piece>& Pieces() const;
   bool SlotHasMesh(int slot) const;
   MeshData SkinnedMesh(const SkinnedMeshData& mesh) const;
+  template <typename Base>
+  void AppendItems(Base base, const Matrix4& toWorld, DrawItemSink& out) const;
 
   std::shared_ptr<const SkeletonData> data_;
   Skeleton skeleton_;
   AnimationState state_;
+  mutable std::vector<Piece> pieces_;
 };
 
 }  // namespace engine

@@ -30,8 +30,8 @@ void SkeletonAnimation::SetBonePosition(const std::string& bone, Vector3 world) 
   b->localPosition = Vector2{local.x, local.y} - parent;
 }
 
-void SkeletonAnimation::AppendDrawItems(std::vector<DrawItem>& out) const {
-  instance_.AppendDrawItems(BaseItem(), transform().LocalToWorld(), out);
+void SkeletonAnimation::AppendDrawItems(DrawItemSink& out) const {
+  instance_.AppendDrawItems(*this, transform().LocalToWorld(), out);
 }
 
 }  // namespace engine

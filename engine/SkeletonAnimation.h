@@ -42,7 +42,7 @@ class SkeletonAnimation : public Renderer {
   // Advances by `delta` seconds at once (tests, baking).
   void Advance(float delta) { instance_.Update(delta * timeScale); }
 
-  void AppendDrawItems(std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(DrawItemSink& out) const override;
 
  protected:
   void Update() override;

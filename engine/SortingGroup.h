@@ -9,6 +9,7 @@ namespace engine {
 
 class SortingGroup : public Component {
  public:
+  SortingGroup() { SetDrawRole(DrawRole::SortingGroup); }
   int sortingLayerID() const { return layer_; }
   void SetSortingLayerID(int layer) { layer_ = layer; }
   std::string sortingLayerName() const;

@@ -27,6 +27,11 @@ bool SpriteMask::Affects(int layer, int order) const {
 
 DrawItem SpriteMask::MakeItem() const {
   DrawItem d;
+  FillItem(d);
+  return d;
+}
+
+void SpriteMask::FillItem(DrawItem& d) const {
   d.kind = DrawKind::Sprite;
   d.space = DrawSpace::World;
   d.transform = transform().LocalToWorld();
@@ -34,7 +39,6 @@ DrawItem SpriteMask::MakeItem() const {
   d.size = size();
   if (!sprite_.empty()) d.pivot = Sprites::Get(sprite_).pivot;
   if (gameObject()) d.debugName = gameObject()->name();
-  return d;
 }
 
 }  // namespace engine

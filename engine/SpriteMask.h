@@ -12,6 +12,7 @@ namespace engine {
 
 class SpriteMask : public Component {
  public:
+  SpriteMask() { SetDrawRole(DrawRole::SpriteMask); }
   const std::string& sprite() const { return sprite_; }
   void SetSprite(std::string key) { sprite_ = std::move(key); }
   // Drawn size in local units; none: the sprite's natural size (1x1 for no sprite).
@@ -25,6 +26,7 @@ class SpriteMask : public Component {
   bool Affects(int layer, int order) const;
 
   DrawItem MakeItem() const;
+  void FillItem(DrawItem& d) const;  // the same into a slot
 
  private:
   std::string sprite_;

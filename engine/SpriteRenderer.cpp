@@ -4,15 +4,30 @@
 
 namespace engine {
 
+void SpriteRenderer::ReadInfo() const {
+  const uint64_t v = Sprites::Version();
+  if (infoVersion_ == v) return;
+  if (sprite_.empty()) {
+    naturalSize_ = {1, 1};
+    pivot_ = {0.5f, 0.5f};
+  } else {
+    const SpriteInfo& info = Sprites::Get(sprite_);
+    naturalSize_ = info.size();
+    pivot_ = info.pivot;
+  }
+  infoVersion_ = v;
+}
+
 Vector2 SpriteRenderer::size() const {
   if (drawMode_ != SpriteDrawMode::Simple) return size_;
-  if (sprite_.empty()) return {1, 1};
-  return Sprites::Get(sprite_).size();
+  ReadInfo();
+  return naturalSize_;
 }
 
 Rect SpriteRenderer::bounds() const {
   Vector2 s = size();
-  Vector2 pv = sprite_.empty() ? Vector2{0.5f, 0.5f} : Sprites::Get(sprite_).pivot;
+  ReadInfo();
+  const Vector2 pv = pivot_;
   Matrix4 m = transform().LocalToWorld();
   float x0 = -pv.x * s.x, y0 = -pv.y * s.y, x1 = x0 + s.x, y1 = y0 + s.y;
   Vector3 c[4] = {m.MultiplyPoint({x0, y0, 0}), m.MultiplyPoint({x1, y0, 0}), m.MultiplyPoint({x1, y1, 0}),
@@ -25,13 +40,17 @@ Rect SpriteRenderer::bounds() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-void SpriteRenderer::AppendDrawItems(std::vector<DrawItem>& out) const {
+void SpriteRenderer::AppendDrawItems(DrawItemSink& out) const {
   if (sprite_.empty()) return;  // a renderer without a sprite draws nothing
-  DrawItem d = BaseItem();
+  DrawItem& d = out.Add();
+  FillBase(d);
   d.kind = DrawKind::Sprite;
   d.sprite = sprite_;
   d.size = size();
-  if (!sprite_.empty()) d.pivot = Sprites::Get(sprite_).pivot;
+  if (!sprite_.empty()) {
+    ReadInfo();
+    d.pivot = pivot_;
+  }
   d.color = material_.color;
   d.flipX = flipX_;
   d.flipY = flipY_;
@@ -46,7 +65,6 @@ void SpriteRenderer::AppendDrawItems(std::vector<DrawItem>& out) const {
     d.fillClockwise = true;
   }
   d.maskInteraction = static_cast<int>(mask_);
-  out.push_back(std::move(d));
 }
 
 }  // namespace engine

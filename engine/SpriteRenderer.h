@@ -13,7 +13,10 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 class SpriteRenderer : public Renderer {
  public:
   const std::string& sprite() const { return sprite_; }
-  void SetSprite(std::string key) { sprite_ = std::move(key); }
+  void SetSprite(std::string key) {
+    sprite_ = std::move(key);
+    infoVersion_ = 0;
+  }
 
   Color color() const { return material_.color; }
   void SetColor(Color c) { material_.color = c; }
@@ -39,10 +42,14 @@ class SpriteRenderer : public Renderer {
   // World-space bounds of the drawn quad (axis-aligned).
   Rect bounds() const;
 
-  void AppendDrawItems(std::vector<DrawItem>& out) const override;
+  void AppendDrawItems(DrawItemSink& out) const override;
 
  private:
+  // The sprite's natural size and pivot, read while Sprites::Version() stays.
+  void ReadInfo() const;
   std::string sprite_;
+  mutable uint64_t infoVersion_ = 0;
+  mutable Vector2 naturalSize_{1, 1}, pivot_{0.5f, 0.5f};
   bool flipX_ = false, flipY_ = false;
   SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
   Vector2 size_{1, 1};

@@ -12,7 +12,13 @@
 namespace engine {
 
 namespace {
+uint64_t g_version = 1;
+
 struct Registry {
+  Registry() { ++g_version; }
+  ~Registry() { ++g_version; }
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
   std::map<std::string, SpriteInfo> files;
   std::map<std::string, std::shared_ptr<Sprite>> runtime;
   std::map<std::string, SpriteInfo> runtimeInfo;
@@ -110,7 +116,10 @@ void Sprites::RegisterRuntime(const std::string& key, std::shared_ptr<Sprite> sp
   info.pixelsPerUnit = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.0f;
   reg.runtime[key] = std::move(sprite);
   reg.runtimeInfo[key] = info;
+  ++g_version;
 }
+
+uint64_t Sprites::Version() { return g_version; }
 
 std::shared_ptr<Sprite> Sprites::GetRuntime(const std::string& key) {
   auto& reg = Reg();
@@ -121,8 +130,12 @@ std::shared_ptr<Sprite> Sprites::GetRuntime(const std::string& key) {
 void Sprites::RemoveRuntime(const std::string& key) {
   Reg().runtime.erase(key);
   Reg().runtimeInfo.erase(key);
+  ++g_version;
 }
 
-void Sprites::ClearCache() { Reg().files.clear(); }
+void Sprites::ClearCache() {
+  Reg().files.clear();
+  ++g_version;
+}
 
 }  // namespace engine

@@ -30,6 +30,10 @@ struct SpriteInfo {
 class Sprites {
  public:
   static const SpriteInfo& Get(const std::string& key);
+  // Changes whenever an answer of Get may change (a runtime sprite registered
+  // or removed, the file cache cleared, a runtime's registry made or gone):
+  // a renderer keeps its sprite's size and pivot while it stays the same.
+  static uint64_t Version();
   static bool Exists(const std::string& key) { return Get(key).found; }
   // Reads the natural size and pivot of SVG text; false when it has no size.
   static bool ParseSvgHeader(const std::string& text, Vector2& pixelSize, Vector2& pivot);

@@ -399,19 +399,23 @@ Tween& Tween::SetUpdate(bool realTime) {
 }
 Tween& Tween::SetTarget(GameObject* t) {
   if (core_ && t) {
+    const void* previous = core_->targetKey;
     core_->hasTarget = true;
     core_->target = std::static_pointer_cast<void>(t->shared_from_this());
     core_->targetKey = t;
     core_->targetObject = t;
+    if (previous != t) Mgr().Retarget(core_, previous);
   }
   return *this;
 }
 Tween& Tween::SetTarget(Component* t) {
   if (core_ && t) {
+    const void* previous = core_->targetKey;
     core_->hasTarget = true;
     core_->target = std::static_pointer_cast<void>(t->shared_from_this());
     core_->targetKey = t;
     core_->targetObject = t;
+    if (previous != t) Mgr().Retarget(core_, previous);
   }
   return *this;
 }
@@ -508,12 +512,34 @@ Tween& Tween::InsertCallback(float at, std::function<void()> fn) {
 
 // ---- manager ----------------------------------------------------------------
 
-TweenManager::~TweenManager() { tweens_.clear(); }
+TweenManager::~TweenManager() {
+  byTarget_.clear();
+  tweens_.clear();
+}
 
 void TweenManager::Add(const std::shared_ptr<TweenCore>& t) {
   t->createdFrame = frame_;
   if (auto* rt = Runtime::CurrentOrNull()) t->createdFrame = rt->clock.frame;
   tweens_.push_back(t);
+  if (t->targetKey) byTarget_[t->targetKey].push_back(t);
+}
+
+void TweenManager::Retarget(const std::shared_ptr<TweenCore>& t, const void* previous) {
+  if (previous) Unindex(t.get(), previous);
+  if (t->targetKey) byTarget_[t->targetKey].push_back(t);
+}
+
+void TweenManager::Unindex(const TweenCore* t, const void* key) {
+  auto it = byTarget_.find(key);
+  if (it == byTarget_.end()) return;
+  auto& v = it->second;
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i].get() == t) {
+      v[i] = std::move(v.back());
+      v.pop_back();
+      break;
+    }
+  if (v.empty()) byTarget_.erase(it);
 }
 
 void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
@@ -531,19 +557,36 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
     t->SetPosition(t->elapsed);
     if (t->completed && t->active) t->KillNow(false);
   }
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                               [](const auto& t) { return !t->active || t->inSequence; }),
-                tweens_.end());
+  // Drops what ended (and what a sequence drives) from the list and the index.
+  size_t w = 0;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    std::shared_ptr<TweenCore>& t = tweens_[i];
+    if (!t->active || t->inSequence) {
+      if (t->targetKey) Unindex(t.get(), t->targetKey);
+      continue;
+    }
+    if (w != i) tweens_[w] = std::move(t);
+    ++w;
+  }
+  tweens_.resize(w);
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return 0;
+  // Taken out first: callbacks may start or kill tweens of the same target.
+  std::vector<std::shared_ptr<TweenCore>> owned = std::move(it->second);
+  byTarget_.erase(it);
   int n = 0;
-  auto copy = tweens_;
-  for (auto& t : copy)
-    if (t->active && !t->inSequence && t->targetKey == target) {
+  for (auto& t : owned) {
+    if (t->targetKey != target) continue;
+    if (t->active && !t->inSequence) {
       t->KillNow(complete);
       ++n;
     }
+    // still listed until the next update drops it; it is filed nowhere now
+    if (t->active) byTarget_[target].push_back(t);
+  }
   return n;
 }
 
@@ -563,12 +606,18 @@ void TweenManager::KillAll(bool complete) {
   for (auto& t : copy)
     if (t->active && !t->inSequence) t->KillNow(complete);
   tweens_.clear();
+  byTarget_.clear();
 }
 
 size_t TweenManager::ActiveCount() const {
   size_t n = 0;
   for (const auto& t : tweens_) n += (t->active && !t->inSequence) ? 1 : 0;
   return n;
+}
+
+size_t TweenManager::IndexedCount(const void* target) const {
+  auto it = byTarget_.find(target);
+  return it == byTarget_.end() ? 0 : it->second.size();
 }
 
 // ---- factories --------------------------------------------------------------

@@ -245,7 +245,8 @@ UiGameplay* BuildGameplayHud(GameObject* canvasRoot, Quelt::CookingScene* scene)
   hud->timeBar = engine::Ref<HudTimeBar>(day->gameObject()->AddComponent<HudTimeBar>());
 
   // The bottom zone: order preview and developer buttons.
-  RectTransform* bottom = Rect("BottomZone", root, {0, 30}, {1000, 200}, {0.5f, 0}, {0.5f, 0});
+  // Above the banner strip (150 high) at the foot of the screen.
+  RectTransform* bottom = Rect("BottomZone", root, {0, 180}, {1000, 200}, {0.5f, 0}, {0.5f, 0});
   hud->bottomZone = engine::Ref<RectTransform>(bottom);
   engine::ui::Button* preview = Btn("BtnPreview", bottom->gameObject(), {380, 0}, {170, 170}, "hud/button_round", "");
   Img(Rect("Icon", preview->gameObject(), {0, 0}, {110, 110}), "hud/receipt");
@@ -256,7 +257,7 @@ UiGameplay* BuildGameplayHud(GameObject* canvasRoot, Quelt::CookingScene* scene)
   engine::ui::Button* hack = Btn("BtnHack", bottom->gameObject(), {-380, 0}, {220, 100}, "ui/button_grey", "DEV", 40);
   hud->btnHack = engine::Ref<engine::ui::Button>(hack);
   hack->gameObject()->SetActive(false);
-  RectTransform* block = Rect("BottomZoneBlock", root, {0, 0}, {1080, 280}, {0.5f, 0}, {0.5f, 0});
+  RectTransform* block = Rect("BottomZoneBlock", root, {0, 0}, {1080, 430}, {0.5f, 0}, {0.5f, 0});
   Img(block, "", Color{1, 1, 1, 0});
   block->gameObject()->SetActive(false);
   hud->bottomZoneBlock = engine::Ref<GameObject>(block->gameObject());

@@ -19,6 +19,7 @@
 #include "meta/PartnerRefferalLocal.h"
 #include "meta/home/UiHome.h"
 #include "meta/live/LiveTemplates.h"
+#include "meta/shop/ShopData.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void RegisterMetaAssets() {
   DataSystem::RegisterAsset<DataLeaderboard>();
   DataSystem::RegisterAsset<DataInviteFriend>();
   DataSystem::RegisterAsset<DataPartnerReferal>();
+  DataSystem::RegisterAsset<DataShop>();
 }
 
 void RegisterMetaLayer(engine::Runtime& rt) {

@@ -1,5 +1,6 @@
 #include "meta/MetaPopups.h"
 
+#include "burger/BurgerPopups.h"
 #include "core/ui/UIManager.h"
 
 namespace {
@@ -31,7 +32,8 @@ void Popups::HideBaner() {
 void Popups::ShowPopupDecorationPreview(const DecorationItemConfig& itemConfig) {
   if (auto* p = Open<IPopupDecorPreview>()) p->Show(itemConfig);
 }
-void Popups::ShowPopupShopDecoration() { ShowPlain("Popup Shop Decoration"); }
+// The home screen's decoration shop is the shop book on its decoration page.
+void Popups::ShowPopupShopDecoration() { Popups::ShowPopupShop(EShopContent::Decoration); }
 void Popups::ShowPopupAchievement() { ShowPlain("Popup Achievement"); }
 void Popups::ShowPopupDailyLogin() { ShowPlain("Popup Daily Login"); }
 void Popups::ShowPopupPromotion() { ShowPlain("Popup Promotion"); }

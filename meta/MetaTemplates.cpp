@@ -26,6 +26,8 @@
 #include "meta/popups/MetaWidgets.h"
 #include "meta/popups/SharedPopups.h"
 #include "meta/quests/QuestScreens.h"
+#include "meta/MetaTemplateKit.h"
+#include "meta/shop/ShopTemplates.h"
 
 namespace {
 
@@ -34,91 +36,10 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 using namespace engine::ui;
+using namespace meta_ui;
 
 constexpr const char* kPromotion = "Popup Promotion";
 constexpr const char* kFeedback = "Popup Feedback";
-
-RectTransform* Rect(GameObject* go) { return RectTransform::Of(go); }
-
-// A label showing the translation of `key`.
-Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize,
-            const std::string& key, Color color = UiStyle::TextBrown(), engine::TextAlign align = engine::TextAlign::MiddleCenter) {
-  Text* t = UiStyle::MakeText(name, parent, pos, size, fontSize, color, align);
-  t->SetRichText(true);
-  if (!key.empty()) {
-    auto* l = t->gameObject()->AddComponent<LocalizedLabel>();
-    l->key = key;
-    l->text = Ref<Text>(t);
-  }
-  return t;
-}
-
-// A skinned button with a translated caption.
-Button* KeyButton(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, const std::string& sprite,
-                  const std::string& key, float fontSize = 48) {
-  Button* b = UiStyle::MakeButton(name, parent, pos, size, sprite, "", fontSize);
-  if (GameObject* t = b->gameObject()->Find("Text")) {
-    auto* l = t->AddComponent<LocalizedLabel>();
-    l->key = key;
-  }
-  return b;
-}
-
-CommonButton* Common(Button* b) {
-  auto* c = b->gameObject()->AddComponent<CommonButton>();
-  c->button = Ref<Button>(b);
-  if (GameObject* t = b->gameObject()->Find("Text")) c->txtVisual = Ref<Text>(t->GetComponent<Text>());
-  return c;
-}
-
-// A popup over the whole safe area: a dimmed back that takes the touches, a
-// panel with a title, and a close button.
-template <typename T>
-T* PopupShell(const std::string& name, GameObject* parent, const std::string& titleKey, Vector2 panelSize,
-              GameObject** panelOut, bool closeButton = true) {
-  GameObject* root = UiStyle::MakeStretched(name, parent)->gameObject();
-  T* popup = root->AddComponent<T>();
-  popup->allowBackKey = true;
-  UiStyle::MakeStretched("Dim", root)->gameObject()->AddComponent<Image>()->SetColor(UiStyle::Dim());
-  Image* panel = UiStyle::MakePanel("Panel", root, {0, 0}, panelSize);
-  if (!titleKey.empty()) Label("Title", panel->gameObject(), {0, panelSize.y / 2 - 80}, {panelSize.x - 200, 100}, 60, titleKey);
-  if (closeButton) {
-    Button* close = UiStyle::MakeButton("BtnClose", panel->gameObject(), {panelSize.x / 2 - 40, panelSize.y / 2 - 40},
-                                        {110, 110}, UiStyle::kButtonClose, "");
-    popup->buttonClose = Ref<Button>(close);
-  }
-  GameObject* block = UiStyle::MakeStretched("Block", root)->gameObject();
-  block->AddComponent<Image>()->SetColor({0, 0, 0, 0});
-  block->SetActive(false);
-  popup->blockPanel = Ref<GameObject>(block);
-  *panelOut = panel->gameObject();
-  return popup;
-}
-
-// A vertical list that scrolls inside `area`; returns the content rect.
-RectTransform* ScrollList(GameObject* parent, Vector2 pos, Vector2 size, ScrollRect** scrollOut, float spacing = 16) {
-  RectTransform* view = UiStyle::MakeRect("Scroll View", parent, pos, size);
-  view->gameObject()->AddComponent<Image>()->SetColor({1, 1, 1, 0});
-  view->gameObject()->AddComponent<RectMask2D>();
-  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-  scroll->horizontal = false;
-  scroll->movementType = ScrollRect::MovementType::Clamped;
-  RectTransform* content = RectTransform::Of(CreateUiObject("Content", view->gameObject()));
-  content->SetAnchors({0, 1}, {1, 1});
-  content->SetPivot({0.5f, 1});
-  content->SetSizeDelta({0, 0});
-  content->SetAnchoredPosition({0, 0});
-  auto* layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
-  layout->SetSpacing(spacing);
-  layout->SetChildAlignment(engine::TextAlign::UpperCenter);
-  layout->SetChildControlSize(false, false);
-  layout->SetChildForceExpand(false, false);
-  content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetViewport(view);
-  scroll->SetContent(content);
-  if (scrollOut) *scrollOut = scroll;
-  return content;
-}
 
 // ---- rows
 
@@ -432,4 +353,5 @@ void MetaTemplates::Register(engine::Runtime& rt) {
   rt.RegisterTemplate(UIManager::TemplatePath(PopupAchievement::kTemplateName), BuildAchievement);
   rt.RegisterTemplate(UIManager::TemplatePath(kPromotion), BuildPromotion);
   rt.RegisterTemplate(UIManager::TemplatePath(PopupSetting::kTemplateName), BuildSetting);
+  ShopTemplates::Register(rt);
 }

@@ -4,6 +4,7 @@
 #include "burger/BurgerIngredientController.h"
 #include "burger/BurgerTutorialController.h"
 #include "burger/kitchen/BurgerKitchenParts.h"
+#include "burger/kitchen/BurgerKitchenUtil.h"
 #include "burger/kitchen/GameplayBurger.h"
 #include "core/pooling/ObjectPooler.h"
 #include "engine/Tween.h"
@@ -13,38 +14,7 @@ namespace Quelt::BurgerMode {
 
 namespace {
 
-const DataBurgerIngredient& Ingredients() { return DataSystem::Get<DataBurgerIngredient>(); }
-
-std::string OnHandSprite(EBurgerIngredient drink) {
-  const std::string* s = Ingredients().dicOnHandSprite.TryGet(drink);
-  return s ? *s : std::string();
-}
-
-void FadeRenderer(engine::SpriteRenderer* r, float to, float time, engine::Ease ease, std::function<void()> done = {}) {
-  if (!r) return;
-  engine::Tweens::Kill(r);
-  engine::Ref<engine::SpriteRenderer> ref(r);
-  engine::Tween t = engine::Tweens::Float(r->alpha(), to, time, [ref](float a) {
-    if (engine::SpriteRenderer* s = ref.Get()) s->SetAlpha(a);
-  });
-  t.SetEase(ease).SetTarget(r);
-  if (done) t.OnComplete(std::move(done));
-}
-
-void CompleteTutorial(EBurgerTutorial step) {
-  BurgerTutorialController* tutorial = BurgerTutorialController::_Instance();
-  if (!tutorial || tutorial->GetTutComplete(step)) return;
-  tutorial->HideTutHand(step);
-  GameplayBurger* kitchen = GameplayBurger::_Instance();
-  BurgerCookingScene* scene = kitchen ? kitchen->burgerCookingScene.Get() : nullptr;
-  if (scene && scene->TutCircle) scene->TutCircle->CompleteTut(static_cast<int>(step));
-}
-
-engine::Vector2 InParentSpace(engine::GameObject* self, engine::Vector3 world) {
-  engine::GameObject* parent = self->parent();
-  const engine::Vector3 local = parent ? parent->transform().InverseTransformPoint(world) : world;
-  return {local.x, local.y};
-}
+const DataBurgerIngredient& Ingredients() { return KitchenIngredients(); }
 
 }  // namespace
 

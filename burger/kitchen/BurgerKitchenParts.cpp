@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
-#include "app/player/PlayerInfoController.h"
 #include "burger/kitchen/BurgerDrinks.h"
+#include "burger/kitchen/BurgerKitchenUtil.h"
 #include "burger/kitchen/BurgerStack.h"
 #include "burger/kitchen/GameplayBurger.h"
+#include "core/pooling/ObjectPooler.h"
+#include "core/ui/UIManager.h"
+#include "engine/Runtime.h"
+#include "gameplay/hud/GameplayPopups.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
-#include "core/pooling/PoolingObject.h"
 #include "engine/Tween.h"
+#include "gameplay/tutorial/TutCircle.h"
 
 namespace Quelt::BurgerMode {
 
@@ -20,9 +24,37 @@ void BurgerTable::SetActive(bool active) {
   GameplayBurger* kitchen = GameplayBurger::_Instance();
   const engine::Vector2 pos = kitchen && kitchen->IsAllTableExpand() ? fullExpandPos : collapsedPos;
   transform().SetLocalPosition({pos.x, pos.y, transform().localPosition().z});
+  if (active && !currentEmptyBox) SpawnEmptyBox();
+}
+
+void BurgerTable::SpawnEmptyBox() {
+  GameplayBurger* kitchen = GameplayBurger::_Instance();
+  if (!kitchen || kitchen->burgerEmptyBoxPrefab.empty()) return;
+  const engine::Vector3 at = transform().TransformPoint({emptyBoxPos.x, emptyBoxPos.y, 0.0f});
+  BurgerEmptyBox* box = ObjectPooler::Spawn(kitchen->burgerEmptyBoxPrefab, {at.x, at.y, 0.0f}, gameObject());
+  if (!box) return;
+  currentEmptyBox = engine::Ref<BurgerEmptyBox>(box);
+  box->transform().SetLocalPosition({emptyBoxPos.x, emptyBoxPos.y, 0.0f});
+  box->SetTable(this);
 }
 
 BurgerEmptyBox* BurgerTable::GetEmptyBox() const { return currentEmptyBox.Get(); }
+
+void BurgerCookingTable::SetActive(bool active) {
+  BurgerTable::SetActive(active);
+  GameplayBurger* kitchen = GameplayBurger::_Instance();
+  const bool expanded = kitchen && kitchen->IsAllTableExpand();
+  if (engine::GameObject* small = smallTrack.Get()) small->SetActive(!expanded);
+  if (engine::GameObject* full = fullTrack.Get()) full->SetActive(expanded);
+}
+
+void BurgerCookingTable::SpawnEmptyBox() {
+  GameplayBurger* kitchen = GameplayBurger::_Instance();
+  if (kitchen && kitchen->IsAllTableExpand()) return;
+  BurgerTable::SpawnEmptyBox();
+}
+
+// ---- scroller
 
 void BurgerCookingScene::BuildTables() {
   dicBurgerTable.clear();
@@ -52,7 +84,63 @@ engine::Routine BurgerCookingScene::IEInit() {
 
 void BurgerCookingScene::StartSceneDone() {
   CookingScene::StartSceneDone();
+  // A scene without the order preview starts the order timer at once, as
+  // the preview's close would.
+  if (!engine::Runtime::Current().HasTemplate(UIManager::TemplatePath(Popups::kPreviewOrder))) OnPreviewOrderClose();
   SnapToTable(EBurgerTable::Cooking, 0.3f);
+}
+
+void BurgerCookingScene::EndScene() {
+  CookingScene::EndScene();
+  for (SceneSelectButton* button : {previousSelectedButton.Get(), nextSelectedButton.Get()})
+    if (button) button->gameObject()->SetActive(false);
+}
+
+void BurgerCookingScene::NextTable() {
+  CookingScene::NextTable();
+  BurgerTutorialController* tutorial = KitchenTutorial();
+  if (!tutorial) return;
+  if (!tutorial->GetTutComplete(EBurgerTutorial::NextScene)) tutorial->HideTutHand(EBurgerTutorial::NextScene);
+  GameplayBurger* kitchen = GameplayBurger::_Instance();
+  BurgerEmptyGlassDrag* stack = kitchen ? kitchen->burgerEmptyGlassDrag.Get() : nullptr;
+  if (!kitchen || !stack || !stack->IsActive() || tutorial->GetTutComplete(EBurgerTutorial::GlassToFill)) return;
+  for (const auto& ref : kitchen->lstBurgerSodaMachines) {
+    BurgerSodaMachine* machine = ref.Get();
+    if (!machine || machine->drinkType != EBurgerIngredient::Coca) continue;
+    tutorial->ActiveTutHand(EBurgerTutorial::GlassToFill, ETutHandAction::Drag, stack->GetInteractionCenter(),
+                            machine->GetInteractionCenter(), ESortingLayer::CookingSceneFly);
+    if (TutCircle)
+      TutCircle->ActiveTut(static_cast<int>(EBurgerTutorial::GlassToFill), machine->GetInteractionCenter(),
+                           FinishedIcon(EBurgerIngredient::Coca), machine->sortingOrderController.Get(),
+                           machine->gameObject());
+    break;
+  }
+}
+
+void BurgerCookingScene::PreviousTable() {
+  CookingScene::PreviousTable();
+  BurgerTutorialController* tutorial = KitchenTutorial();
+  if (tutorial && !tutorial->GetTutComplete(EBurgerTutorial::BackToCookingScene) &&
+      tutorial->GetTutComplete(EBurgerTutorial::GlassToFill))
+    tutorial->HideTutHand(EBurgerTutorial::BackToCookingScene);
+}
+
+void BurgerCookingScene::AfterSnapToTable(int id) {
+  if (id < 0 || id >= static_cast<int>(lstActiveTable.size())) return;
+  auto* table = dynamic_cast<BurgerTable*>(lstActiveTable[static_cast<size_t>(id)].Get());
+  if (!table || table->table != EBurgerTable::Serving) return;
+  BurgerTutorialController* tutorial = KitchenTutorial();
+  GameplayBurger* kitchen = GameplayBurger::_Instance();
+  BurgerFinishTray* tray = kitchen ? kitchen->burgerFinishTray.Get() : nullptr;
+  if (!tutorial || !tray || tutorial->GetTutComplete(EBurgerTutorial::GlassToDeleveryTray)) return;
+  for (const auto& ref : kitchen->lstBurgerSodaMachines) {
+    BurgerSodaMachine* machine = ref.Get();
+    if (!machine || !machine->IsActive() || machine->drinkState != EBurgerIngredientState::Cooked) continue;
+    tutorial->ActiveTutHand(EBurgerTutorial::GlassToDeleveryTray, ETutHandAction::Drag,
+                            machine->GetInteractionCenter(), tray->GetInteractionCenter(),
+                            ESortingLayer::CookingSceneFly);
+    return;
+  }
 }
 
 BurgerTable* BurgerCookingScene::GetBurgerTable(EBurgerTable tableType) const {
@@ -93,84 +181,36 @@ std::string BurgerCookingScene::GetButtonSprite(int id) {
   }
 }
 
-// ---- tray
+// ---- animated button
 
-const std::vector<engine::Vector2>& BurgerFinishTray::Layout(int count) const {
-  static const std::vector<engine::Vector2> none;
-  switch (count) {
-    case 1: return lstPos1;
-    case 2: return lstPos2;
-    case 3: return lstPos3;
-    case 4: return lstPos4;
-    case 5: return lstPos5;
-    default: return none;
-  }
+engine::Routine BurgerButtonToogleCooking::IEInit() {
+  co_await BurgerTouchObject::IEInit();
+  co_await engine::WaitSeconds(0.1f);
+  SetActive(false);
+  PlayAnimOn();
 }
 
-int BurgerFinishTray::Count() const {
-  return static_cast<int>(std::count_if(lstObject.begin(), lstObject.end(), [](const auto& r) { return r.Get(); }));
+void BurgerButtonToogleCooking::PlayAnimOn() {
+  engine::SkeletonAnimation* skel = skeletonAnimation.Get();
+  if (!skel) return;
+  skel->state().SetAnimation(0, animOn, false);
+  skel->state().AddAnimation(0, animOnIdle, true);
 }
 
-bool BurgerFinishTray::Contains(const engine::Component* obj) const {
-  return std::any_of(lstObject.begin(), lstObject.end(), [obj](const auto& r) { return r.Get() == obj; });
+void BurgerButtonToogleCooking::PlayAnimOff() {
+  engine::SkeletonAnimation* skel = skeletonAnimation.Get();
+  if (!skel) return;
+  skel->state().SetAnimation(0, animOff, false);
+  skel->state().AddAnimation(0, animOffIdle, true);
 }
 
-engine::Vector2 BurgerFinishTray::GetWorldPos(int slotId) const {
-  if (!CanAddObject()) return {};
-  const std::vector<engine::Vector2>& layout = Layout(Count() + 1);
-  const engine::Vector3 p = transform().position();
-  const engine::Vector2 local =
-      slotId >= 0 && slotId < static_cast<int>(layout.size()) ? layout[static_cast<size_t>(slotId)] : engine::Vector2{};
-  return engine::Vector2{p.x, p.y} + local;
+void BurgerButtonToogleCooking::OnTouchDown(engine::Vector2) {
+  if (engine::SpriteRenderer* r = mainRenderer.Get()) r->SetColor({0.7f, 0.7f, 0.7f, r->alpha()});
 }
 
-engine::Vector2 BurgerFinishTray::GetLocalPos(int slotId) const {
-  const std::vector<engine::Vector2>& layout = Layout(Count());
-  if (slotId < 0 || slotId >= static_cast<int>(layout.size())) return {};
-  return layout[static_cast<size_t>(slotId)];
-}
-
-void BurgerFinishTray::AddObject(engine::Component* obj) {
-  if (!obj || Contains(obj)) return;
-  lstObject.erase(std::remove_if(lstObject.begin(), lstObject.end(), [](const auto& r) { return !r.Get(); }),
-                  lstObject.end());
-  lstObject.emplace_back(obj);
-  OnObjectChange();
-}
-
-void BurgerFinishTray::RemoveObject(engine::Component* obj) {
-  if (!Contains(obj)) return;
-  lstObject.erase(std::remove_if(lstObject.begin(), lstObject.end(),
-                                 [obj](const auto& r) { return !r.Get() || r.Get() == obj; }),
-                  lstObject.end());
-  OnObjectChange();
-}
-
-void BurgerFinishTray::ResetTray(bool clearAll) {
-  SetStartLayer(ESortingLayer::CookingSceneObject);
-  if (clearAll) {
-    std::vector<engine::Ref<engine::Component>> objects;
-    objects.swap(lstObject);
-    for (const auto& ref : objects)
-      if (auto* pooled = dynamic_cast<IPoolingObject*>(ref.Get())) pooled->Despawn();
-  }
-  ResetToStart();
-}
-
-void BurgerFinishTray::OnObjectChange() {
-  const std::vector<engine::Vector2>& layout = Layout(Count());
-  int i = 0;
-  for (const auto& ref : lstObject) {
-    engine::Component* obj = ref.Get();
-    if (!obj) continue;
-    const engine::Vector2 p = i < static_cast<int>(layout.size()) ? layout[static_cast<size_t>(i)] : engine::Vector2{};
-    engine::Tweens::LocalMove(obj->transform(), {p.x, p.y, 0.0f}, 0.35f).SetEase(engine::Ease::OutBack);
-    if (auto* glass = dynamic_cast<BurgerFilledGlass*>(obj)) {
-      glass->OnUpdateSlot(i);
-      IController<PlayerInfoController>::Instance().SetFirstAction(EFirstAction::firstDrinkInTray);
-    }
-    ++i;
-  }
+void BurgerButtonToogleCooking::OnEndTouch(engine::Vector2 pos) {
+  if (!Interacting() || !ValidPosition(pos)) return;
+  if (engine::SpriteRenderer* r = mainRenderer.Get()) r->SetColor({1, 1, 1, r->alpha()});
 }
 
 }  // namespace Quelt::BurgerMode

@@ -5,31 +5,71 @@
 #include "engine/Log.h"
 #include "engine/Skeleton.h"
 #include "engine/SkeletonData.h"
+#include "core/DebugCustom.h"
+#include "engine/Enum.h"
+#include "engine/Routine.h"
 
 namespace Quelt::BurgerMode {
 
 // ---- baker
 
-void BurgerMeshBaker::Start() { Bake(); }
+void BurgerMeshBaker::Start() { StartRoutine(IEBakeMesh()); }
 
-void BurgerMeshBaker::Bake() {
+void BurgerMeshBaker::CopyWaiting(std::vector<BakeMeshInfo>& waiting) {
+  ++bakeWaits_;
+  for (const BakeMeshInfo& info : waiting) {
+    engine::SkeletonAnimation* stage = info.meshFilter.Get();
+    if (!stage) continue;
+    dicMesh[info.ingredient][info.isFlip][info.ingredientState] =
+        std::make_shared<engine::MeshData>(stage->instance().BakeMesh());
+  }
+  waiting.clear();
+}
+
+engine::Routine BurgerMeshBaker::IEBakeMesh() {
+  bakeCompleted_ = false;
+  bakeWaits_ = 0;
   dicMesh.clear();
-  std::shared_ptr<const engine::SkeletonData> data = engine::SkeletonData::Load(skeletonData);
-  if (!data) {
-    engine::Log::Error("BurgerMeshBaker: no skeleton \"" + skeletonData + "\"; the burger pieces draw nothing");
-  } else {
-    const DataBurgerIngredient& ingredients = DataSystem::Get<DataBurgerIngredient>();
-    for (const auto& [ingredient, sides] : ingredients.dicIngredientSpineSkin) {
-      for (const auto& [flip, states] : sides) {
-        for (const auto& [state, skin] : states) {
-          engine::SkeletonInstance instance(data);
-          if (skin.empty() || !instance.skeleton().SetSkin(skin)) continue;
-          instance.skeleton().SetToSetupPose();
-          dicMesh[ingredient][flip][state] = std::make_shared<engine::MeshData>(instance.BakeMesh());
+  std::vector<engine::SkeletonAnimation*> stages;
+  for (const auto& ref : listSkeletonAnimation)
+    if (engine::SkeletonAnimation* stage = ref.Get(); stage && stage->valid()) stages.push_back(stage);
+  if (stages.empty()) {
+    engine::Log::Error("BurgerMeshBaker: no baking stage (a skeleton \"" + std::string(kSkeleton) +
+                       "\"); the burger pieces cannot be baked");
+    co_return;
+  }
+  cachedMaterial = stages.front()->material();
+  std::vector<BakeMeshInfo> waiting;
+  size_t index = 0;
+  const DataBurgerIngredient& ingredients = DataSystem::Get<DataBurgerIngredient>();
+  for (const auto& [ingredient, sides] : ingredients.dicIngredientSpineSkin) {
+    for (const auto& [flip, states] : sides) {
+      for (const auto& [state, skin] : states) {
+        auto& entry = dicMesh[ingredient][flip][state];
+        if (entry) continue;
+        engine::SkeletonAnimation* stage = stages[index];
+        if (skin.empty() || !stage->skeleton().SetSkin(skin)) {
+          engine::Log::Warning("BurgerMeshBaker: no skin \"" + skin + "\" for " + engine::EnumToString(ingredient));
+          continue;
+        }
+        stage->skeleton().SetToSetupPose();
+        waiting.push_back({engine::Ref<engine::SkeletonAnimation>(stage), ingredient, flip, state});
+        if (index + 1 == stages.size()) {
+          co_await engine::WaitSeconds(kStageWait);
+          CopyWaiting(waiting);
+          index = 0;
+        } else {
+          ++index;
         }
       }
     }
   }
+  if (!waiting.empty()) {
+    co_await engine::WaitSeconds(kStageWait);
+    CopyWaiting(waiting);
+  }
+  // Entries made for skins that were not found stay empty: no mesh for them.
+  DebugCustom::Log("Burger Mesh Baking Completed");
   bakeCompleted_ = true;
 }
 
@@ -41,6 +81,21 @@ const engine::MeshData* BurgerMeshBaker::GetBurgerIngredientMesh(EBurgerIngredie
   if (f == i->second.end()) return nullptr;
   auto s = f->second.find(state);
   return s == f->second.end() ? nullptr : s->second.get();
+}
+
+const engine::MeshData* IngredientMeshConfig::GetMesh(bool isPremium, bool isFlip,
+                                                      EBurgerIngredientState ingredientState) const {
+  auto p = dicMesh.find(isPremium);
+  if (p == dicMesh.end()) return nullptr;
+  auto f = p->second.find(isFlip);
+  if (f == p->second.end()) return nullptr;
+  auto s = f->second.find(ingredientState);
+  return s == f->second.end() ? nullptr : s->second.get();
+}
+
+void IngredientMeshConfig::SetMesh(bool isPremium, bool isFlip, EBurgerIngredientState ingredientState,
+                                   std::shared_ptr<engine::MeshData> mesh) {
+  dicMesh[isPremium][isFlip][ingredientState] = std::move(mesh);
 }
 
 // ---- layer

@@ -520,7 +520,7 @@ BurgerEmptyBox* GameplayBurger::GetEmptyBoxForIngredient(engine::Vector2 pos, EB
 BurgerBase* GameplayBurger::GetBurgerBase(EBurgerIngredient ingredient) {
   for (const auto& ref : lstBurgerBases)
     if (BurgerBase* base = ref.Get();
-        base && base->lstIngredient.size() == 1 && base->lstIngredient.front().ingredient == ingredient)
+        base && base->LayerCount() == 1 && base->lstIngredient->front().ingredient == ingredient)
       return base;
   return nullptr;
 }

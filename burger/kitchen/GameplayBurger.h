@@ -32,6 +32,7 @@ namespace Quelt::BurgerMode {
 class BurgerBase;
 class BurgerCookingLayer;
 class BurgerCookingScene;
+class BurgerDeleveryBell;
 class BurgerDropAnim;
 class BurgerEmptyBox;
 class BurgerEmptyGlassDrag;
@@ -40,6 +41,7 @@ class BurgerFinishTray;
 class BurgerFrier;
 class BurgerGrill;
 class BurgerIngredient;
+class BurgerOrderScene;
 class BurgerSodaMachine;
 class BurgerSortingGrid;
 class BurgerTable;
@@ -63,7 +65,7 @@ class GameplayBurger : public GameplayManager {
  public:
   // ---- scene (authored)
   engine::Ref<BurgerCookingScene> burgerCookingScene;
-  engine::Ref<OrderScene> burgerOrderScene;
+  engine::Ref<BurgerOrderScene> burgerOrderScene;
   engine::Ref<BurgerTable> burgerCookingTable, burgerSortingTable, burgerDeleveryTable;
   engine::Ref<BurgerGrill> burgerGrill4, burgerGrill6, burgerGrill9;
   engine::Ref<BurgerFrier> burgerFrier1, burgerFrier2, burgerFrier3;
@@ -73,7 +75,7 @@ class GameplayBurger : public GameplayManager {
   engine::Ref<BurgerFinishTray> burgerFinishTray;
   std::vector<engine::Ref<BurgerSodaMachine>> lstBurgerSodaMachines;
   engine::Ref<BurgerEmptyGlassDrag> burgerEmptyGlassDrag;
-  engine::Ref<BurgerTouchObject> deleveryBell;
+  engine::Ref<BurgerDeleveryBell> deleveryBell;
   Prefab<BurgerCookingLayer> burgerCookingLayerPrefab;
   Prefab<BurgerDropAnim> burgerDropAnimPrefab;
   Prefab<BurgerBase> burgerBasePrefab;

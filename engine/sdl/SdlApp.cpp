@@ -135,8 +135,8 @@ bool SdlApp::PumpEvents() {
 
 void SdlApp::Render() {
   SyncScreen();
-  DrawList list = BuildDrawList();
-  renderer_->Draw(list);
+  BuildDrawList(list_);  // refilled in place: its slots are reused
+  renderer_->Draw(list_);
   // The game asked to unload unused assets: what this frame did not draw goes.
   if (const int requests = Application::UnloadRequests(); requests != unloadRequestsSeen_) {
     unloadRequestsSeen_ = requests;

@@ -57,6 +57,7 @@ class SdlApp {
   std::shared_ptr<SdlMixerOutput> audio_;
   std::string error_;
   bool videoInit_ = false;
+  DrawList list_;
   int unloadRequestsSeen_ = 0;
 };
 

@@ -24,7 +24,9 @@ SDL_Color ToSdl(Color c) {
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 float Len(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-struct Geometry {
+}  // namespace
+
+struct SdlRenderer::Geometry {
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
   void Quad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
@@ -36,7 +38,6 @@ struct Geometry {
     if (!idx.empty()) SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
   }
 };
-}  // namespace
 
 // Maps an item's local points to screen pixels (y down).
 struct SdlRenderer::Mapper {
@@ -58,7 +59,8 @@ int SdlRenderer::BucketSize(float px) {
   return (n + step - 1) / step * step;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer), text_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : r_(renderer), text_(renderer), geometry_(std::make_unique<Geometry>()) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 }
 
@@ -95,7 +97,11 @@ SdlRenderer::CachedTexture* SdlRenderer::Texture(const std::string& key, float s
     auto sprite = Sprites::GetRuntime(key);
     const Texture2D* tx = sprite ? sprite->texture.get() : nullptr;
     if (!tx || tx->width() <= 0 || tx->height() <= 0) return nullptr;
-    CachedTexture& ct = textures_["\x02" + key];
+    key_.clear();  // reused: a cached texture costs no allocation
+    key_.push_back('\x02');
+    key_.append(key);
+    auto found = textures_.find(key_);
+    CachedTexture& ct = found != textures_.end() ? found->second : textures_[key_];
     if (!ct.tex || ct.w != tx->width() || ct.h != tx->height()) {
       if (ct.tex) SDL_DestroyTexture(ct.tex);
       ct.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, tx->width(), tx->height());
@@ -108,7 +114,8 @@ SdlRenderer::CachedTexture* SdlRenderer::Texture(const std::string& key, float s
     if (ct.tex && ct.version != version) {
       // Texture2D rows run from the bottom; SDL's from the top
       const auto& px = tx->GetPixels32();
-      std::vector<uint8_t> rows(px.size() * 4);
+      std::vector<uint8_t>& rows = upload_;
+      rows.resize(px.size() * 4);
       for (int y = 0; y < ct.h; ++y)
         for (int x = 0; x < ct.w; ++x) {
           const Color32& c = px[static_cast<size_t>(y) * ct.w + x];
@@ -127,7 +134,10 @@ SdlRenderer::CachedTexture* SdlRenderer::Texture(const std::string& key, float s
   h = std::min(h, 4096);
   char buf[32];
   std::snprintf(buf, sizeof buf, "#%d", w);
-  std::string k = key + buf;
+  key_.clear();
+  key_.append(key);
+  key_.append(buf);
+  const std::string& k = key_;
   auto it = textures_.find(k);
   if (it != textures_.end()) {
     it->second.lastUsed = frame_;
@@ -313,7 +323,9 @@ void SdlRenderer::DrawSprite(const DrawItem& d, const Mapper& m) {
     return;
   }
   // General path: triangles with texture coordinates.
-  Geometry g;
+  Geometry& g = *geometry_;
+  g.v.clear();
+  g.idx.clear();
   auto vert = [&](float lx, float ly, float su, float sv) {
     if (d.flipX) su = 1 - su;
     if (d.flipY) sv = 1 - sv;
@@ -343,7 +355,8 @@ void SdlRenderer::DrawMesh(const DrawItem& d, const Mapper& m) {
   if (!d.mesh || d.color.a <= 0.0f) return;
   const MeshData& mesh = *d.mesh;
   ++stats_.meshes;
-  std::vector<SDL_Vertex> verts(mesh.vertices.size());
+  std::vector<SDL_Vertex>& verts = meshVerts_;
+  verts.resize(mesh.vertices.size());
   float pixPerLocal = Len(m.ToScreen(d, {1, 0, 0}) - m.ToScreen(d, {0, 0, 0}));
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     Vector2 p = m.ToScreen(d, mesh.vertices[i]);
@@ -435,9 +448,90 @@ void SdlRenderer::DrawItemAny(const DrawItem& d, const Mapper& m) {
   }
 }
 
+namespace {
+// The pixels an item's quad covers on screen, widened by one for filtering;
+// empty when nothing of it is on a W x H screen.
+SDL_Rect QuadBounds(const Vector2 c[4], int W, int H) {
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x); x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y); y1 = std::max(y1, c[i].y);
+  }
+  int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1), iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+  int ix1 = std::min(W, static_cast<int>(std::ceil(x1)) + 1), iy1 = std::min(H, static_cast<int>(std::ceil(y1)) + 1);
+  if (ix1 <= ix0 || iy1 <= iy0) return {0, 0, 0, 0};
+  return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  SDL_Rect r;
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+}  // namespace
+
+void SdlRenderer::DrawRunClipped(const std::vector<const DrawItem*>& run, const Mapper& m, const SDL_Rect& clip) {
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SDL_RenderSetClipRect(r_, &clip);
+  for (auto* d : run) DrawItemAny(*d, m);
+  SDL_RenderSetClipRect(r_, nullptr);
+}
+
+// Draws the run everywhere but inside `hole` (four bands around it).
+void SdlRenderer::DrawRunAround(const std::vector<const DrawItem*>& run, const Mapper& m, const SDL_Rect& hole) {
+  const int W = static_cast<int>(m.W), H = static_cast<int>(m.H);
+  if (hole.w <= 0 || hole.h <= 0) {
+    for (auto* d : run) DrawItemAny(*d, m);
+    return;
+  }
+  DrawRunClipped(run, m, {0, 0, W, hole.y});
+  DrawRunClipped(run, m, {0, hole.y + hole.h, W, H - hole.y - hole.h});
+  DrawRunClipped(run, m, {0, hole.y, hole.x, hole.h});
+  DrawRunClipped(run, m, {hole.x + hole.w, hole.y, W - hole.x - hole.w, hole.h});
+}
+
 void SdlRenderer::DrawMaskedRun(const DrawList& list, const std::vector<const DrawItem*>& run, const Mapper& m) {
   ++stats_.maskedRuns;
-  int W = static_cast<int>(m.W), H = static_cast<int>(m.H);
+  const int W = static_cast<int>(m.W), H = static_cast<int>(m.H);
+  const bool inside = run.front()->maskInteraction == 1;
+  const uint64_t bits = run.front()->maskBits;
+
+  // Where the masks are on screen; a single solid upright mask is a clip rectangle.
+  SDL_Rect bounds{0, 0, 0, 0};
+  int count = 0;
+  bool rect = false;
+  SDL_Rect exact{0, 0, 0, 0};
+  for (size_t i = 0; i < list.masks.size() && i < 64; ++i) {
+    if (!(bits & (uint64_t{1} << i))) continue;
+    const DrawItem& mk = list.masks[i];
+    const float x0 = -mk.pivot.x * mk.size.x, y0 = -mk.pivot.y * mk.size.y, x1 = x0 + mk.size.x, y1 = y0 + mk.size.y;
+    const Vector2 c[4] = {m.ToScreen(mk, {x0, y0, 0}), m.ToScreen(mk, {x1, y0, 0}), m.ToScreen(mk, {x1, y1, 0}),
+                          m.ToScreen(mk, {x0, y1, 0})};
+    bounds = Union(bounds, QuadBounds(c, W, H));
+    ++count;
+    const bool upright = std::fabs(c[0].y - c[1].y) < 1e-3f && std::fabs(c[0].x - c[3].x) < 1e-3f;
+    rect = mk.sprite.empty() && upright;
+    if (rect) {
+      // the pixels the solid quad's triangles fill (the software fill truncates its corners)
+      auto edge = [](float v, int lim) { return std::clamp(static_cast<int>(std::floor(v)), 0, lim); };
+      int ax = edge(std::min(c[0].x, c[1].x), W), bx = edge(std::max(c[0].x, c[1].x), W);
+      int ay = edge(std::min(c[0].y, c[3].y), H), by = edge(std::max(c[0].y, c[3].y), H);
+      exact = {ax, ay, bx - ax, by - ay};
+    }
+  }
+  if (count == 1 && rect) {
+    if (inside) DrawRunClipped(run, m, exact);
+    else DrawRunAround(run, m, exact);
+    return;
+  }
+  if (bounds.w <= 0 || bounds.h <= 0) {  // no mask on screen
+    if (!inside)
+      for (auto* d : run) DrawItemAny(*d, m);
+    return;
+  }
+
+  // Composited in software, inside the masks' bounds only.
   if (!maskContent_ || maskW_ != W || maskH_ != H) {
     for (SDL_Texture** t : {&maskContent_, &maskShape_, &maskOut_})
       if (*t) SDL_DestroyTexture(*t);
@@ -448,32 +542,40 @@ void SdlRenderer::DrawMaskedRun(const DrawList& list, const std::vector<const Dr
     maskH_ = H;
     if (maskOut_) SDL_SetTextureBlendMode(maskOut_, SDL_BLENDMODE_BLEND);
   }
-  const bool inside = run.front()->maskInteraction == 1;
   if (!maskContent_ || !maskShape_ || !maskOut_) {  // no targets: draw unmasked inside, nothing outside
     if (!inside)
       for (auto* d : run) DrawItemAny(*d, m);
     return;
   }
-  std::vector<uint32_t> content(static_cast<size_t>(W) * H), shape(static_cast<size_t>(W) * H);
+  if (!inside) DrawRunAround(run, m, bounds);
+  const size_t n = static_cast<size_t>(bounds.w) * static_cast<size_t>(bounds.h);
+  if (maskContentPixels_.size() < n) maskContentPixels_.resize(n);
+  if (maskShapePixels_.size() < n) maskShapePixels_.resize(n);
+  uint32_t* content = maskContentPixels_.data();
+  uint32_t* shape = maskShapePixels_.data();
+  auto clearBounds = [&] {
+    SDL_RenderSetClipRect(r_, &bounds);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderFillRect(r_, &bounds);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  };
   SDL_SetRenderTarget(r_, maskContent_);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-  SDL_RenderClear(r_);
+  clearBounds();
   for (auto* d : run) DrawItemAny(*d, m);
-  SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, content.data(), W * 4);
+  SDL_RenderReadPixels(r_, &bounds, SDL_PIXELFORMAT_ARGB8888, content, bounds.w * 4);
   SDL_SetRenderTarget(r_, maskShape_);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-  SDL_RenderClear(r_);
-  uint64_t bits = run.front()->maskBits;
+  clearBounds();
   for (size_t i = 0; i < list.masks.size() && i < 64; ++i) {
     if (!(bits & (uint64_t{1} << i))) continue;
-    DrawItem mk = list.masks[i];
-    mk.color = Color::white();
-    DrawSprite(mk, m);
+    maskItem_ = list.masks[i];
+    maskItem_.color = Color::white();
+    DrawSprite(maskItem_, m);
   }
-  SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, shape.data(), W * 4);
+  SDL_RenderReadPixels(r_, &bounds, SDL_PIXELFORMAT_ARGB8888, shape, bounds.w * 4);
   SDL_SetRenderTarget(r_, nullptr);
   // content is alpha-accumulated over transparent black: divide the colour back out
-  for (size_t i = 0; i < content.size(); ++i) {
+  for (size_t i = 0; i < n; ++i) {
     uint32_t c = content[i];
     uint32_t ca = c >> 24;
     if (!ca) continue;
@@ -484,8 +586,8 @@ void SdlRenderer::DrawMaskedRun(const DrawList& list, const std::vector<const Dr
     uint32_t r = un((c >> 16) & 255), g = un((c >> 8) & 255), b = un(c & 255);
     content[i] = (a << 24) | (r << 16) | (g << 8) | b;
   }
-  SDL_UpdateTexture(maskOut_, nullptr, content.data(), W * 4);
-  SDL_RenderCopy(r_, maskOut_, nullptr, nullptr);
+  SDL_UpdateTexture(maskOut_, &bounds, content, bounds.w * 4);
+  SDL_RenderCopy(r_, maskOut_, &bounds, &bounds);
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -515,7 +617,8 @@ void SdlRenderer::Draw(const DrawList& list) {
       ++i;
       continue;
     }
-    std::vector<const DrawItem*> run;
+    std::vector<const DrawItem*>& run = maskRun_;
+    run.clear();
     size_t j = i;
     while (j < list.world.size() && list.world[j].maskInteraction == d.maskInteraction &&
            list.world[j].maskBits == d.maskBits)

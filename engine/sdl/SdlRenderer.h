@@ -50,6 +50,7 @@ class SdlRenderer {
     long long lastUsed = 0;
   };
   struct Mapper;
+  struct Geometry;
 
   void DrawItemAny(const DrawItem& d, const Mapper& m);
   void DrawSprite(const DrawItem& d, const Mapper& m);
@@ -58,7 +59,11 @@ class SdlRenderer {
   void DrawPlaceholder(const DrawItem& d, const Mapper& m, const Vector2 corners[4]);
   // Draws laid-out runs whose local points map to screen pixels by `toScreen`; the number drawn.
   int DrawRuns(const std::vector<DrawTextRun>& runs, const std::function<Vector2(Vector2)>& toScreen, float pixelsPerLocal);
+  // A masked run: clipped by a single solid upright mask, else composited in
+  // software inside the masks' screen bounds.
   void DrawMaskedRun(const DrawList& list, const std::vector<const DrawItem*>& run, const Mapper& m);
+  void DrawRunClipped(const std::vector<const DrawItem*>& run, const Mapper& m, const SDL_Rect& clip);
+  void DrawRunAround(const std::vector<const DrawItem*>& run, const Mapper& m, const SDL_Rect& hole);
   // A texture of `key` about `scale` x its natural size (null when missing).
   CachedTexture* Texture(const std::string& key, float scale);
   CachedTexture* PlaceholderTexture();
@@ -72,6 +77,14 @@ class SdlRenderer {
   SDL_Texture* maskShape_ = nullptr;
   SDL_Texture* maskOut_ = nullptr;
   int maskW_ = 0, maskH_ = 0;
+  std::vector<uint32_t> maskContentPixels_, maskShapePixels_;  // kept between frames
+  DrawItem maskItem_;
+  // Scratch kept between frames, so a steady frame allocates nothing.
+  std::string key_;
+  std::vector<uint8_t> upload_;
+  std::vector<SDL_Vertex> meshVerts_;
+  std::unique_ptr<Geometry> geometry_;
+  std::vector<const DrawItem*> maskRun_;
   DrawStats stats_;
   long long frame_ = 0;
 };

@@ -157,9 +157,11 @@ const RunTexture* TextEngine::Run(const std::string& text, int px, bool bold, bo
   auto to8 = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   char key[48];
   std::snprintf(key, sizeof key, "%d|%d%d|%02x%02x%02x|", px, bold, italic, to8(color.r), to8(color.g), to8(color.b));
-  std::string k = key + text;
-  auto it = runs_.find(k);
-  if (it == runs_.end()) it = runs_.emplace(k, Build(text, px, bold, italic, color)).first;
+  key_.clear();  // reused: a cached run costs no allocation
+  key_.append(key);
+  key_.append(text);
+  auto it = runs_.find(key_);
+  if (it == runs_.end()) it = runs_.emplace(key_, Build(text, px, bold, italic, color)).first;
   it->second->lastUsed = frame_;
   return it->second->texture ? it->second.get() : nullptr;
 }

@@ -64,6 +64,7 @@ class TextEngine {
   std::string boldFile_;
   std::map<std::tuple<size_t, int, bool, bool>, TTF_Font*> fonts_;
   std::map<std::string, std::unique_ptr<RunTexture>> runs_;
+  std::string key_;
   long long frame_ = 0;
 };
 

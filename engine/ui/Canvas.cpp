@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
+#include "engine/Services.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -58,10 +59,11 @@ Canvas* Canvas::rootCanvas() {
 float Canvas::scaleFactor() const {
   const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
   if (root != this) return root->scaleFactor();
-  for (auto* s : gameObject()->GetComponents<CanvasScaler>())
-    if (s->enabled())
-      return s->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
-  return 1.0f;
+  const CanvasScaler* scaler = nullptr;
+  gameObject()->ForEachComponent<CanvasScaler>([&scaler](CanvasScaler* s) {
+    if (!scaler && s->enabled()) scaler = s;
+  });
+  return scaler ? scaler->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}) : 1.0f;
 }
 
 int Canvas::renderOrder() const {
@@ -99,20 +101,53 @@ void Canvas::LateUpdate() {
   if (isRootCanvas()) UpdateCanvas();
 }
 
+// Every canvas of a runtime, in creation order: finding them costs the
+// canvases, not every component of the scene.
+struct Canvas::Registry {
+  std::vector<Canvas*> all;
+};
+
+Canvas::Canvas() : registry_(Services::Current().GetShared<Registry>()) { registry_->all.push_back(this); }
+
+Canvas::~Canvas() { std::erase(registry_->all, this); }
+
+void Canvas::Active(std::vector<Canvas*>& out) {
+  out.clear();
+  auto* rt = Runtime::CurrentOrNull();
+  if (!rt) return;
+  for (Canvas* c : rt->services().Get<Registry>().all)
+    if (!c->IsDestroyed() && c->gameObject() && c->gameObject()->activeInHierarchy()) out.push_back(c);
+}
+
 void Canvas::ForceUpdateCanvases() {
-  if (!Runtime::CurrentOrNull()) return;
-  for (auto* c : FindObjectsOfType<Canvas>())
+  auto* rt = Runtime::CurrentOrNull();
+  if (!rt) return;
+  // kept, so updating allocates nothing (a nested call takes none)
+  struct Spare {
+    std::vector<Canvas*> canvases;
+  };
+  std::vector<Canvas*>& spare = rt->services().Get<Spare>().canvases;
+  std::vector<Canvas*> canvases;
+  canvases.swap(spare);
+  Active(canvases);
+  for (auto* c : canvases)
     if (c->enabled() && c->isRootCanvas()) c->UpdateCanvas();
+  canvases.clear();
+  spare.swap(canvases);
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {
   std::vector<Canvas*> out;
-  if (!Runtime::CurrentOrNull()) return out;
-  for (auto* c : FindObjectsOfType<Canvas>())
-    if (c->enabled() && (c->isRootCanvas() || c->overrideSorting())) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->renderOrder() < b->renderOrder(); });
+  DrawOrder(out);
   return out;
+}
+
+void Canvas::DrawOrder(std::vector<Canvas*>& out) {
+  Active(out);
+  std::erase_if(out, [](Canvas* c) { return !(c->enabled() && (c->isRootCanvas() || c->overrideSorting())); });
+  // insertion sort: stable, in place, and the canvases are few
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->renderOrder() < out[j - 1]->renderOrder(); --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 // 1), so children are laid out in canvas pixels of the reference resolution.
 // Canvases draw in ascending sorting order (ties in creation order); a nested
 // canvas with overrideSorting draws as its own canvas at its own order.
+#include <memory>
 #include <vector>
 
 #include "engine/Math.h"
@@ -20,6 +21,11 @@ enum class RenderMode : int { ScreenSpaceOverlay = 0 };
 
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
   RenderMode renderMode() const { return RenderMode::ScreenSpaceOverlay; }
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -43,12 +49,18 @@ class Canvas : public Component {
 
   // Active root canvases and overriding nested canvases, in draw order.
   static std::vector<Canvas*> DrawOrder();
+  static void DrawOrder(std::vector<Canvas*>& out);  // into a kept vector
 
  protected:
   void Awake() override;
   void LateUpdate() override;
 
  private:
+  struct Registry;
+  // Active canvases in creation order (as FindObjectsOfType finds them),
+  // from the list every canvas of the runtime is in.
+  static void Active(std::vector<Canvas*>& out);
+  std::shared_ptr<Registry> registry_;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
 };

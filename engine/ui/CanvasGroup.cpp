@@ -5,8 +5,8 @@
 namespace engine::ui {
 
 void CanvasGroup::Apply(const GameObject* go, State& s) {
-  for (auto* g : go->GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
+  go->ForEachComponent<CanvasGroup>([&s](CanvasGroup* g) {
+    if (!g->enabled()) return;
     if (g->ignoreParentGroups_) {
       s = {g->alpha_, g->interactable_, g->blocksRaycasts_};
     } else {
@@ -14,7 +14,7 @@ void CanvasGroup::Apply(const GameObject* go, State& s) {
       s.interactable = s.interactable && g->interactable_;
       s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts_;
     }
-  }
+  });
 }
 
 CanvasGroup::State CanvasGroup::StateOf(const GameObject* go) {

@@ -19,8 +19,13 @@ Canvas* Graphic::canvas() const {
 bool Graphic::Raycast(Vector2 screen) const { return rectTransform()->ContainsScreenPoint(screen); }
 
 DrawItem Graphic::BaseItem(DrawKind kind, const UiDrawContext& ctx) const {
-  RectTransform* rt = rectTransform();
   DrawItem item;
+  FillBase(item, kind, ctx);
+  return item;
+}
+
+void Graphic::FillBase(DrawItem& item, DrawKind kind, const UiDrawContext& ctx) const {
+  RectTransform* rt = rectTransform();
   item.kind = kind;
   item.space = DrawSpace::Screen;
   item.layer = ctx.layer;
@@ -32,7 +37,6 @@ DrawItem Graphic::BaseItem(DrawKind kind, const UiDrawContext& ctx) const {
   item.color = {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a * ctx.alpha};
   item.clip = ctx.clip;
   item.debugName = gameObject()->name();
-  return item;
 }
 
 }  // namespace engine::ui

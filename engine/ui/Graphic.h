@@ -38,12 +38,13 @@ class Graphic : public Component {
 
   // Whether the screen point falls inside this graphic's rectangle.
   virtual bool Raycast(Vector2 screen) const;
-  virtual void AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx) const = 0;
+  virtual void AppendDrawItems(DrawItemSink& out, const UiDrawContext& ctx) const = 0;
 
  protected:
   void Awake() override;
   // An item of this graphic's rectangle with colour, alpha, clip and transform filled in.
   DrawItem BaseItem(DrawKind kind, const UiDrawContext& ctx) const;
+  void FillBase(DrawItem& item, DrawKind kind, const UiDrawContext& ctx) const;  // the same into a slot
 
  private:
   Color color_{1, 1, 1, 1};

@@ -44,8 +44,9 @@ std::vector<Vector2> Image::CoveredPolygon() const {
   return FillPolygon(r, fillMethod_, fillAmount_, fillOrigin_, fillClockwise_);
 }
 
-void Image::AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx) const {
-  DrawItem item = BaseItem(DrawKind::Sprite, ctx);
+void Image::AppendDrawItems(DrawItemSink& out, const UiDrawContext& ctx) const {
+  DrawItem& item = out.Add();
+  FillBase(item, DrawKind::Sprite, ctx);
   item.sprite = sprite_;
   Rect d = DrawnRect();
   if (d.width > 0 && d.height > 0) {
@@ -57,13 +58,18 @@ void Image::AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx
     item.fillAmount = fillAmount_;
     item.fillOrigin = fillOrigin_;
     item.fillClockwise = fillClockwise_;
-    item.fillPolygon = CoveredPolygon();
+    // the polygon is kept until the fill changes
+    FillCache& c = fill_;
+    if (!c.valid || !(c.rect == d) || c.method != fillMethod_ || c.amount != fillAmount_ || c.origin != fillOrigin_ ||
+        c.clockwise != fillClockwise_) {
+      c = FillCache{true, d, fillMethod_, fillAmount_, fillOrigin_, fillClockwise_, CoveredPolygon()};
+    }
+    item.fillPolygon = c.polygon;
   } else if (type_ == Type::Sliced) {
     item.sliced = true;
     item.sliceBorder = sliceBorder_;
   }
   item.resolved = true;
-  out.push_back(std::move(item));
 }
 
 }  // namespace engine::ui

@@ -47,7 +47,7 @@ class Image : public Graphic, public ILayoutElement {
   float minHeight() const override { return 0; }
   float preferredHeight() const override;
 
-  void AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx) const override;
+  void AppendDrawItems(DrawItemSink& out, const UiDrawContext& ctx) const override;
 
  private:
   std::string sprite_;
@@ -58,6 +58,16 @@ class Image : public Graphic, public ILayoutElement {
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
   float sliceBorder_ = 0;
+  struct FillCache {
+    bool valid = false;
+    Rect rect;
+    FillMethod method = FillMethod::None;
+    float amount = 0;
+    int origin = 0;
+    bool clockwise = true;
+    std::vector<Vector2> polygon;
+  };
+  mutable FillCache fill_;
 };
 
 }  // namespace engine::ui

@@ -29,32 +29,48 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
   SetDirty();
 }
 
-std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
-  std::vector<RectTransform*> out;
+template <typename F>
+void LayoutGroup::ForLaidOutChildren(F&& fn) const {
   for (const auto& ch : gameObject()->children()) {
     if (ch->IsDestroyed() || !ch->activeInHierarchy()) continue;
     auto* rt = ch->GetComponent<RectTransform>();
     if (!rt) continue;
     bool ignore = false;
-    for (auto* ig : ch->GetComponents<ILayoutIgnorer>())
+    ch->ForEachComponent<ILayoutIgnorer>([&ignore](ILayoutIgnorer* ig) {
       if (IsLive(ig) && ig->ignoreLayout()) ignore = true;
-    if (!ignore) out.push_back(rt);
+    });
+    if (!ignore) fn(rt);
   }
+}
+
+std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
+  std::vector<RectTransform*> out;
+  ForLaidOutChildren([&out](RectTransform* rt) { out.push_back(rt); });
   return out;
 }
 
 std::vector<uint64_t> LayoutGroup::ChildIds() const {
   std::vector<uint64_t> ids;
-  for (auto* rt : CollectChildren()) ids.push_back(rt->gameObject()->InstanceId());
+  ForLaidOutChildren([&ids](RectTransform* rt) { ids.push_back(rt->gameObject()->InstanceId()); });
   return ids;
 }
 
+// Checked every frame: compares in place (no list is made).
 bool LayoutGroup::ShapeChanged() const {
-  return ChildIds() != lastChildren_ || !(rectTransform()->size() == lastSize_);
+  if (!(rectTransform()->size() == lastSize_)) return true;
+  size_t k = 0;
+  bool same = true;
+  ForLaidOutChildren([&](RectTransform* rt) {
+    if (!same) return;
+    same = k < lastChildren_.size() && lastChildren_[k] == rt->gameObject()->InstanceId();
+    ++k;
+  });
+  return !same || k != lastChildren_.size();
 }
 
 void LayoutGroup::Remember() {
-  lastChildren_ = ChildIds();
+  lastChildren_.clear();  // its storage kept
+  ForLaidOutChildren([this](RectTransform* rt) { lastChildren_.push_back(rt->gameObject()->InstanceId()); });
   lastSize_ = rectTransform()->size();
 }
 

@@ -57,6 +57,9 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
   void SetDirty();
 
  private:
+  // The children the group lays out: active, with a rect transform, not ignoring layout.
+  template <typename F>
+  void ForLaidOutChildren(F&& fn) const;
   std::vector<RectTransform*> CollectChildren() const;
   std::vector<uint64_t> ChildIds() const;
 

@@ -34,6 +34,19 @@ std::vector<RectTransform*> ActiveChildren(const RectTransform* rt) {
   return out;
 }
 
+// Calls fn on each active child's rect transform without collecting them (the
+// per-frame walks allocate nothing); by index, so a child added meanwhile is
+// visited too and none is skipped past the end.
+template <typename F>
+void ForActiveChildren(const RectTransform* rt, F&& fn) {
+  const auto& kids = rt->gameObject()->children();
+  for (size_t i = 0; i < kids.size(); ++i) {
+    GameObject* ch = kids[i].get();
+    if (ch->IsDestroyed() || !ch->activeSelf()) continue;
+    if (auto* c = ch->GetComponent<RectTransform>()) fn(c);
+  }
+}
+
 template <typename Action>
 void PerformLayoutCalculation(RectTransform* rt, Action action) {
   auto elements = LiveOn<ILayoutElement>(rt);
@@ -66,17 +79,17 @@ void ClearMarks(RectTransform* rt) {
 
 void FindChanges(RectTransform* rt) {
   if (!rt->gameObject()->activeInHierarchy()) return;
-  for (auto* g : rt->gameObject()->GetComponents<LayoutGroup>())
-    if (g->isActiveAndEnabled() && g->ShapeChanged()) {
-      LayoutRebuilder::MarkLayoutForRebuild(rt);
-      break;
-    }
-  for (auto* ch : ActiveChildren(rt)) FindChanges(ch);
+  bool changed = false;
+  rt->gameObject()->ForEachComponent<LayoutGroup>([&changed](LayoutGroup* g) {
+    if (!changed && g->isActiveAndEnabled() && g->ShapeChanged()) changed = true;
+  });
+  if (changed) LayoutRebuilder::MarkLayoutForRebuild(rt);
+  ForActiveChildren(rt, [](RectTransform* ch) { FindChanges(ch); });
 }
 
 void RebuildMarked(RectTransform* rt) {
   if (rt->layoutRootDirty) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-  for (auto* ch : ActiveChildren(rt)) RebuildMarked(ch);
+  ForActiveChildren(rt, [](RectTransform* ch) { RebuildMarked(ch); });
 }
 }  // namespace
 

@@ -45,9 +45,10 @@ float Text::preferredHeight() const {
   return UiMetrics::MeasureText({text_, fontSize_, richText_, wrapWidth}).y;
 }
 
-void Text::AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx) const {
+void Text::AppendDrawItems(DrawItemSink& out, const UiDrawContext& ctx) const {
   if (text_.empty()) return;
-  DrawItem item = BaseItem(DrawKind::Text, ctx);
+  DrawItem& item = out.Add();
+  FillBase(item, DrawKind::Text, ctx);
   item.text = text_;
   item.fontSize = fontSize_;
   item.align = alignment_;
@@ -63,13 +64,13 @@ void Text::AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx)
       c.wrap != wrap_) {
     DrawItem key = item;
     key.color = opaque;
+    key.textRuns.clear();
     c = LayoutCache{text_, fontSize_, item.size, item.pivot, opaque, alignment_, richText_, wrap_, UiMetrics::revision(),
                     LayoutTextItem(key).runs};
   }
-  item.textRuns = c.runs;
+  item.textRuns = c.runs;  // into the slot's runs: their storage is reused
   for (auto& r : item.textRuns) r.color.a *= item.color.a;
   item.resolved = true;
-  out.push_back(std::move(item));
 }
 
 }  // namespace engine::ui

@@ -31,7 +31,7 @@ class Text : public Graphic, public ILayoutElement {
   float minHeight() const override { return 0; }
   float preferredHeight() const override;
 
-  void AppendDrawItems(std::vector<DrawItem>& out, const UiDrawContext& ctx) const override;
+  void AppendDrawItems(DrawItemSink& out, const UiDrawContext& ctx) const override;
 
  private:
   void SetDirty();

@@ -32,5 +32,7 @@ std::vector<UiElement> CollectUiElements();
 // is in those canvas pixels (screen pixels / canvasScale), whatever canvas it
 // comes from. Items with no alpha left or clipped away entirely are left out.
 void BuildUiDrawList(DrawList& list);
+// The same, replacing `list.ui` and reusing its slots (engine::BuildDrawList).
+void RebuildUiDrawList(DrawList& list);
 
 }  // namespace engine::ui

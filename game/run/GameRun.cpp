@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlClipboard.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
+#include "app/startup/SceneFlow.h"
 #include "game/dev/burger/BurgerSpritesScene.h"
 #include "game/dev/pizza/PizzaStationsScene.h"
 #include "game/dev/PopupTestScene.h"
@@ -81,6 +82,14 @@ int EndOfRun() {
 
 std::string FirstScene(const engine::LaunchOptions& o, engine::Runtime& rt) {
   if (!o.scene) return kFirstScene;
+  // The scenes of the game's own flow need its start-up (saved records, the
+  // loading scene's managers): the game starts normally and its flow leads there.
+  for (const char* flow : {Constant::SCENE_LOADING, Constant::SCENE_MAIN_UI, Constant::SCENE_BURGER,
+                           Constant::SCENE_PIZZA})
+    if (*o.scene == flow) {
+      engine::Log::Info("'" + *o.scene + "' is reached through the game's start-up; starting normally");
+      return kFirstScene;
+    }
   if (rt.HasScene(*o.scene)) return *o.scene;
   engine::Log::Error("Unknown scene '" + *o.scene + "'; starting normally");
   return kFirstScene;

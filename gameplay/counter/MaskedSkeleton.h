@@ -9,7 +9,7 @@ class MaskedSkeleton : public engine::SkeletonAnimation {
   using engine::SkeletonAnimation::SkeletonAnimation;
   engine::SpriteMaskInteraction maskInteraction = engine::SpriteMaskInteraction::None;
 
-  void AppendDrawItems(std::vector<engine::DrawItem>& out) const override {
+  void AppendDrawItems(engine::DrawItemSink& out) const override {
     const size_t first = out.size();
     engine::SkeletonAnimation::AppendDrawItems(out);
     for (size_t i = first; i < out.size(); ++i) out[i].maskInteraction = static_cast<int>(maskInteraction);

@@ -1,6 +1,6 @@
 #include "gameplay/counter/WorldText.h"
 
-void WorldText::AppendDrawItems(std::vector<engine::DrawItem>& out) const {
+void WorldText::AppendDrawItems(engine::DrawItemSink& out) const {
   if (text.empty() || color.a <= 0.0f) return;
   engine::DrawItem item = BaseItem();
   item.kind = engine::DrawKind::Text;

@@ -15,5 +15,5 @@ class WorldText : public engine::Renderer {
   bool richText = false;
   engine::SpriteMaskInteraction maskInteraction = engine::SpriteMaskInteraction::None;
 
-  void AppendDrawItems(std::vector<engine::DrawItem>& out) const override;
+  void AppendDrawItems(engine::DrawItemSink& out) const override;
 };

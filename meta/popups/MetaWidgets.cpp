@@ -1,4 +1,5 @@
 #include "meta/popups/MetaWidgets.h"
+#include "meta/shop/ShopData.h"
 
 #include "app/data/IController.h"
 #include "app/player/PlayerInfoController.h"
@@ -98,11 +99,11 @@ void ShopFreeItem::InitItem() {
     case EAdsRewardPlacement::FreeSpin: txtValue->SetText("Free Spin"); break;
     case EAdsRewardPlacement::FreeGem:
       txtValue->SetText(Helper::GetSpriteAssetText(ECommonResource::Gem) + "x" +
-                        std::to_string(ShopConstant::freeGemValue));
+                        std::to_string(IController<ShopController>::Instance().FreeGemValue()));
       break;
     case EAdsRewardPlacement::FreeCoin:
       txtValue->SetText(Helper::GetSpriteAssetText(ECommonResource::Coin) + "x" +
-                        std::to_string(ShopConstant::freeCoinValue));
+                        std::to_string(IController<ShopController>::Instance().FreeCoinValue()));
       break;
     default: break;
   }
@@ -117,7 +118,8 @@ void ShopFreeItem::OnClickClaim() {
   if (placement != EAdsRewardPlacement::FreeGem && placement != EAdsRewardPlacement::FreeCoin) return;
   const bool gem = placement == EAdsRewardPlacement::FreeGem;
   const ECommonResource type = gem ? ECommonResource::Gem : ECommonResource::Coin;
-  const int value = gem ? ShopConstant::freeGemValue : ShopConstant::freeCoinValue;
+  auto& shop = IController<ShopController>::Instance();
+  const int value = gem ? shop.FreeGemValue() : shop.FreeCoinValue();
   const EResourceFrom from = gem ? EResourceFrom::FreeGem : EResourceFrom::FreeCoin;
   auto grant = [type, value, from] {
     PackageResource pack;

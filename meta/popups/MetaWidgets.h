@@ -77,12 +77,6 @@ class PopupUnlockItems : public UIBase, public IPopupUnlockItems {
   void OnDisable() override;
 };
 
-// The amounts of the store's free cells.
-struct ShopConstant {
-  static constexpr int freeCoinValue = 150;
-  static constexpr int freeGemValue = 10;
-};
-
 class ShopFreeItem : public engine::Component {
  public:
   EAdsRewardPlacement adsPlacement = EAdsRewardPlacement::FreeCoin;

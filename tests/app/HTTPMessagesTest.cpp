@@ -1,6 +1,8 @@
 // JSON form of the backend messages: member names, order, nulls, lenient reading.
 #include <gtest/gtest.h>
 
+#include "core/Helper.h"
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -210,7 +212,7 @@ TEST(PurchaseRecords, PackFromTheShopIdThroughThePurchaseConfiguration) {
   TelegramPurchaseData bought;
   bought.shopId = "gem_pack_2";
   EXPECT_TRUE(bought.ValidPack());
-  EXPECT_EQ(bought.GetPackName(), "Gem_Pack_2_name");  // no translation loaded: the key itself
+  EXPECT_EQ(bought.GetPackName(), Helper::GetI2Translation("Gem_Pack_2_name"));
   PackageResource rewards = bought.GetRewards();
   ASSERT_EQ(rewards.lstResource.size(), 3u);  // one entry per text, not merged
   EXPECT_EQ(rewards.GetCommonResource(ECommonResource::Gem), 330);

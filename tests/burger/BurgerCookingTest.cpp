@@ -110,9 +110,9 @@ TEST_F(BurgerRelease, FreshStartsABurgerUnderTheFingerSauceNeverDoes) {
   StepSeconds(0.5f);
   Use(I::Ketchup, Center(burger));
   EXPECT_EQ(LocalCoin(), coins - Cost(I::Ketchup)) << "over a burger the sauce goes on and is paid";
-  ASSERT_EQ(burger->lstIngredient.size(), 2u);
-  EXPECT_EQ(burger->lstIngredient[1].ingredient, I::Ketchup);
-  EXPECT_EQ(burger->lstIngredient[1].ingredientState, S::Cooked);
+  ASSERT_EQ(burger->lstIngredient->size(), 2u);
+  EXPECT_EQ((*burger->lstIngredient)[1].ingredient, I::Ketchup);
+  EXPECT_EQ((*burger->lstIngredient)[1].ingredientState, S::Cooked);
 }
 
 TEST_F(BurgerRelease, ASourceTheKitchenCannotPayForRefusesTheTouch) {

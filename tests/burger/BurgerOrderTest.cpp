@@ -56,7 +56,7 @@ TEST_F(BurgerScoring, OneDeliveredStackAgainstTheOrderedBurger) {
     BurgerDish dish(EBurgerDish::MainDish);
     for (I i : c.ordered) dish.AddIngredient(*data.GetConfig(i));
     BurgerDeliveryDish delivered;
-    for (I i : c.delivered) delivered.lstIngredient.push_back({i, EBurgerIngredientState::Cooked});
+    for (I i : c.delivered) delivered.lstIngredient->push_back({i, EBurgerIngredientState::Cooked});
     DishMatchResult r = dish.GetAccuracy(delivered, data);
     EXPECT_NEAR(r.accuracy, c.accuracy, 1e-4f) << c.name;
     EXPECT_EQ(r.perfectMatch, c.perfect) << c.name;

@@ -63,7 +63,7 @@ inline std::shared_ptr<BurgerDeliveryDish> Delivered(
     std::initializer_list<EBurgerIngredient> layers,
     EBurgerIngredientState state = EBurgerIngredientState::Cooked) {
   auto dish = std::make_shared<BurgerDeliveryDish>();
-  for (EBurgerIngredient i : layers) dish->lstIngredient.push_back({i, state});
+  for (EBurgerIngredient i : layers) dish->lstIngredient->push_back({i, state});
   return dish;
 }
 

@@ -61,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"1", 30, "1.43"},
                       // unchanged: empty, no digit, two points
                       PriceCase{"", 50, ""}, PriceCase{"Free", 50, "Free"}, PriceCase{"1.2.3", 50, "1.2.3"},
-                      PriceCase{"1,234.56 $", 50, "1,234.56 $"},
+                      // thousands separators are read and written back
+                      PriceCase{"1,234.56 $", 50, "2,469.12$"}, PriceCase{"Rp 15,000", 50, "Rp30,000"},
+                      PriceCase{"$1,299.00", 50, "$2,598.0"}, PriceCase{"1.299,00 €", 50, "2.598,0€"},
+                      PriceCase{"Rp 1.500.000", 50, "Rp3.000.000"}, PriceCase{"$4.99", 50, "$9.98"},
+                      // separators that do not group thousands leave the price unchanged
+                      PriceCase{"1,23,4.5", 50, "1,23,4.5"}, PriceCase{"1.2,3", 50, "1.2,3"},
+                      PriceCase{"$4.99", 150, "$4.99"},
                       // prefix and suffix: only the prefix is kept, no blank between
                       PriceCase{"US$ 4.99 USD", 50, "US$9.98"},
                       // a no-break space before the currency is trimmed

@@ -32,6 +32,8 @@
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
 #include "meta/popups/MetaWidgets.h"
+#include "meta/shop/ShopBook.h"
+#include "app/wallet/PlayerResourceLocal.h"
 #include "platform/Services.h"
 
 namespace {
@@ -149,20 +151,34 @@ TEST_F(E2EHomeFlow, DayOneThenGiftHintsAndDayTwoFromThePlayButton) {
   TutorialPanel* panel = home->tutPanel.Get();
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
   EXPECT_EQ(panel->txtTut->text(), Helper::GetI2Translation("tut_firstReturnHome"));
-  {
-    engine::LogCapture log;
-    TapUi(panel->btnFocus->gameObject());
-    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(log.Contains("Popup Shop")) << log.All();  // the shop book comes with a later screen
-  }
+  TapUi(panel->btnFocus->gameObject());
+  EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+  auto* shop = Popup<PopupShop>("Popup Shop");
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->IsOpen());
 
-  // The shop's upgrade page buys the first frier (the shop pays first); its
-  // unlock list closes on the hint at the play button.
-  IController<BurgerUpgradeController>::Instance().PurchaseUpgrade(EBurgerUpgrade::FirstFrier);
+  // A second later the book points at its upgrade entry, and the upgrade
+  // page at the first frier; the hint's tap buys it (the shop pays first).
+  runner.RunSeconds(1.1f);
+  ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(panel->txtTut->text(), Helper::GetI2Translation("tut_firstButtonShop"));
+  TapUi(panel->btnFocus->gameObject());
+  runner.RunSeconds(1.5f);
+  ASSERT_TRUE(shop->upgradeContent->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(panel->txtTut->text(), Helper::GetI2Translation("tut_unlockFryer"));
+  auto& wallet = IController<PlayerResourceLocal>::Instance();
+  const int coins = wallet.GetCommonResource(ECommonResource::Coin);
+  TapUi(panel->btnFocus->gameObject());
+  EXPECT_TRUE(IController<BurgerUpgradeController>::Instance().IsUpgradePurchased(EBurgerUpgrade::FirstFrier));
+  EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), coins - 100);
+
+  // Its unlock list closes on the hint at the play button.
   runner.RunSeconds(0.6f);
   ASSERT_TRUE(gift->IsOpen());
   TapUi(gift->gameObject()->Find("Panel/BtnOk"));
   runner.RunSeconds(0.5f);
+  EXPECT_FALSE(shop->IsOpen());
   ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
   EXPECT_EQ(panel->txtTut->text(), Helper::GetI2Translation("tut_playNextDay"));
 

@@ -1,5 +1,6 @@
 // The cooking-game program as scripts and CI run it: exit codes of the
-// headless and screenshot runs, and of a bad command line.
+// headless and screenshot runs, and of a bad command line; a scene of the
+// game's own flow asked for by name is reached through the start-up.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -52,6 +53,15 @@ TEST_F(Program, StoppedStartUpMakesHeadlessAndScreenshotRunsExitNonZero) {
                  (root / "data").string()}),
             1);
   EXPECT_TRUE(fs::exists(shot)) << "the error is still shown in the picture";
+}
+
+TEST_F(Program, ASceneOfTheFlowAskedForByNameIsReachedThroughTheStartUp) {
+  engine::LogCapture log;
+  EXPECT_EQ(RunProgram({"--headless", "--frames", "600", "--scene", "Burger Scene", "--data-dir",
+                        (root / "data").string()}),
+            0);
+  EXPECT_TRUE(log.Contains("starting normally")) << log.All();
+  EXPECT_TRUE(log.Contains("Init Game Done")) << "a new player's start-up leads into the kitchen";
 }
 
 TEST_F(Program, BadCommandLineExitsWithTwo) {

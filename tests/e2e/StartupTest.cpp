@@ -132,6 +132,9 @@ TEST(E2EStartup, TickGoesOnAtTimeScaleZeroAndClearDataEmptiesTwelveRecords) {
   ASSERT_TRUE(game.RunUntilState(EGameState::Gameplay));
   int ticks = 0;
   game.rt().events().Subscribe(GameManager::EVENT_TIMER_TICK, [&] { ++ticks; });
+  // Counted from a tick, so the kitchen's start-up time does not shift the count.
+  ASSERT_TRUE(game.runner.RunUntil([&] { return ticks > 0; }, 120));
+  ticks = 0;
   engine::Time::SetTimeScale(0.0f);
   bool waited = false;
   GameManager::Instance()->DoWaitAction(0.5f, [&] { waited = true; });
@@ -171,6 +174,8 @@ TEST(E2EStartup, TickGoesOnAtTimeScaleZeroAndClearDataEmptiesTwelveRecords) {
   EXPECT_EQ(backend->sets.front(), (std::pair<std::string, std::string>{"leader_board", ""}));
   for (const char* key : kept) EXPECT_EQ(prefs.GetText(key), keptBefore[key]) << key;
   EXPECT_TRUE(prefs.GetText("friend_invite").empty());  // cleared, and not loaded again on this platform
+  ticks = 0;
+  ASSERT_TRUE(game.runner.RunUntil([&] { return ticks > 0; }, 120));
   ticks = 0;
   game.runner.RunSeconds(2.05f);
   EXPECT_EQ(ticks, 2);  // not doubled

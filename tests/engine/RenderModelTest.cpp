@@ -197,6 +197,29 @@ TEST_F(RenderModel, RuntimeSpritesComeBeforeFiles) {
   EXPECT_FLOAT_EQ(Sprites::Get("kitchen/grill").size().x, 2.6f);
 }
 
+// A renderer keeps its sprite's size and pivot between frames; registering,
+// replacing or removing a runtime sprite, or a new sprite key, is seen at once.
+TEST_F(RenderModel, ARendererSeesItsSpriteChangeBetweenFrames) {
+  auto* sr = Sprite("grill", 0, 0);
+  sr->SetSprite("kitchen/grill");
+  auto drawn = [] {
+    DrawList l = BuildDrawList();
+    return std::pair{l.world.at(0).size, l.world.at(0).pivot};
+  };
+  const auto file = drawn();
+  EXPECT_FLOAT_EQ(file.first.x, 2.6f);
+  auto tex = std::make_shared<Texture2D>(64, 32, false);
+  Sprites::RegisterRuntime("kitchen/grill", Sprite::Create(tex, {0, 0, 64, 32}, {0.5f, 0}, 32));
+  EXPECT_EQ(drawn(), std::pair(Vector2{2, 1}, Vector2{0.5f, 0}));
+  Sprites::RegisterRuntime("kitchen/grill", Sprite::Create(tex, {0, 0, 64, 32}, {0, 1}, 64));
+  EXPECT_EQ(drawn(), std::pair(Vector2{1, 0.5f}, Vector2{0, 1}));
+  EXPECT_EQ(sr->bounds().width, 1.0f);
+  Sprites::RemoveRuntime("kitchen/grill");
+  EXPECT_EQ(drawn(), file);
+  sr->SetSprite("fx/circle");
+  EXPECT_EQ(drawn().first, Sprites::Get("fx/circle").size());
+}
+
 TEST_F(RenderModel, RadialFillFromMaterialProperty) {
   auto* sr = Sprite("ring", 2, 0);
   sr->material().SetFloat("_Fill", 0.25f);

@@ -182,6 +182,79 @@ TEST_F(SdlDraw, MasksShowInsideOrOutside) {
   EXPECT_TRUE(White(At(100, 150)));
 }
 
+// A solid upright mask is drawn as a clip rectangle; the same shape given
+// twice goes through the software compositing instead. Both cover the same
+// pixels, and agree within rounding where the content is translucent.
+TEST_F(SdlDraw, RectangularMaskClipsTheSamePixelsAsCompositing) {
+  auto frame = [&](bool twice, int interaction, Vector2 at) {
+    DrawList l = List();
+    DrawItem mask;  // no sprite: a solid quad
+    mask.size = {1.13f, 0.71f};
+    mask.transform = Matrix4::TRS({at.x, at.y, 0}, {}, {1, 1, 1});
+    l.masks.push_back(mask);
+    uint64_t bits = 1;
+    if (twice) {
+      l.masks.push_back(mask);
+      bits = 3;
+    }
+    DrawItem solid;
+    solid.size = {3, 3};
+    solid.color = {0.1f, 0.3f, 0.8f, 1};
+    DrawItem glass = solid;
+    glass.size = {0.8f, 2.0f};
+    glass.color = {0.9f, 0.2f, 0.1f, 0.5f};
+    glass.transform = Matrix4::TRS({0.3f, 0, 0}, {0, 0, 20}, {1, 1, 1});
+    for (DrawItem* d : {&solid, &glass}) {
+      d->maskInteraction = interaction;
+      d->maskBits = bits;
+      l.world.push_back(*d);
+    }
+    renderer->Draw(l);
+    EXPECT_EQ(renderer->stats().maskedRuns, 1);
+    const auto* px = static_cast<const uint32_t*>(surface->pixels);
+    return std::vector<uint32_t>(px, px + static_cast<size_t>(surface->pitch / 4) * H);
+  };
+  for (Vector2 at : {Vector2{0.137f, -0.211f}, Vector2{-0.3462f, 0.4281f}, Vector2{0.5f, 0.25f}})
+  for (int interaction : {1, 2}) {
+    SCOPED_TRACE(interaction == 1 ? "inside" : "outside");
+    SCOPED_TRACE(at.x);
+    const std::vector<uint32_t> clipped = frame(false, interaction, at), composited = frame(true, interaction, at);
+    ASSERT_EQ(clipped.size(), composited.size());
+    int worst = 0, drawn = 0;
+    for (size_t i = 0; i < clipped.size(); ++i) {
+      const bool bgA = (clipped[i] & 0xFFFFFF) == 0xFFFFFF, bgB = (composited[i] & 0xFFFFFF) == 0xFFFFFF;
+      EXPECT_EQ(bgA, bgB) << "pixel " << i % W << "," << i / W << " covered by one path only";
+      if (!bgA) ++drawn;
+      for (int sh : {0, 8, 16}) {
+        int d = std::abs(static_cast<int>((clipped[i] >> sh) & 255) - static_cast<int>((composited[i] >> sh) & 255));
+        worst = std::max(worst, d);
+      }
+    }
+    EXPECT_GT(drawn, 1000);
+    EXPECT_LE(worst, 2);  // 8-bit rounding of the composited layer's translucent pixels
+  }
+}
+
+TEST_F(SdlDraw, AMaskOffScreenHidesInsideAndShowsOutside) {
+  DrawList l = List();
+  DrawItem mask;
+  mask.sprite = "fx/circle";
+  mask.transform = Matrix4::TRS({10, 10, 0}, {}, {1, 1, 1});
+  l.masks.push_back(mask);
+  DrawItem d;
+  d.size = {3, 3};
+  d.color = {0, 0, 0, 1};
+  d.maskInteraction = 1;
+  d.maskBits = 1;
+  l.world.push_back(d);
+  renderer->Draw(l);
+  EXPECT_TRUE(White(At(100, 150)));
+  l.world[0].maskInteraction = 2;
+  renderer->Draw(l);
+  EXPECT_TRUE(Dark(At(100, 150)));
+  EXPECT_TRUE(Dark(At(5, 5)));
+}
+
 TEST_F(SdlDraw, MeshTrianglesWithVertexColours) {
   auto mesh = std::make_shared<MeshData>();
   mesh->vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0.5f, 0}};

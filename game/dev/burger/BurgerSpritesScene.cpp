@@ -34,7 +34,7 @@ class Label : public Renderer {
   Vector2 size{4, 0.4f};
   TextAlign align = TextAlign::MiddleCenter;
 
-  void AppendDrawItems(std::vector<DrawItem>& out) const override {
+  void AppendDrawItems(DrawItemSink& out) const override {
     if (text.empty()) return;
     DrawItem item = BaseItem();
     item.kind = DrawKind::Text;

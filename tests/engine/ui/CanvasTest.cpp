@@ -91,5 +91,24 @@ TEST_F(UiFixture, NestedCanvasSortingAndScale) {
   EXPECT_EQ(order[2], nested);
 }
 
+// The draw order keeps up with canvases made, hidden, shown and destroyed;
+// equal orders draw in creation order.
+TEST_F(UiFixture, DrawOrderFollowsCanvasesComingAndGoing) {
+  Canvas* a = MakeCanvas("A", 0);
+  Canvas* b = MakeCanvas("B", 0);
+  Canvas* c = MakeCanvas("C", 0);
+  EXPECT_EQ(Canvas::DrawOrder(), (std::vector<Canvas*>{a, b, c}));
+  b->gameObject()->SetActive(false);
+  EXPECT_EQ(Canvas::DrawOrder(), (std::vector<Canvas*>{a, c}));
+  b->gameObject()->SetActive(true);
+  c->SetSortingOrder(-1);
+  EXPECT_EQ(Canvas::DrawOrder(), (std::vector<Canvas*>{c, a, b}));
+  engine::Destroy(a->gameObject());
+  rt.Step();  // destroyed at the frame's end
+  EXPECT_EQ(Canvas::DrawOrder(), (std::vector<Canvas*>{c, b}));
+  engine::DestroyImmediate(c->gameObject());
+  EXPECT_EQ(Canvas::DrawOrder(), (std::vector<Canvas*>{b}));
+}
+
 }  // namespace
 }  // namespace uitest

@@ -13,6 +13,7 @@
 #include "burger/BurgerIngredientController.h"
 #include "burger/BurgerLayer.h"
 #include "burger/BurgerUpgradeController.h"
+#include "burger/DataBurgerKitchen.h"
 #include "burger/kitchen/BurgerKitchenBuilder.h"
 #include "burger/kitchen/BurgerMeshes.h"
 #include "core/CoreHooks.h"
@@ -60,7 +61,7 @@ void BurgerKitchenTest::Boot(int completedDays, const std::function<void()>& bef
   managers->AddComponent<ObjectPooler>();
   touch = managers->AddComponent<Quelt::TouchController>();
   tutorial = managers->AddComponent<BurgerTutorialController>();
-  managers->AddComponent<BurgerMeshBaker>();
+  BuildMeshBaker(managers, DataSystem::Get<DataBurgerKitchen>().bakingStages);
   auto* emoji = managers->AddComponent<Quelt::EmojiController>();
   emoji->animator = engine::Ref<engine::SpriteRenderer>(managers->AddComponent<engine::SpriteRenderer>());
 

@@ -1,0 +1,158 @@
+// Destroying or deactivating an object reaches exactly what it owns: its
+// subtree's tweens and routines, nothing of its neighbours; a batch of
+// destroyed objects leaves the survivors in order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Runtime.h"
+#include "engine/Tween.h"
+
+using namespace engine;
+
+namespace {
+
+class Looper : public Component {
+ public:
+  RoutineHandle handle;
+  Tween tween;
+  int ticks = 0;
+  Routine Loop() {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame();
+    }
+  }
+
+ protected:
+  void Start() override {
+    handle = StartRoutine(Loop());
+    tween = Tweens::LocalMoveX(transform(), 5.0f, 10.0f);
+  }
+};
+
+// Two targets per object: the object (the transform tween) and the component.
+struct Owned {
+  GameObject* go;
+  Looper* looper;
+  Tween onComponent;
+};
+
+Owned Make(const std::string& name, GameObject* parent = nullptr) {
+  GameObject* g = GameObject::Create(name, parent);
+  auto* l = g->AddComponent<Looper>();
+  Tween t = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(l);
+  return {g, l, t};
+}
+
+TEST(EngineOwnerIndex, DestroyingAnOwnerKillsExactlyItsSubtreesTweensAndRoutines) {
+  Runtime rt;
+  Owned a = Make("a"), child = Make("a/child", a.go), b = Make("b");
+  Tween free = Tweens::Float(0, 1, 10.0f, [](float) {});
+  rt.Step();
+  Tween aTween = a.looper->tween, childTween = child.looper->tween, bTween = b.looper->tween;
+  RoutineHandle aRoutine = a.looper->handle, childRoutine = child.looper->handle, bRoutine = b.looper->handle;
+  ASSERT_TRUE(aTween.IsActive() && aRoutine.IsRunning() && bRoutine.IsRunning());
+  EXPECT_EQ(rt.tweens().IndexedCount(a.go), 1u);
+  EXPECT_EQ(rt.tweens().IndexedCount(a.looper), 1u);
+  EXPECT_EQ(rt.routines().IndexedCount(child.go), 1u);
+
+  const int bTicks = b.looper->ticks;
+  Destroy(a.go);
+  rt.Step();
+  for (const Tween* t : {&aTween, &childTween, &a.onComponent, &child.onComponent}) EXPECT_FALSE(t->IsActive());
+  EXPECT_FALSE(aRoutine.IsRunning());
+  EXPECT_FALSE(childRoutine.IsRunning());
+  for (const Tween* t : {&bTween, &b.onComponent, &free}) EXPECT_TRUE(t->IsActive());
+  EXPECT_TRUE(bRoutine.IsRunning());
+  rt.Step();
+  EXPECT_GT(b.looper->ticks, bTicks);
+  // the index forgets what went
+  for (const void* key : {static_cast<const void*>(a.go), static_cast<const void*>(a.looper),
+                          static_cast<const void*>(child.go), static_cast<const void*>(child.looper)})
+    EXPECT_EQ(rt.tweens().IndexedCount(key), 0u);
+  EXPECT_EQ(rt.routines().IndexedCount(a.go), 0u);
+  EXPECT_EQ(rt.routines().IndexedCount(child.go), 0u);
+  EXPECT_EQ(rt.routines().IndexedCount(b.go), 1u);
+}
+
+TEST(EngineOwnerIndex, DestroyingAComponentOrDeactivatingStopsOnlyWhatItOwns) {
+  Runtime rt;
+  Owned a = Make("a"), child = Make("a/child", a.go), b = Make("b");
+  rt.Step();
+  // a second component on `a` with its own routine and tween
+  auto* other = a.go->AddComponent<Looper>();
+  rt.Step();
+  RoutineHandle otherRoutine = other->handle;
+  Destroy(other);
+  rt.Step();
+  EXPECT_FALSE(otherRoutine.IsRunning());
+  EXPECT_TRUE(a.looper->handle.IsRunning());
+  EXPECT_TRUE(a.onComponent.IsActive());
+
+  // deactivation stops the subtree's routines; tweens keep their targets
+  a.go->SetActive(false);
+  EXPECT_FALSE(a.looper->handle.IsRunning());
+  EXPECT_FALSE(child.looper->handle.IsRunning());
+  EXPECT_TRUE(b.looper->handle.IsRunning());
+  EXPECT_TRUE(a.onComponent.IsActive());
+}
+
+TEST(EngineOwnerIndex, FinishedTweensLeaveTheIndexOfALongLivedTarget) {
+  Runtime rt;
+  GameObject* g = GameObject::Create("button");
+  for (int i = 0; i < 50; ++i) Tweens::Scale(g->transform(), 1.1f, 0.05f);
+  Tween retargeted = Tweens::Float(0, 1, 0.05f, [](float) {}).SetTarget(g);
+  GameObject* h = GameObject::Create("other");
+  retargeted.SetTarget(h);
+  EXPECT_EQ(rt.tweens().IndexedCount(g), 50u);
+  EXPECT_EQ(rt.tweens().IndexedCount(h), 1u);
+  rt.StepFrames(10);
+  EXPECT_EQ(rt.tweens().IndexedCount(g), 0u);
+  EXPECT_EQ(rt.tweens().IndexedCount(h), 0u);
+  EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+}
+
+TEST(EngineOwnerIndex, KillCallbacksMayStartAndKillTweensOfTheSameTarget) {
+  Runtime rt;
+  GameObject* g = GameObject::Create("g");
+  Tween second;
+  Tween first = Tweens::Float(0, 1, 1.0f, [](float) {}).SetTarget(g).OnKill([&] {
+    second.Kill();
+    Tweens::Float(0, 1, 1.0f, [](float) {}).SetTarget(g);  // started while its target's tweens die
+  });
+  second = Tweens::Float(0, 1, 1.0f, [](float) {}).SetTarget(g);
+  EXPECT_EQ(Tweens::Kill(g), 1);  // `second` was killed by the callback first
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_FALSE(second.IsActive());
+  EXPECT_EQ(rt.tweens().ActiveCount(), 1u);
+  EXPECT_EQ(Tweens::Kill(g), 1);
+  EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+}
+
+TEST(EngineOwnerIndex, ABatchOfDestroyedObjectsLeavesTheRestInOrder) {
+  Runtime rt;
+  GameObject* parent = GameObject::Create("parent");
+  std::vector<GameObject*> kids, roots;
+  for (int i = 0; i < 10; ++i) kids.push_back(GameObject::Create("k" + std::to_string(i), parent));
+  for (int i = 0; i < 6; ++i) roots.push_back(GameObject::Create("r" + std::to_string(i)));
+  for (int i = 1; i < 10; i += 2) Destroy(kids[static_cast<size_t>(i)]);
+  Destroy(roots[0]);
+  Destroy(roots[3]);
+  // a destroyed object stays listed until the frame's destroy pass
+  EXPECT_EQ(parent->childCount(), 10u);
+  rt.Step();
+  std::vector<std::string> names;
+  for (const auto& c : parent->children()) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"k0", "k2", "k4", "k6", "k8"}));
+  names.clear();
+  for (const auto& r : rt.activeScene()->roots()) names.push_back(r->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"parent", "r1", "r2", "r4", "r5"}));
+  EXPECT_EQ(kids[2]->GetSiblingIndex(), 1);
+  // DestroyImmediate still takes the object out at once
+  DestroyImmediate(kids[4]);
+  EXPECT_EQ(parent->childCount(), 4u);
+}
+
+}  // namespace
