@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -65,7 +67,9 @@ using engine::GameObject;
 using engine::Vector2;
 using I = EBurgerIngredient;
 
-// Day 3's side salads (a fresh bottom layer) are not played yet.
+// Day 3 is not played yet: its salads start and build (a back-row source's
+// row is tapped forward first), but the third customer's 15.4 s patience runs
+// out before this player has a salad's patty cooked and on it.
 constexpr int kDays = 2;
 
 class ScriptedPlayer : public ::testing::Test {
@@ -100,6 +104,12 @@ class ScriptedPlayer : public ::testing::Test {
     for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
       if (done()) return true;
       HandlePopups();
+      if (tending_ && !busy_) {
+        // Items cooking while the player builds are seen to between the other steps.
+        busy_ = true;
+        TendCooking(*tending_, 1.0f / 60.0f);
+        busy_ = false;
+      }
       runner.Step();
     }
     return done();
@@ -185,8 +195,8 @@ class ScriptedPlayer : public ::testing::Test {
   }
 
   // The popups the game opens on its own: the welcome gifts are taken, the
-  // premium offer is taken for free, unlock lists are closed. Waits are
-  // allowed 0.5 s of opening before a tap.
+  // premium offer is taken for free, unlock lists are closed, the rating
+  // request is put off. Waits are allowed 0.5 s of opening before a tap.
   void HandlePopups() {
     if (handling_) return;
     handling_ = true;
@@ -210,6 +220,17 @@ class ScriptedPlayer : public ::testing::Test {
       Wait(0.6f);
       ++unlockListsSeen;
       TapUi(items->gameObject()->Find("Panel/BtnOk"));
+      Wait(0.5f);
+    }
+    if (auto* rating = OpenPopup<UIBase>("Popup Rating")) {
+      // The rating request on the way home: "not now", then the feedback note is closed.
+      Wait(0.6f);
+      TapUi(rating->gameObject()->Find("Panel/BtnNot"));
+      Wait(0.5f);
+    }
+    if (auto* feedback = OpenPopup<UIBase>("Popup Feedback")) {
+      Wait(0.6f);
+      TapUi(feedback->gameObject()->Find("Panel/BtnOk"));
       Wait(0.5f);
     }
     handling_ = false;
@@ -271,6 +292,13 @@ class ScriptedPlayer : public ::testing::Test {
   }
   // Scrolls with the table buttons, as the player does.
   void GoToTable(EBurgerTable table) {
+    const bool wasBusy = busy_;
+    busy_ = true;
+    struct Restore {
+      bool& flag;
+      bool value;
+      ~Restore() { flag = value; }
+    } restore{busy_, wasBusy};
     BurgerCookingScene* scene = Kitchen()->burgerCookingScene.Get();
     const int target = scene->ActiveIndex(table);
     ASSERT_GE(target, 0) << "no table " << engine::EnumToString(table);
@@ -286,12 +314,29 @@ class ScriptedPlayer : public ::testing::Test {
     const EBurgerTable t = TableOf(c);
     if (t != EBurgerTable::None) GoToTable(t);
   }
+  // A source in the back row of the sorting table's two rows: a tap on the
+  // row brings it to the front, where its sources can be dragged.
+  void BringToFront(BurgerIngredient* source) {
+    ASSERT_NE(source, nullptr);
+    if (source->activeInteraction) return;
+    ShowTableOf(source);
+    TapWorld(source->GetInteractionCenter());
+    ASSERT_TRUE(StepUntil([&] { return source->activeInteraction; }, 2.0f))
+        << engine::EnumToString(source->ingredientType) << "'s row did not come to the front";
+    Wait(0.2f);
+  }
 
   // Puts every grill and frier item of the dish on its station, turns the
   // grill items over as each side is done, and sends each cooked item to the
   // sorting grid as soon as it is ready (before it can burn).
+  using Pending = std::vector<engine::Ref<BurgerCookingLayer>>;
   void CookItems(const BurgerDish& dish) {
-    std::vector<engine::Ref<BurgerCookingLayer>> pending;
+    Pending pending;
+    StartCooking(dish, pending);
+    if (HasFailure()) return;
+    FinishCooking(pending);
+  }
+  void StartCooking(const BurgerDish& dish, Pending& pending) {
     bool bun = false;
     for (I i : dish.lstIngredient) {
       const EBurgerCookingType type = CookingType(i);
@@ -319,7 +364,12 @@ class ScriptedPlayer : public ::testing::Test {
       for (size_t n = layers; n < Kitchen()->lstBurgerCookingLayer.size(); ++n)
         pending.push_back(Kitchen()->lstBurgerCookingLayer[n]);
     }
-    for (int frame = 0; !pending.empty() && frame < 60 * 90; ++frame) {
+  }
+  // Turns the items over and sends them on as they are done; at most
+  // `seconds`, or until all are sent when `seconds` is 0.
+  void TendCooking(Pending& pending, float seconds = 0.0f) {
+    const int frames = seconds > 0.0f ? std::max(1, static_cast<int>(std::lround(seconds * 60.0f))) : 60 * 90;
+    for (int frame = 0; !pending.empty() && frame < frames; ++frame) {
       HandlePopups();
       for (auto it = pending.begin(); it != pending.end();) {
         BurgerCookingLayer* l = it->Get();
@@ -348,6 +398,10 @@ class ScriptedPlayer : public ::testing::Test {
       }
       runner.Step();
     }
+  }
+  void FinishCooking(Pending& pending) {
+    TendCooking(pending);
+    if (HasFailure()) return;
     ASSERT_TRUE(pending.empty()) << "items still cooking";
     Wait(0.6f);
   }
@@ -374,74 +428,74 @@ class ScriptedPlayer : public ::testing::Test {
     Wait(0.3f);
   }
 
-  // Stacks the dish on its bottom layer (a burger on its bottom bun, a side
-  // on its fried item), boxes it and sends the box to the tray.
+  static bool Cooked(I i) {
+    const EBurgerCookingType type = CookingType(i);
+    return type == EBurgerCookingType::Grill || type == EBurgerCookingType::Fried;
+  }
+
+  // Puts layer `i` on the dish: a cooked item from the sorting grid, the rest
+  // from its source.
+  void AddLayer(BurgerBase* burger, I i) {
+    const int before = burger->LayerCount();
+    if (Cooked(i)) {
+      BurgerBase* piece = Kitchen()->GetBurgerBase(i);
+      ASSERT_NE(piece, nullptr) << engine::EnumToString(i);
+      ShowTableOf(burger);
+      DragWorld(piece->GetInteractionCenter(), burger->GetInteractionCenter());
+    } else {
+      ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
+      BringToFront(Source(i));
+      ShowTableOf(burger);
+      DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
+    }
+    ASSERT_EQ(burger->LayerCount(), before + 1)
+        << "could not put " << engine::EnumToString(i) << " (burger on table " << static_cast<int>(TableOf(burger))
+        << ", shown table " << Kitchen()->burgerCookingScene->currentTable << ", waited " << Kitchen()->CookingTimer
+        << " s of " << Kitchen()->GetMaxCustomerWaitTime() << ")";
+    Wait(0.5f);
+  }
+
+  // Builds the dish on its bottom layer (a burger on its bottom bun, a side on
+  // its fried item or, for a salad, on its first fresh layer dragged to a free
+  // cell of the sorting grid), boxes it and sends the box to the tray. A
+  // salad's fresh layers go on while its grill and frier items cook.
   void BuildBurger(const BurgerDish& dish) {
-    CookItems(dish);
     ASSERT_FALSE(dish.lstIngredient.empty());
     const I first = dish.lstIngredient[0];
-    BurgerEmptyBox* sideBox = nullptr;
-    if (CookingType(first) != EBurgerCookingType::Grill && CookingType(first) != EBurgerCookingType::Fried) {
-      // A fresh bottom layer starts the dish in a free cell of the sorting grid.
+    Pending pending;
+    StartCooking(dish, pending);
+    if (HasFailure()) return;
+    BurgerBase* burger = nullptr;
+    size_t n = 1;
+    if (!Cooked(first)) {
       BurgerSortingGrid* grid = Kitchen()->burgerSortingGrid.Get();
       ASSERT_NE(grid, nullptr);
       ASSERT_GT(grid->FreeCount(), 0) << "no free cell to start a side";
       ASSERT_NE(Source(first), nullptr) << engine::EnumToString(first);
+      BringToFront(Source(first));
       ShowTableOf(grid);
-      const Vector2 cell = grid->GetWorldPos(grid->GetValidPos());
-      DragWorld(Source(first)->GetInteractionCenter(), cell);
-      if (!Kitchen()->GetBurgerBase(first)) {
-        TapWorld(Source(first)->GetInteractionCenter());
-        Wait(1.3f);
-        DragWorld(Source(first)->GetInteractionCenter(), cell);
-      }
-      if (!Kitchen()->GetBurgerBase(first)) {
-        // Else straight into a take-away box.
-        if (BurgerEmptyBox* box = EmptyBox()) {
-          ShowTableOf(box);
-          DragWorld(Source(first)->GetInteractionCenter(), box->GetInteractionCenter());
-          if (box->GetBurgerBase()) sideBox = box;
-        }
-      }
+      DragWorld(Source(first)->GetInteractionCenter(), grid->GetWorldPos(grid->GetValidPos()));
+      burger = Kitchen()->GetBurgerBase(first);
+      ASSERT_NE(burger, nullptr) << engine::EnumToString(first) << " did not start a dish on the sorting grid";
       Wait(0.5f);
+      tending_ = &pending;
+      for (; n < dish.lstIngredient.size() && !Cooked(dish.lstIngredient[n]); ++n) {
+        AddLayer(burger, dish.lstIngredient[n]);
+        if (HasFailure()) break;
+      }
+      tending_ = nullptr;
+      if (HasFailure()) return;
     }
-    BurgerBase* burger = sideBox ? sideBox->GetBurgerBase() : Kitchen()->GetBurgerBase(first);
-    ASSERT_NE(burger, nullptr) << "no " << engine::EnumToString(dish.lstIngredient[0]) << " to build on";
+    FinishCooking(pending);
+    if (HasFailure()) return;
+    if (!burger) burger = Kitchen()->GetBurgerBase(first);
+    ASSERT_NE(burger, nullptr) << "no " << engine::EnumToString(first) << " to build on";
     ShowTableOf(burger);
-    for (size_t n = 1; n < dish.lstIngredient.size(); ++n) {
-      const I i = dish.lstIngredient[n];
-      const int before = burger->LayerCount();
-      const EBurgerCookingType type = CookingType(i);
-      if (type == EBurgerCookingType::Grill || type == EBurgerCookingType::Fried) {
-        BurgerBase* piece = Kitchen()->GetBurgerBase(i);
-        ASSERT_NE(piece, nullptr) << engine::EnumToString(i);
-        DragWorld(piece->GetInteractionCenter(), burger->GetInteractionCenter());
-      } else {
-        ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
-        DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
-        if (burger->LayerCount() == before) {
-          // A source in the back row: a tap brings its row to the front first.
-          TapWorld(Source(i)->GetInteractionCenter());
-          Wait(1.3f);
-          DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
-        }
-      }
-      ASSERT_EQ(burger->LayerCount(), before + 1)
-          << "could not put " << engine::EnumToString(i) << " (source on table " << static_cast<int>(TableOf(Source(i)))
-          << " at " << Source(i)->GetInteractionCenter().x << "," << Source(i)->GetInteractionCenter().y << ", burger on "
-          << static_cast<int>(TableOf(burger)) << " at " << burger->GetInteractionCenter().x << ", shown table "
-          << Kitchen()->burgerCookingScene->currentTable << ", active " << Source(i)->gameObject()->activeInHierarchy()
-          << Source(i)->IsActive() << ")";
-      Wait(0.5f);
+    for (; n < dish.lstIngredient.size(); ++n) {
+      AddLayer(burger, dish.lstIngredient[n]);
+      if (HasFailure()) return;
     }
-    if (!sideBox) {
-      BoxAndSend(burger);
-      return;
-    }
-    Wait(0.6f);
-    TapWorld(sideBox->GetInteractionCenter());
-    ASSERT_TRUE(StepUntil([&] { return sideBox->intray; }, 1.0f)) << "the box did not go onto the tray";
-    Wait(0.3f);
+    BoxAndSend(burger);
   }
 
   struct OrderReport {
@@ -558,6 +612,8 @@ class ScriptedPlayer : public ::testing::Test {
   int boostersTaken = 0;
   int unlockListsSeen = 0;
   bool handling_ = false;
+  Pending* tending_ = nullptr;  // cooking items seen to while waiting
+  bool busy_ = false;
   bool previewShot_ = false, cookShot_ = false, resultShot_ = false;
 };
 
@@ -591,7 +647,7 @@ TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
       }
       if (!InState(EGameState::Gameplay) && UiHome::Current())
         TapUi(UiHome::Current()->homePlayButton->gameObject());
-      ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); }, 20.0f)) << "the play button did not start day " << day;
+      ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); }, 20.0f)) << "the play button did not start day " << day << "; open: " << OpenNames();
       // What the hint chain bought in the shop (the first frier).
       earned -= static_cast<int>(beforeHome - wallet.GetCommonResource(ECommonResource::Coin));
       ASSERT_TRUE(StepUntil([&] { return Kitchen() && Kitchen()->Initialized(); }));
