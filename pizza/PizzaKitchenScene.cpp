@@ -14,6 +14,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/SceneKit.h"
 #include "gameplay/GameplayEnums.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/counter/EmojiController.h"
@@ -34,6 +35,9 @@ namespace Quelt::PizzaMode {
 
 namespace {
 
+using SceneKit::RootCanvas;
+using SceneKit::StretchedUi;
+
 using engine::GameObject;
 using engine::SpriteMaskInteraction;
 using engine::Vector3;
@@ -42,32 +46,7 @@ using L = PizzaCounterLayout;
 constexpr int kOrderScene = static_cast<int>(ESortingLayer::OrderScene);
 constexpr int kFly = static_cast<int>(ESortingLayer::CookingSceneFly);
 
-engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, const std::string& sprite, Vector3 pos,
-                               int layer, int order, SpriteMaskInteraction mask = SpriteMaskInteraction::None) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().SetLocalPosition(pos);
-  auto* sr = go->AddComponent<engine::SpriteRenderer>();
-  sr->SetSprite(sprite);
-  sr->SetSortingLayerID(layer);
-  sr->SetSortingOrder(order);
-  sr->SetMaskInteraction(mask);
-  return sr;
-}
-
-engine::ui::RectTransform* StretchedUi(const std::string& name, GameObject* parent) {
-  GameObject* go = engine::ui::CreateUiObject(name, parent);
-  auto* rt = engine::ui::RectTransform::Of(go);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
-
-GameObject* RootCanvas(const std::string& name, int sortingOrder) {
-  GameObject* go = engine::ui::CreateUiObject(name);
-  go->AddComponent<engine::ui::Canvas>()->SetSortingOrder(sortingOrder);
-  go->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.0f;
-  return go;
-}
+using SceneKit::Sprite;
 
 // The counter: the restaurant wall, the customers behind the counter top,
 // the pizza register, the closed box and the delivery zone.

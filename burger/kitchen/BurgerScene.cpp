@@ -24,6 +24,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/SceneKit.h"
 #include "gameplay/GameplayTemplates.h"
 #include "gameplay/counter/EmojiController.h"
 #include "gameplay/counter/GameplayDecoration.h"
@@ -39,6 +40,9 @@ namespace Quelt::BurgerMode {
 
 namespace {
 
+using SceneKit::RootCanvas;
+using SceneKit::StretchedUi;
+
 using engine::GameObject;
 using engine::SpriteMaskInteraction;
 using engine::Vector2;
@@ -51,30 +55,7 @@ constexpr float kCounterDesign = 1800.0f;       // the counter's picture is 20 u
 engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, const std::string& sprite, Vector2 pos,
                                ESortingLayer layer, int order,
                                SpriteMaskInteraction mask = SpriteMaskInteraction::None) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().SetLocalPosition({pos.x, pos.y, 0});
-  auto* sr = go->AddComponent<engine::SpriteRenderer>();
-  sr->SetSprite(sprite);
-  sr->SetSortingLayerID(static_cast<int>(layer));
-  sr->SetSortingOrder(order);
-  sr->SetMaskInteraction(mask);
-  return sr;
-}
-
-engine::ui::RectTransform* StretchedUi(const std::string& name, GameObject* parent) {
-  GameObject* go = engine::ui::CreateUiObject(name, parent);
-  auto* rt = engine::ui::RectTransform::Of(go);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
-
-GameObject* RootCanvas(const std::string& name, int sortingOrder) {
-  GameObject* go = engine::ui::CreateUiObject(name);
-  auto* canvas = go->AddComponent<engine::ui::Canvas>();
-  canvas->SetSortingOrder(sortingOrder);
-  go->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.0f;
-  return go;
+  return SceneKit::Sprite(name, parent, sprite, {pos.x, pos.y, 0}, static_cast<int>(layer), order, mask);
 }
 
 BurgerOrderScene* BuildCounter() {

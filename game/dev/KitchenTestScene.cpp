@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/SceneKit.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/GameplayTemplates.h"
 #include "gameplay/counter/EmojiController.h"
@@ -37,6 +38,9 @@
 
 namespace {
 
+using SceneKit::RootCanvas;
+using SceneKit::StretchedUi;
+
 using engine::GameObject;
 using engine::SpriteMaskInteraction;
 using engine::Vector2;
@@ -47,30 +51,7 @@ constexpr int kOrderScene = static_cast<int>(ESortingLayer::OrderScene);
 engine::SpriteRenderer* Sprite(const std::string& name, GameObject* parent, const std::string& sprite, Vector3 pos,
                                ESortingLayer layer, int order,
                                SpriteMaskInteraction mask = SpriteMaskInteraction::None) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().SetLocalPosition(pos);
-  auto* sr = go->AddComponent<engine::SpriteRenderer>();
-  sr->SetSprite(sprite);
-  sr->SetSortingLayerID(static_cast<int>(layer));
-  sr->SetSortingOrder(order);
-  sr->SetMaskInteraction(mask);
-  return sr;
-}
-
-engine::ui::RectTransform* StretchedUi(const std::string& name, GameObject* parent) {
-  GameObject* go = engine::ui::CreateUiObject(name, parent);
-  auto* rt = engine::ui::RectTransform::Of(go);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
-
-GameObject* RootCanvas(const std::string& name, int sortingOrder) {
-  GameObject* go = engine::ui::CreateUiObject(name);
-  auto* canvas = go->AddComponent<engine::ui::Canvas>();
-  canvas->SetSortingOrder(sortingOrder);
-  go->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.0f;
-  return go;
+  return SceneKit::Sprite(name, parent, sprite, pos, static_cast<int>(layer), order, mask);
 }
 
 // The counter: the restaurant wall, the customer behind the counter top, the

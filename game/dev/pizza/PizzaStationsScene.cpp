@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/SceneKit.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/GameplayTemplates.h"
 #include "gameplay/counter/EmojiController.h"
@@ -370,22 +371,8 @@ engine::Routine PizzaScript::IEOnePizza() {
 namespace {
 
 using pizza_dev::EScriptStop;
-
-engine::ui::RectTransform* StretchedUi(const std::string& name, GameObject* parent) {
-  GameObject* go = engine::ui::CreateUiObject(name, parent);
-  auto* rt = engine::ui::RectTransform::Of(go);
-  rt->SetAnchors({0, 0}, {1, 1});
-  rt->SetSizeDelta({0, 0});
-  return rt;
-}
-
-GameObject* RootCanvas(const std::string& name, int sortingOrder) {
-  GameObject* go = engine::ui::CreateUiObject(name);
-  auto* canvas = go->AddComponent<engine::ui::Canvas>();
-  canvas->SetSortingOrder(sortingOrder);
-  go->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.0f;
-  return go;
-}
+using SceneKit::RootCanvas;
+using SceneKit::StretchedUi;
 
 // Loads the controllers the kitchen loop books into, gives the pizza
 // progress what a player deep in the game has, starts the kitchen and

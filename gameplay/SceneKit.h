@@ -1,0 +1,31 @@
+#pragma once
+// Small builders the kitchen scenes share: a world sprite, a root canvas
+// scaled to the reference screen, and a UI object stretched over its parent.
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
+
+namespace SceneKit {
+
+// A sprite `sprite` on a new object `name` under `parent` at local `pos`, on
+// sorting layer `layer` with `order`.
+engine::SpriteRenderer* Sprite(const std::string& name, engine::GameObject* parent, const std::string& sprite,
+                               engine::Vector3 pos, int layer, int order,
+                               engine::SpriteMaskInteraction mask = engine::SpriteMaskInteraction::None);
+
+// A root canvas drawn at `sortingOrder`, matched on the screen's width.
+engine::GameObject* RootCanvas(const std::string& name, int sortingOrder);
+
+// A UI object filling its parent.
+engine::ui::RectTransform* StretchedUi(const std::string& name, engine::GameObject* parent);
+
+}  // namespace SceneKit
