@@ -13,6 +13,10 @@ namespace ui {
 class RectTransform;
 }
 }  // namespace engine
+class WorldText;
+namespace Quelt {
+class EmojiController;
+}
 
 namespace SceneKit {
 
@@ -27,5 +31,20 @@ engine::GameObject* RootCanvas(const std::string& name, int sortingOrder);
 
 // A UI object filling its parent.
 engine::ui::RectTransform* StretchedUi(const std::string& name, engine::GameObject* parent);
+
+// The counter's cash register: "Money Machine" at `pos` under `parent` (its
+// picture at `order` 30) with its "TxtMoney" label `labelHeight` above it at
+// `labelOrder`; the kitchen adds its own register component to `machine`.
+struct CashRegister {
+  engine::GameObject* machine = nullptr;
+  WorldText* label = nullptr;
+};
+CashRegister BuildCashRegister(engine::GameObject* parent, engine::Vector3 pos, float labelHeight, int labelOrder,
+                               engine::SpriteMaskInteraction mask);
+
+// The customer's emoji under `parent`: hidden (scale 0) until it pops, drawn
+// on `layer` at `order`.
+Quelt::EmojiController* BuildEmoji(engine::GameObject* parent, int layer, int order,
+                                   engine::SpriteMaskInteraction mask = engine::SpriteMaskInteraction::None);
 
 }  // namespace SceneKit

@@ -84,23 +84,11 @@ PizzaOrderScene* BuildCounter() {
 
   Sprite("Counter Front", picture, "counter/counter_front", {0, -6.8f, 0}, kOrderScene, 20, inside);
 
-  GameObject* machineGo = GameObject::Create("Money Machine", picture);
-  machineGo->transform().SetLocalPosition({4.2f, -3.1f, 0});
-  auto* machineSprite = machineGo->AddComponent<engine::SpriteRenderer>();
-  machineSprite->SetSprite("counter/cash_register");
-  machineSprite->SetSortingLayerID(kOrderScene);
-  machineSprite->SetSortingOrder(30);
-  machineSprite->SetMaskInteraction(inside);
+  const SceneKit::CashRegister cashRegister =
+      SceneKit::BuildCashRegister(picture, {4.2f, -3.1f, 0}, 3.2f, 40, inside);
+  GameObject* machineGo = cashRegister.machine;
   auto* machine = machineGo->AddComponent<MoneyMachine>();
-  GameObject* labelGo = GameObject::Create("TxtMoney", machineGo);
-  labelGo->transform().SetLocalPosition({0, 3.2f, 0});
-  auto* label = labelGo->AddComponent<WorldText>();
-  label->fontSize = 8.0f;
-  label->size = {3.0f, 1.2f};
-  label->maskInteraction = inside;
-  label->SetSortingLayerID(kOrderScene);
-  label->SetSortingOrder(40);
-  machine->txtMoney = engine::Ref<WorldText>(label);
+  machine->txtMoney = engine::Ref<WorldText>(cashRegister.label);
   counter->pizzaMoneyMachine = engine::Ref<MoneyMachine>(machine);
 
   GameObject* emojiPos = GameObject::Create("Emoji Pos", picture);
@@ -204,12 +192,7 @@ void BuildPizzaKitchenScene() {
   dark->SetEnabled(false);
   kitchen->tutorialFocusMask = engine::Ref<TutorialFocusMask>(focus);
 
-  GameObject* emojiGo = GameObject::Create("Emoji", sceneGo);
-  emojiGo->transform().SetLocalScale({0, 0, 1});
-  auto* emojiSprite = emojiGo->AddComponent<engine::SpriteRenderer>();
-  emojiSprite->SetSortingLayerID(kFly);
-  emojiSprite->SetSortingOrder(130);
-  emojiGo->AddComponent<EmojiController>()->animator = engine::Ref<engine::SpriteRenderer>(emojiSprite);
+  SceneKit::BuildEmoji(sceneGo, kFly, 130);
   sceneGo->SetActive(true);
 
   GameObject* hudCanvas = RootCanvas("Pizza Hud Canvas", 0);

@@ -94,23 +94,11 @@ BurgerOrderScene* BuildCounter() {
     }
   }
 
-  GameObject* machineGo = GameObject::Create("Money Machine", picture);
-  machineGo->transform().SetLocalPosition({3.4f, -3.2f, 0});
-  auto* machineSprite = machineGo->AddComponent<engine::SpriteRenderer>();
-  machineSprite->SetSprite("counter/cash_register");
-  machineSprite->SetSortingLayerID(kOrderScene);
-  machineSprite->SetSortingOrder(30);
-  machineSprite->SetMaskInteraction(inside);
+  const SceneKit::CashRegister cashRegister =
+      SceneKit::BuildCashRegister(picture, {3.4f, -3.2f, 0}, 1.8f, 45, inside);
+  GameObject* machineGo = cashRegister.machine;
   auto* machine = machineGo->AddComponent<MoneyMachine>();
-  GameObject* labelGo = GameObject::Create("TxtMoney", machineGo);
-  labelGo->transform().SetLocalPosition({0, 1.8f, 0});
-  auto* label = labelGo->AddComponent<WorldText>();
-  label->fontSize = 8.0f;
-  label->size = {3.0f, 1.2f};
-  label->maskInteraction = inside;
-  label->SetSortingLayerID(kOrderScene);
-  label->SetSortingOrder(45);
-  machine->txtMoney = engine::Ref<WorldText>(label);
+  machine->txtMoney = engine::Ref<WorldText>(cashRegister.label);
   GameObject* coinStart = GameObject::Create("FlyingCoinStart", machineGo);
   coinStart->transform().SetLocalPosition({0, 0.8f, 0});
   machine->flyingCoinParent = engine::Ref<GameObject>(coinStart);
@@ -119,14 +107,7 @@ BurgerOrderScene* BuildCounter() {
   GameObject* emojiPos = GameObject::Create("Emoji Pos", picture);
   emojiPos->transform().SetLocalPosition({1.9f, 2.2f, 0});
   counter->emojiPos = engine::Ref<GameObject>(emojiPos);
-  GameObject* emojiGo = GameObject::Create("Emoji", world);
-  emojiGo->transform().SetLocalScale({0, 0, 1});
-  auto* emojiSprite = emojiGo->AddComponent<engine::SpriteRenderer>();
-  emojiSprite->SetSortingLayerID(kOrderScene);
-  emojiSprite->SetSortingOrder(50);
-  emojiSprite->SetMaskInteraction(inside);
-  auto* emoji = emojiGo->AddComponent<Quelt::EmojiController>();
-  emoji->animator = engine::Ref<engine::SpriteRenderer>(emojiSprite);
+  SceneKit::BuildEmoji(world, kOrderScene, 50, inside);
 
   // Where the tray is shown, on the counter in front of the customer, and the
   // customer's delivery zone.

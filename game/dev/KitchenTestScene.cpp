@@ -85,23 +85,11 @@ OrderScene* BuildCounter() {
 
   Sprite("Counter Front", picture, "counter/counter_front", {0, -6.8f, 0}, ESortingLayer::OrderScene, 20, inside);
 
-  GameObject* machineGo = GameObject::Create("Money Machine", picture);
-  machineGo->transform().SetLocalPosition({4.2f, -3.1f, 0});
-  auto* machineSprite = machineGo->AddComponent<engine::SpriteRenderer>();
-  machineSprite->SetSprite("counter/cash_register");
-  machineSprite->SetSortingLayerID(kOrderScene);
-  machineSprite->SetSortingOrder(30);
-  machineSprite->SetMaskInteraction(inside);
+  const SceneKit::CashRegister cashRegister =
+      SceneKit::BuildCashRegister(picture, {4.2f, -3.1f, 0}, 3.2f, 40, inside);
+  GameObject* machineGo = cashRegister.machine;
   auto* machine = machineGo->AddComponent<MoneyMachine>();
-  GameObject* labelGo = GameObject::Create("TxtMoney", machineGo);
-  labelGo->transform().SetLocalPosition({0, 3.2f, 0});
-  auto* label = labelGo->AddComponent<WorldText>();
-  label->fontSize = 8.0f;
-  label->size = {3.0f, 1.2f};
-  label->maskInteraction = inside;
-  label->SetSortingLayerID(kOrderScene);
-  label->SetSortingOrder(40);
-  machine->txtMoney = engine::Ref<WorldText>(label);
+  machine->txtMoney = engine::Ref<WorldText>(cashRegister.label);
   GameObject* coinStart = GameObject::Create("FlyingCoinStart", machineGo);
   coinStart->transform().SetLocalPosition({0, 1.6f, 0});
   machine->flyingCoinParent = engine::Ref<GameObject>(coinStart);
@@ -110,14 +98,7 @@ OrderScene* BuildCounter() {
   GameObject* emojiPos = GameObject::Create("Emoji Pos", picture);
   emojiPos->transform().SetLocalPosition({2.0f, 2.6f, 0});
   counter->emojiPos = engine::Ref<GameObject>(emojiPos);
-  GameObject* emojiGo = GameObject::Create("Emoji", world);
-  emojiGo->transform().SetLocalScale({0, 0, 1});
-  auto* emojiSprite = emojiGo->AddComponent<engine::SpriteRenderer>();
-  emojiSprite->SetSortingLayerID(kOrderScene);
-  emojiSprite->SetSortingOrder(50);
-  emojiSprite->SetMaskInteraction(inside);
-  auto* emoji = emojiGo->AddComponent<Quelt::EmojiController>();
-  emoji->animator = engine::Ref<engine::SpriteRenderer>(emojiSprite);
+  SceneKit::BuildEmoji(world, kOrderScene, 50, inside);
 
   auto* border = Sprite("Screen Border", world, "counter/door_edge", {0, 0, 0}, ESortingLayer::OrderSceneFly, 0);
   border->SetDrawMode(engine::SpriteDrawMode::Sliced);
