@@ -107,7 +107,10 @@ struct Canvas::Registry {
   std::vector<Canvas*> all;
 };
 
-Canvas::Canvas() : registry_(Services::Current().GetShared<Registry>()) { registry_->all.push_back(this); }
+Canvas::Canvas() : registry_(Services::Current().GetShared<Registry>()) {
+  AddKind(kKindBit);
+  registry_->all.push_back(this);
+}
 
 Canvas::~Canvas() { std::erase(registry_->all, this); }
 

@@ -21,6 +21,9 @@ inline void SetAxisOf(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.
 
 class RectTransform : public Component {
  public:
+  using KindClass = RectTransform;
+  static constexpr uint16_t kKindBit = kRectTransformKind;
+  RectTransform() { AddKind(kKindBit); }
   // The rect transform of `go`, added when it has none.
   static RectTransform* Of(GameObject* go);
 
