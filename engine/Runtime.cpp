@@ -160,8 +160,10 @@ void Runtime::RunStartPass() {
   const size_t n = unstarted_.size();
   bool started = false;
   for (size_t i = 0; i < n; ++i) {
-    auto c = unstarted_[i].lock();
-    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    if (unstarted_[i].ref.expired()) continue;
+    Component* raw = unstarted_[i].raw;
+    if (raw->started_ || !raw->isActiveAndEnabled()) continue;
+    auto c = unstarted_[i].ref.lock();
     c->started_ = true;
     started = true;
     c->Start();
@@ -170,18 +172,16 @@ void Runtime::RunStartPass() {
 }
 
 void Runtime::DropStarted() {
-  std::erase_if(unstarted_, [](const std::weak_ptr<Component>& w) {
-    auto c = w.lock();
-    return !c || c->started_ || c->IsDestroyed();
-  });
+  std::erase_if(unstarted_, [](const Registered& r) { return r.ref.expired() || r.raw->started_ || r.raw->IsDestroyed(); });
 }
 
 void Runtime::RunUpdatePass(bool late) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (late ? components_[i].noLateUpdate : components_[i].noUpdate) continue;
-    auto c = components_[i].ref.lock();
-    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+    const Registered& r = components_[i];
+    if (late ? r.noLateUpdate : r.noUpdate) continue;
+    if (r.ref.expired() || !r.raw->started_ || !r.raw->isActiveAndEnabled()) continue;
+    auto c = r.ref.lock();
     // (the hook may register components: the entry is looked up again after it)
     if (late) {
       c->LateUpdate();
@@ -307,8 +307,8 @@ GameObject* Runtime::Instantiate(const std::string& path, GameObject* parent) {
 // ---- lifecycle plumbing -----------------------------------------------------
 
 void Runtime::Register(const std::shared_ptr<Component>& c) {
-  components_.push_back({c});
-  unstarted_.push_back(c);
+  components_.push_back({c, c.get()});
+  unstarted_.push_back({c, c.get()});
 }
 
 void Runtime::QueueDestroy(Object* o) {
@@ -425,10 +425,7 @@ void Runtime::OnDeactivated(GameObject* obj) { routines_->StopOwnedBy(obj); }
 
 void Runtime::Compact() {
   components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](const Registered& r) {
-                                     auto c = r.ref.lock();
-                                     return !c || c->IsDestroyed();
-                                   }),
+                                   [](const Registered& r) { return r.ref.expired() || r.raw->IsDestroyed(); }),
                     components_.end());
   DropStarted();
   destroyedSinceCompact_ = 0;

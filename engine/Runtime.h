@@ -198,12 +198,15 @@ class Runtime {
   size_t destroyedSinceCompact_ = 0;
   // Every component in creation order, with what its class leaves out (a
   // hook not overridden is skipped after its first call).
+  // `raw` is read only while `ref` has not expired (the passes lock only the
+  // components they call).
   struct Registered {
     std::weak_ptr<Component> ref;
+    Component* raw = nullptr;
     bool noUpdate = false, noLateUpdate = false;
   };
   std::vector<Registered> components_;
-  std::vector<std::weak_ptr<Component>> unstarted_;  // creation order
+  std::vector<Registered> unstarted_;  // creation order
   std::vector<std::weak_ptr<Object>> destroyQueue_;
   std::vector<std::shared_ptr<GameObject>> dirtyParents_;
   std::vector<std::pair<int, std::function<void()>>> frameHooks_;
