@@ -3,8 +3,14 @@
 #include "core/sorting/SortingOrderController.h"
 #include "gameplay/counter/EmojiController.h"
 #include "gameplay/counter/WorldText.h"
+#include "gameplay/scroller/CookingScene.h"
+#include "gameplay/tutorial/TutCircle.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
+#include "gameplay/tutorial/TutorialHandV2.h"
 
 #include "engine/Object.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +70,51 @@ Quelt::EmojiController* BuildEmoji(engine::GameObject* parent, int layer, int or
   auto* emoji = go->AddComponent<Quelt::EmojiController>();
   emoji->animator = engine::Ref<engine::SpriteRenderer>(sprite);
   return emoji;
+}
+
+Quelt::TutorialFocusMask* BuildFocusMask(engine::GameObject* parent, Quelt::CookingScene* scene, engine::Vector2 size,
+                                         int order) {
+  const int fly = static_cast<int>(ESortingLayer::CookingSceneFly);
+  engine::GameObject* go = engine::GameObject::Create("Focus Mask", parent);
+  auto* shade = go->AddComponent<engine::SpriteRenderer>();
+  shade->SetSprite("tutorial/shade");
+  shade->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  shade->SetSize(size);
+  shade->SetColor({0.1f, 0.06f, 0.04f, 0.6f});
+  shade->SetSortingLayerID(fly);
+  shade->SetSortingOrder(order);
+  auto* focus = go->AddComponent<Quelt::TutorialFocusMask>();
+  focus->spr = engine::Ref<engine::SpriteRenderer>(shade);
+  focus->SetParentScene(scene);
+  auto* window = engine::GameObject::Create("Focus Window", go)->AddComponent<engine::SpriteMask>();
+  window->SetSprite("fx/circle");
+  window->SetCustomRange(fly, order - 1, fly, order);
+  focus->window = engine::Ref<engine::SpriteMask>(window);
+  return focus;
+}
+
+TutCircle* BuildTutCircle(engine::GameObject* parent, int order) {
+  const int fly = static_cast<int>(ESortingLayer::CookingSceneFly);
+  engine::GameObject* go = engine::GameObject::Create("Tut Circle", parent);
+  auto* ring = go->AddComponent<engine::SkeletonAnimation>("tutorial/circle");
+  ring->SetSortingLayerID(fly);
+  ring->SetSortingOrder(order);
+  ring->state().SetAnimation(0, "pulse", true);
+  auto* circle = go->AddComponent<TutCircle>();
+  circle->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(ring);
+  circle->spriteRenderer = engine::Ref<engine::SpriteRenderer>(Sprite("Icon", go, "", {0, 0, 0}, fly, order + 1));
+  return circle;
+}
+
+Quelt::TutorialHandV2* BuildTutorialHand(engine::GameObject* parent, int order) {
+  engine::GameObject* go = engine::GameObject::Create("Tutorial Hand", parent);
+  auto* skel = go->AddComponent<engine::SkeletonAnimation>("tutorial/hand");
+  skel->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneFly));
+  skel->SetSortingOrder(order);
+  auto* hand = go->AddComponent<Quelt::TutorialHandV2>();
+  hand->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skel);
+  go->SetActive(false);
+  return hand;
 }
 
 }  // namespace SceneKit

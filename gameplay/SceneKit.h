@@ -14,8 +14,12 @@ class RectTransform;
 }
 }  // namespace engine
 class WorldText;
+class TutCircle;
 namespace Quelt {
+class CookingScene;
 class EmojiController;
+class TutorialFocusMask;
+class TutorialHandV2;
 }
 
 namespace SceneKit {
@@ -46,5 +50,19 @@ CashRegister BuildCashRegister(engine::GameObject* parent, engine::Vector3 pos, 
 // on `layer` at `order`.
 Quelt::EmojiController* BuildEmoji(engine::GameObject* parent, int layer, int order,
                                    engine::SpriteMaskInteraction mask = engine::SpriteMaskInteraction::None);
+
+// The tutorial's "Focus Mask" under `parent`: a `size` shade over `scene` on
+// the cooking scene's fly layer at `order`, its "Focus Window" lighting
+// orders order-1..order.
+Quelt::TutorialFocusMask* BuildFocusMask(engine::GameObject* parent, Quelt::CookingScene* scene, engine::Vector2 size,
+                                         int order);
+
+// The tutorial's pulsing "Tut Circle" under `parent` on the cooking scene's
+// fly layer at `order`, its icon just above it.
+TutCircle* BuildTutCircle(engine::GameObject* parent, int order);
+
+// The tutorial's "Tutorial Hand" under `parent` on the cooking scene's fly
+// layer at `order`, hidden until a step shows it.
+Quelt::TutorialHandV2* BuildTutorialHand(engine::GameObject* parent, int order);
 
 }  // namespace SceneKit

@@ -174,22 +174,8 @@ void BuildPizzaKitchenScene() {
   kitchen->orderScene = engine::Ref<OrderScene>(counter);
   kitchen->cookingScene = engine::Ref<CookingScene>(scene);
 
-  GameObject* maskGo = GameObject::Create("Focus Mask", sceneGo);
-  auto* dark = maskGo->AddComponent<engine::SpriteRenderer>();
-  dark->SetSprite("tutorial/shade");
-  dark->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  dark->SetSize({12, 20});
-  dark->SetColor({0.1f, 0.06f, 0.04f, 0.6f});
-  dark->SetSortingLayerID(kFly);
-  dark->SetSortingOrder(100);
-  auto* focus = maskGo->AddComponent<TutorialFocusMask>();
-  focus->spr = engine::Ref<engine::SpriteRenderer>(dark);
-  focus->SetParentScene(scene);
-  auto* window = GameObject::Create("Focus Window", maskGo)->AddComponent<engine::SpriteMask>();
-  window->SetSprite("fx/circle");
-  window->SetCustomRange(kFly, 99, kFly, 100);
-  focus->window = engine::Ref<engine::SpriteMask>(window);
-  dark->SetEnabled(false);
+  auto* focus = SceneKit::BuildFocusMask(sceneGo, scene, {12, 20}, 100);
+  focus->spr->SetEnabled(false);
   kitchen->tutorialFocusMask = engine::Ref<TutorialFocusMask>(focus);
 
   SceneKit::BuildEmoji(sceneGo, kFly, 130);

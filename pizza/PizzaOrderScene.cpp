@@ -370,42 +370,10 @@ void FilledPizzaBox::OnEndTouch(engine::Vector2 pos) {
 
 // ---------------------------------------------------------------- MoneyMachine
 
-void MoneyMachine::Start() {
-  if (!txtMoney) return;
-  const engine::Vector3 p = txtMoney->transform().localPosition();
-  startPos = {p.x, p.y};
-  txtMoney->gameObject()->SetActive(false);
-}
-
 void MoneyMachine::AddMoney(int money) {
   PlayGameplaySfx(ESfx::SoundReceiveCoin);
   if (PizzaController* progress = Progress()) progress->AddCoin(money);
-  WorldText* label = txtMoney.Get();
-  if (label) {
-    engine::Tweens::Kill(label);
-    engine::Tweens::Kill(label->gameObject());
-    label->transform().SetLocalPosition({startPos.x, startPos.y, 0});
-    label->text = money > 0 ? "+" + std::to_string(money) : std::to_string(money);
-    label->color = money > 0 ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1};
-  }
-  engine::Tweens::Kill(gameObject());
-  engine::Tween squash = engine::Tweens::Sequence();
-  squash.SetTarget(gameObject());
-  squash.Append(engine::Tweens::Scale(transform(), engine::Vector3{0.9f, 1.1f, 1.0f}, 0.2f));
-  squash.Append(engine::Tweens::Scale(transform(), engine::Vector3{1.05f, 0.95f, 1.0f}, 0.1f));
-  squash.Append(engine::Tweens::Scale(transform(), engine::Vector3{1.0f, 1.0f, 1.0f}, 0.05f));
-  engine::Ref<MoneyMachine> self(this);
-  squash.OnComplete([self] {
-    MoneyMachine* me = self.Get();
-    WorldText* l = me ? me->txtMoney.Get() : nullptr;
-    if (!l) return;
-    l->gameObject()->SetActive(true);
-    l->color.a = 1.0f;
-    engine::Tweens::To([l] { return l->color.a; }, [l](float a) { l->color.a = a; }, 0.0f, 1.0f).SetTarget(l);
-    engine::Tweens::LocalMoveY(l->transform(), me->startPos.y + 2.0f, 1.0f).OnComplete([l] {
-      l->gameObject()->SetActive(false);
-    });
-  });
+  ShowChange(money);
 }
 
 }  // namespace Quelt::PizzaMode

@@ -17,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "gameplay/GameplayEnums.h"
+#include "gameplay/counter/MoneyMachine.h"
 #include "gameplay/counter/OrderScene.h"
 #include "gameplay/counter/WorldText.h"
 #include "pizza/PizzaTouch.h"
@@ -118,15 +119,10 @@ class DeliveryZone : public PizzaTouchObject {
 };
 
 // The pizza cash register: credits the kitchen's coins and shows the amount.
-class MoneyMachine : public engine::Component {
+class MoneyMachine : public ::MoneyMachine {
  public:
-  engine::Ref<WorldText> txtMoney;
-  engine::Vector2 startPos;
-
+  // Every change counts, also while cooking, and no coins fly.
   void AddMoney(int money);
-
- protected:
-  void Start() override;
 };
 
 }  // namespace Quelt::PizzaMode

@@ -155,42 +155,9 @@ kitchen_test::TestCookingScene* BuildKitchen(OrderScene* counter) {
   bell->rangeCheckTouch = 0.9f;
   bell->endSelectAction = Quelt::EEndSelecthAction::UnTouch;
 
-  GameObject* maskGo = GameObject::Create("Focus Mask", sceneGo);
-  auto* dark = maskGo->AddComponent<engine::SpriteRenderer>();
-  dark->SetSprite("tutorial/shade");
-  dark->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  dark->SetSize({12, 20});
-  dark->SetColor({0.1f, 0.06f, 0.04f, 0.6f});
-  dark->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneFly));
-  dark->SetSortingOrder(100);
-  auto* focus = maskGo->AddComponent<Quelt::TutorialFocusMask>();
-  focus->spr = engine::Ref<engine::SpriteRenderer>(dark);
-  focus->SetParentScene(scene);
-  GameObject* windowGo = GameObject::Create("Focus Window", maskGo);
-  auto* window = windowGo->AddComponent<engine::SpriteMask>();
-  window->SetSprite("fx/circle");
-  const int fly = static_cast<int>(ESortingLayer::CookingSceneFly);
-  window->SetCustomRange(fly, 99, fly, 100);
-  focus->window = engine::Ref<engine::SpriteMask>(window);
-
-  GameObject* circleGo = GameObject::Create("Tut Circle", sceneGo);
-  auto* ring = circleGo->AddComponent<engine::SkeletonAnimation>("tutorial/circle");
-  ring->SetSortingLayerID(fly);
-  ring->SetSortingOrder(110);
-  ring->state().SetAnimation(0, "pulse", true);
-  auto* circle = circleGo->AddComponent<TutCircle>();
-  circle->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(ring);
-  circle->spriteRenderer = engine::Ref<engine::SpriteRenderer>(
-      Sprite("Icon", circleGo, "", {0, 0, 0}, ESortingLayer::CookingSceneFly, 111));
-  scene->TutCircle = engine::Ref<TutCircle>(circle);
-
-  GameObject* handGo = GameObject::Create("Tutorial Hand", sceneGo);
-  auto* handSkel = handGo->AddComponent<engine::SkeletonAnimation>("tutorial/hand");
-  handSkel->SetSortingLayerID(fly);
-  handSkel->SetSortingOrder(120);
-  auto* hand = handGo->AddComponent<Quelt::TutorialHandV2>();
-  hand->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(handSkel);
-  handGo->SetActive(false);
+  SceneKit::BuildFocusMask(sceneGo, scene, {12, 20}, 100);
+  scene->TutCircle = engine::Ref<TutCircle>(SceneKit::BuildTutCircle(sceneGo, 110));
+  SceneKit::BuildTutorialHand(sceneGo, 120);
 
   sceneGo->SetActive(true);
   return scene;

@@ -18,6 +18,14 @@ void MoneyMachine::AddMoney(int money) {
   if (money == 0) return;
   if (GameplayManager* gm = GameplayManager::Instance(); gm && gm->CurrentState() == EGameplayState::Cooking) return;
   PlayGameplaySfx(ESfx::SoundReceiveCoin);
+  ShowChange(money);
+  if (money > 0) {
+    engine::Vector3 from = flyingCoinParent ? flyingCoinParent->transform().position() : transform().position();
+    GameplayServices::Ui().ShowCommonObjectFly(ECommonResource::Coin, money, {from.x, from.y});
+  }
+}
+
+void MoneyMachine::ShowChange(int money) {
   if (txtMoney) {
     engine::Tweens::Kill(txtMoney.Get());
     engine::Tweens::Kill(txtMoney->gameObject());
@@ -34,10 +42,6 @@ void MoneyMachine::AddMoney(int money) {
   squash.Append(engine::Tweens::Scale(transform(), engine::Vector3{1.05f, 0.95f, 1.0f}, 0.1f));
   squash.Append(engine::Tweens::Scale(transform(), engine::Vector3{1.0f, 1.0f, 1.0f}, 0.05f));
   squash.OnComplete([this] { ShowLabel(); });
-  if (money > 0) {
-    engine::Vector3 from = flyingCoinParent ? flyingCoinParent->transform().position() : transform().position();
-    GameplayServices::Ui().ShowCommonObjectFly(ECommonResource::Coin, money, {from.x, from.y});
-  }
 }
 
 void MoneyMachine::ShowLabel() {

@@ -16,6 +16,9 @@ class MoneyMachine : public engine::Component {
 
  protected:
   void Start() override;
+  // The label shows `money` (green "+n" or red) and the register squashes;
+  // the label rises and fades once the squash is done.
+  void ShowChange(int money);
 
  private:
   void ShowLabel();

@@ -27,6 +27,8 @@
 #include "app/startup/GameScenes.h"
 #include "app/startup/SceneFlow.h"
 #include "app/wallet/PlayerResourceLocal.h"
+#include "app/wallet/RewardPopup.h"
+#include "burger/BoosterController.h"
 #include "burger/BurgerOrder.h"
 #include "burger/BurgerTutorialController.h"
 #include "burger/DataBurgerIngredient.h"
@@ -58,6 +60,7 @@
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
 #include "gameplay/tutorial/TutorialPanel.h"
+#include "platform/Analytics.h"
 #include "platform/Services.h"
 
 namespace {
@@ -67,10 +70,11 @@ using engine::GameObject;
 using engine::Vector2;
 using I = EBurgerIngredient;
 
-// Day 3 is not played yet: its salads start and build (a back-row source's
-// row is tapped forward first), but the third customer's 15.4 s patience runs
-// out before this player has a salad's patty cooked and on it.
-constexpr int kDays = 2;
+// From day 3 a customer whose patience runs out gets nothing; the tray's 2 s
+// ride to the counter counts against it. The player cooks everything of a dish
+// at once, looks at a station just before its item is done, and runs the
+// faster cooking booster when the day-1 gift has run out.
+constexpr int kDays = 3;
 
 class ScriptedPlayer : public ::testing::Test {
  protected:
@@ -139,6 +143,7 @@ class ScriptedPlayer : public ::testing::Test {
     Tap(ScreenOf(ui));
   }
   void DragWorld(Vector2 from, Vector2 to) {
+    Trace("drag");
     const Vector2 a = ScreenOf(from), b = ScreenOf(to);
     engine::ui::PointerInput::Down(0, a);
     runner.Step();
@@ -154,6 +159,14 @@ class ScriptedPlayer : public ::testing::Test {
     if (!app) return;
     app->Render();
     EXPECT_TRUE(app->SaveScreenshot(shotDir + "/" + name + ".png"));
+  }
+
+  // With CG_PLAYER_TRACE set, every step is printed with the order's clock.
+  void Trace(const std::string& what) const {
+    static const bool on = std::getenv("CG_PLAYER_TRACE") != nullptr;
+    if (!on) return;
+    GameplayBurger* k = Kitchen();
+    std::cout << "[trace] " << (k ? k->CookingTimer : 0.0f) << " s: " << what << std::endl;
   }
 
   // ---- the game's pieces
@@ -228,6 +241,11 @@ class ScriptedPlayer : public ::testing::Test {
       TapUi(rating->gameObject()->Find("Panel/BtnNot"));
       Wait(0.5f);
     }
+    if (auto* reward = OpenPopup<UIBase>(IPopupShowReward::kTemplateName)) {
+      Wait(0.6f);
+      TapUi(reward->gameObject()->Find("Panel/BtnClaim"));
+      Wait(0.5f);
+    }
     if (auto* feedback = OpenPopup<UIBase>("Popup Feedback")) {
       Wait(0.6f);
       TapUi(feedback->gameObject()->Find("Panel/BtnOk"));
@@ -235,6 +253,8 @@ class ScriptedPlayer : public ::testing::Test {
     }
     handling_ = false;
   }
+
+  bool IsOpenNamed(const char* name) const { return OpenPopup<UIBase>(name) != nullptr; }
 
   std::string OpenNames() const {
     std::string out;
@@ -302,11 +322,13 @@ class ScriptedPlayer : public ::testing::Test {
     BurgerCookingScene* scene = Kitchen()->burgerCookingScene.Get();
     const int target = scene->ActiveIndex(table);
     ASSERT_GE(target, 0) << "no table " << engine::EnumToString(table);
+    if (scene->currentTable != target) Trace("to table " + engine::EnumToString(table));
     for (int i = 0; i < 4 && scene->currentTable != target; ++i) {
       SceneSelectButton* button =
           scene->currentTable < target ? scene->nextSelectedButton.Get() : scene->previousSelectedButton.Get();
       TapUi(button->gameObject());
-      Wait(0.8f);
+      // The slide to a neighbouring table takes 0.3 s.
+      Wait(0.35f);
     }
     ASSERT_EQ(scene->currentTable, target);
   }
@@ -320,21 +342,34 @@ class ScriptedPlayer : public ::testing::Test {
     ASSERT_NE(source, nullptr);
     if (source->activeInteraction) return;
     ShowTableOf(source);
+    Trace("row forward " + engine::EnumToString(source->ingredientType));
     TapWorld(source->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return source->activeInteraction; }, 2.0f))
         << engine::EnumToString(source->ingredientType) << "'s row did not come to the front";
-    Wait(0.2f);
+    Wait(0.05f);
   }
 
   // Puts every grill and frier item of the dish on its station, turns the
   // grill items over as each side is done, and sends each cooked item to the
   // sorting grid as soon as it is ready (before it can burn).
-  using Pending = std::vector<engine::Ref<BurgerCookingLayer>>;
+  struct Pending {
+    std::vector<engine::Ref<BurgerCookingLayer>> items;  // on their stations
+    std::vector<I> waiting;                              // sources waiting for a free cell
+    bool empty() const { return items.empty() && waiting.empty(); }
+  };
   void CookItems(const BurgerDish& dish) {
     Pending pending;
     StartCooking(dish, pending);
     if (HasFailure()) return;
     FinishCooking(pending);
+  }
+  BurgerGridObject* StationOf(I source) const {
+    if (CookingType(source) == EBurgerCookingType::Grill) return Kitchen()->burgerGrill.Get();
+    return Kitchen()->burgerFrier.Get();
+  }
+  bool StationHasRoom(I source) const {
+    BurgerGridObject* station = StationOf(source);
+    return station && station->FreeCount() >= (source == I::BurgerBun ? 2 : 1);
   }
   void StartCooking(const BurgerDish& dish, Pending& pending) {
     bool bun = false;
@@ -347,23 +382,42 @@ class ScriptedPlayer : public ::testing::Test {
         bun = true;
         source = I::BurgerBun;
       }
-      ASSERT_NE(Source(source), nullptr) << engine::EnumToString(source);
-      ShowTableOf(Source(source));
-      const size_t layers = Kitchen()->lstBurgerCookingLayer.size();
-      TapWorld(Source(source)->GetInteractionCenter());
-      Wait(0.3f);
-      if (Kitchen()->lstBurgerCookingLayer.size() == layers) {
-        // A source in the back row: the tap brought its row to the front.
-        Wait(1.0f);
-        TapWorld(Source(source)->GetInteractionCenter());
-        Wait(0.3f);
+      ASSERT_NE(StationOf(source), nullptr) << "no station for " << engine::EnumToString(source);
+      if (!pending.waiting.empty() || !StationHasRoom(source)) {
+        // The station is full: this one goes on when a cell is free.
+        pending.waiting.push_back(source);
+        continue;
       }
-      const size_t want = layers + (source == I::BurgerBun ? 2 : 1);
-      ASSERT_TRUE(StepUntil([&] { return Kitchen()->lstBurgerCookingLayer.size() >= want; }, 2.0f))
-          << engine::EnumToString(source) << " did not go on its station";
-      for (size_t n = layers; n < Kitchen()->lstBurgerCookingLayer.size(); ++n)
-        pending.push_back(Kitchen()->lstBurgerCookingLayer[n]);
+      StartOne(source, pending);
+      if (HasFailure()) return;
     }
+  }
+  // A tap on the source puts its item (a bun: both halves) on its station.
+  void StartOne(I source, Pending& pending) {
+    ASSERT_NE(Source(source), nullptr) << engine::EnumToString(source);
+    ShowTableOf(Source(source));
+    std::vector<const BurgerCookingLayer*> before;
+    for (const auto& r : Kitchen()->lstBurgerCookingLayer) before.push_back(r.Get());
+    auto fresh = [&] {
+      std::vector<engine::Ref<BurgerCookingLayer>> out;
+      for (const auto& r : Kitchen()->lstBurgerCookingLayer)
+        if (r && std::find(before.begin(), before.end(), r.Get()) == before.end()) out.push_back(r);
+      return out;
+    };
+    const size_t want = source == I::BurgerBun ? 2 : 1;
+    Trace("tap source " + engine::EnumToString(source));
+    if (!Source(source)->activeInteraction) {
+      // A source in the back row: a tap brings its row to the front.
+      TapWorld(Source(source)->GetInteractionCenter());
+      ASSERT_TRUE(StepUntil([&] { return Source(source)->activeInteraction; }, 2.0f))
+          << engine::EnumToString(source) << "'s row did not come to the front";
+      Wait(0.1f);
+    }
+    TapWorld(Source(source)->GetInteractionCenter());
+    ASSERT_TRUE(StepUntil([&] { return fresh().size() >= want; }, 2.0f))
+        << engine::EnumToString(source) << " did not go on its station (kitchen coins " << Kitchen()->LocalCoin
+        << ", cost " << Source(source)->config.costPerApply << ", free cells " << StationOf(source)->FreeCount() << ")";
+    for (auto& r : fresh()) pending.items.push_back(r);
   }
   // Turns the items over and sends them on as they are done; at most
   // `seconds`, or until all are sent when `seconds` is 0.
@@ -371,7 +425,21 @@ class ScriptedPlayer : public ::testing::Test {
     const int frames = seconds > 0.0f ? std::max(1, static_cast<int>(std::lround(seconds * 60.0f))) : 60 * 90;
     for (int frame = 0; !pending.empty() && frame < frames; ++frame) {
       HandlePopups();
-      for (auto it = pending.begin(); it != pending.end();) {
+      if (!pending.waiting.empty() && StationHasRoom(pending.waiting.front())) {
+        const I next = pending.waiting.front();
+        pending.waiting.erase(pending.waiting.begin());
+        StartOne(next, pending);
+        if (HasFailure()) return;
+      }
+      // An item about to be done: the player looks at its table in time.
+      for (const auto& r : pending.items)
+        if (BurgerCookingLayer* l = r.Get(); l && l->cooking && l->IsActive() &&
+                                             l->IngredientState() == EBurgerIngredientState::Raw &&
+                                             (1.0f - l->cookingPercent) * Kitchen()->GetCookingTime(l->Ingredient()) < 0.35f) {
+          ShowTableOf(l);
+          break;
+        }
+      for (auto it = pending.items.begin(); it != pending.items.end();) {
         BurgerCookingLayer* l = it->Get();
         ASSERT_NE(l, nullptr);
         ASSERT_NE(l->IngredientState(), EBurgerIngredientState::Burned) << engine::EnumToString(l->Ingredient()) << " burned";
@@ -387,11 +455,12 @@ class ScriptedPlayer : public ::testing::Test {
         }
         ShowTableOf(l);
         const I ingredient = l->Ingredient();
+        Trace(std::string(done ? "send " : "flip ") + engine::EnumToString(ingredient));
         TapWorld(l->GetInteractionCenter());
         if (done) {
           ASSERT_TRUE(StepUntil([&] { return Kitchen()->GetBurgerBase(ingredient) != nullptr; }, 3.0f))
               << engine::EnumToString(ingredient) << " did not go to the sorting grid";
-          it = pending.erase(it);
+          it = pending.items.erase(it);
         } else {
           ++it;
         }
@@ -403,7 +472,10 @@ class ScriptedPlayer : public ::testing::Test {
     TendCooking(pending);
     if (HasFailure()) return;
     ASSERT_TRUE(pending.empty()) << "items still cooking";
-    Wait(0.6f);
+    // The last piece flies to the sorting grid in 0.5 s: the player looks there meanwhile.
+    const int before = Kitchen()->burgerCookingScene->currentTable;
+    ShowTableOf(Kitchen()->burgerSortingGrid.Get());
+    Wait(Kitchen()->burgerCookingScene->currentTable == before ? 0.6f : 0.3f);
   }
 
   // An empty box where dishes are built: on the cooking table on day 1, on the sorting table later.
@@ -417,15 +489,16 @@ class ScriptedPlayer : public ::testing::Test {
   // Boxes a built dish and sends the box to the tray.
   void BoxAndSend(BurgerBase* dish) {
     BurgerEmptyBox* box = nullptr;
+    Trace("box");
     ASSERT_TRUE(StepUntil([&] { return (box = EmptyBox()) != nullptr; }, 3.0f)) << "no empty box";
     ShowTableOf(box);
-    Wait(0.4f);
+    Wait(0.05f);
     DragWorld(dish->GetInteractionCenter(), box->GetInteractionCenter());
     ASSERT_NE(box->GetBurgerBase(), nullptr) << "the dish did not go into the box";
-    Wait(0.6f);
+    Wait(0.3f);
     TapWorld(box->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return box->intray; }, 1.0f)) << "the box did not go onto the tray";
-    Wait(0.3f);
+    Wait(0.1f);
   }
 
   static bool Cooked(I i) {
@@ -437,8 +510,13 @@ class ScriptedPlayer : public ::testing::Test {
   // from its source.
   void AddLayer(BurgerBase* burger, I i) {
     const int before = burger->LayerCount();
+    Trace("add " + engine::EnumToString(i));
     if (Cooked(i)) {
-      BurgerBase* piece = Kitchen()->GetBurgerBase(i);
+      // A cooked piece waiting alone on the sorting grid (not the dish itself).
+      BurgerBase* piece = nullptr;
+      for (const auto& r : Kitchen()->lstBurgerBases)
+        if (BurgerBase* b = r.Get(); b && b != burger && b->LayerCount() == 1 && b->lstIngredient->front().ingredient == i)
+          piece = b;
       ASSERT_NE(piece, nullptr) << engine::EnumToString(i);
       ShowTableOf(burger);
       DragWorld(piece->GetInteractionCenter(), burger->GetInteractionCenter());
@@ -446,13 +524,19 @@ class ScriptedPlayer : public ::testing::Test {
       ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
       BringToFront(Source(i));
       ShowTableOf(burger);
+      // A source just used flies back to its tray in 0.5 s first.
+      BurgerIngredient* src = Source(i);
+      StepUntil([&] {
+        const engine::Vector3 p = src->transform().localPosition();
+        return (engine::Vector2{p.x, p.y} - src->startPos).SqrMagnitude() < 1e-4f;
+      }, 1.0f);
       DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
     }
     ASSERT_EQ(burger->LayerCount(), before + 1)
-        << "could not put " << engine::EnumToString(i) << " (burger on table " << static_cast<int>(TableOf(burger))
+        << "could not put " << engine::EnumToString(i) << " (accepts " << burger->CanPlaceIngredient(i) << ", burger on table " << static_cast<int>(TableOf(burger))
         << ", shown table " << Kitchen()->burgerCookingScene->currentTable << ", waited " << Kitchen()->CookingTimer
         << " s of " << Kitchen()->GetMaxCustomerWaitTime() << ")";
-    Wait(0.5f);
+    Wait(0.15f);
   }
 
   // Builds the dish on its bottom layer (a burger on its bottom bun, a side on
@@ -462,6 +546,9 @@ class ScriptedPlayer : public ::testing::Test {
   void BuildBurger(const BurgerDish& dish) {
     ASSERT_FALSE(dish.lstIngredient.empty());
     const I first = dish.lstIngredient[0];
+    std::string names;
+    for (I i : dish.lstIngredient) names += engine::EnumToString(i) + " ";
+    Trace("build " + names);
     Pending pending;
     StartCooking(dish, pending);
     if (HasFailure()) return;
@@ -477,7 +564,7 @@ class ScriptedPlayer : public ::testing::Test {
       DragWorld(Source(first)->GetInteractionCenter(), grid->GetWorldPos(grid->GetValidPos()));
       burger = Kitchen()->GetBurgerBase(first);
       ASSERT_NE(burger, nullptr) << engine::EnumToString(first) << " did not start a dish on the sorting grid";
-      Wait(0.5f);
+      Wait(0.15f);
       tending_ = &pending;
       for (; n < dish.lstIngredient.size() && !Cooked(dish.lstIngredient[n]); ++n) {
         AddLayer(burger, dish.lstIngredient[n]);
@@ -509,6 +596,24 @@ class ScriptedPlayer : public ::testing::Test {
     int extras = 0;
   };
 
+  // From the third day the patience runs out: the player runs the faster
+  // cooking booster, tapping its status item in the booster panel and
+  // watching the ad the offer shows.
+  void UseFastCooking() {
+    auto& boosters = IController<BoosterController>::Instance();
+    if (!Tutorial()->ActiveBooster() || boosters.IsBoosterActive(EBooster::FastCooking)) return;
+    auto* item = dynamic_cast<Quelt::BoosterStatusUiItem*>(
+        UIGameplayBurger::CurrentBurger()->GetBoosterStatus(static_cast<int>(EBooster::FastCooking)));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->gameObject()->activeInHierarchy()) << "the FastCooking status item is hidden";
+    const int before = boostersTaken;
+    Trace("booster");
+    TapUi(item->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return boostersTaken > before && boosters.IsBoosterActive(EBooster::FastCooking); }, 10.0f))
+        << "the FastCooking offer did not run the booster; open: " << OpenNames();
+    ++boostersBought;
+  }
+
   // Plays one order from the greeting to the order result.
   void PlayOrder(DayReport& report) {
     AcceptOrder();
@@ -518,6 +623,10 @@ class ScriptedPlayer : public ::testing::Test {
     BurgerCookingScene* scene = kitchen->burgerCookingScene.Get();
     ASSERT_TRUE(StepUntil([&] { return !kitchen->burgerOrderScene->IsActive && !scene->changingScene; }));
     LookAtPreview();
+    if (HasFailure()) return;
+    UseFastCooking();
+    if (HasFailure()) return;
+    Trace("timer starts, patience " + std::to_string(kitchen->GetMaxCustomerWaitTime()) + " s");
     std::vector<I> drinks;
     for (const auto& dish : order->lstDishes)
       if (dish->dishType == EBurgerDish::Drink && !dish->lstIngredient.empty()) drinks.push_back(dish->lstIngredient[0]);
@@ -561,8 +670,9 @@ class ScriptedPlayer : public ::testing::Test {
       }
     }
     ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving); }, 3.0f));
-    Wait(0.8f);
+    Wait(0.3f);
     BurgerFinishTray* tray = kitchen->burgerFinishTray.Get();
+    Trace("bell");
     TapWorld(kitchen->deleveryBell->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return kitchen->CurrentState() == EGameplayState::Delivering; }, 5.0f));
     ASSERT_TRUE(StepUntil([&] { return kitchen->burgerOrderScene->IsActive; }, 5.0f));
@@ -592,11 +702,23 @@ class ScriptedPlayer : public ::testing::Test {
     EXPECT_EQ(kitchen->todayCustomerServed, served + 1);
     Wait(0.6f);
     OrderReport o;
-    o.accuracy = kitchen->dayData ? kitchen->dayData->accuracy : 0;
     o.profit = std::stoi(result->txtProfit->txtValue->text());
+    // The accuracy the kitchen scored, as its "complete_order" event reports it.
+    auto& analytics = dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics());
+    const auto completed = analytics.EventsNamed("complete_order");
+    ASSERT_EQ(completed.size(), ++ordersCompleted_) << "one \"complete_order\" per order";
+    for (const platform::AnalyticsParameter& p : completed.back().parameters) {
+      if (p.name == "accuracy") {
+        o.accuracy = static_cast<float>(std::get<double>(p.value));
+      } else if (p.name == "profit") {
+        EXPECT_EQ(std::get<std::string>(p.value), std::to_string(o.profit));
+      }
+    }
+    EXPECT_GT(o.accuracy, 0.0f) << "the customer's patience ran out";
     report.orders.push_back(o);
-    std::cout << "[player] day " << report.day << " order " << report.orders.size() << ": profit " << o.profit
-              << std::endl;
+    std::cout << "[player] day " << report.day << " order " << report.orders.size() << ": accuracy " << o.accuracy
+              << ", profit " << o.profit << " (waited " << kitchen->CookingTimer << " s of "
+              << kitchen->GetMaxCustomerWaitTime() << ")" << std::endl;
     if (!resultShot_) {
       Shot("burger-order-profit");
       resultShot_ = true;
@@ -610,6 +732,8 @@ class ScriptedPlayer : public ::testing::Test {
   std::unique_ptr<engine::sdl::SdlApp> app;
   std::string shotDir;
   int boostersTaken = 0;
+  int boostersBought = 0;
+  size_t ordersCompleted_ = 0;  // through the kitchen's offers, from day 3
   int unlockListsSeen = 0;
   bool handling_ = false;
   Pending* tending_ = nullptr;  // cooking items seen to while waiting
@@ -617,7 +741,7 @@ class ScriptedPlayer : public ::testing::Test {
   bool previewShot_ = false, cookShot_ = false, resultShot_ = false;
 };
 
-TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
+TEST_F(ScriptedPlayer, PlaysTheFirstThreeDaysFromAFreshDataFolderByPointerAlone) {
   ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); })) << "the game did not reach the kitchen";
   PlayerResourceLocal& wallet = IController<PlayerResourceLocal>::Instance();
   auto& achievements = IController<AchievementController>::Instance();
@@ -671,8 +795,24 @@ TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
     EXPECT_EQ(report.dayProfit, sum) << "the day's profit is the sum of its orders'";
     earned += sum;
     EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), walletStart + earned);
-    std::cout << "[player] day " << day << " summary: profit " << report.dayProfit << ", " << report.orders.size()
-              << " orders, wallet " << wallet.GetCommonResource(ECommonResource::Coin) << std::endl;
+    if (day == kDays) {
+      // The last day's extra coins, for watching an ad.
+      ASSERT_TRUE(summary->btnExtraCoin->activeInHierarchy());
+      report.extras = summary->extraCoin;
+      EXPECT_EQ(report.extras, PopupEndDaySumary::DayExtraCoin(report.dayProfit));
+      const int64_t before = wallet.GetCommonResource(ECommonResource::Coin);
+      TapUi(summary->btnExtraCoin.Get());
+      ASSERT_TRUE(StepUntil([&] { return wallet.GetCommonResource(ECommonResource::Coin) == before + report.extras; }, 10.0f))
+          << "the extra coins did not reach the wallet";
+      StepUntil([&] { return !IsOpenNamed(IPopupShowReward::kTemplateName); }, 5.0f);
+      earned += report.extras;
+    }
+    float accuracy = 0;
+    for (const OrderReport& o : report.orders) accuracy += o.accuracy;
+    std::cout << "[player] day " << day << " summary: " << report.orders.size() << " orders, accuracy "
+              << accuracy / static_cast<float>(std::max<size_t>(1, report.orders.size())) << " on average, profit "
+              << report.dayProfit << ", extra " << report.extras << ", wallet "
+              << wallet.GetCommonResource(ECommonResource::Coin) << std::endl;
     if (day == 1) {
       // Every step the first day teaches is complete, and saved.
       std::string open;

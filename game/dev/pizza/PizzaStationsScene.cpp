@@ -462,31 +462,10 @@ void BuildPizzaStations(EScriptStop stopAt, int pizzas, bool tutorial = false) {
   auto* kitchen = kitchenGo->AddComponent<GameplayPizza>();
   BuildPizzaStations(scene, kitchen);
 
-  GameObject* maskGo = GameObject::Create("Focus Mask", sceneGo);
-  auto* dark = maskGo->AddComponent<engine::SpriteRenderer>();
-  dark->SetSprite("tutorial/shade");
-  dark->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  dark->SetSize({12, 20});
-  dark->SetColor({0.1f, 0.06f, 0.04f, 0.6f});
-  dark->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneFly));
-  dark->SetSortingOrder(100);
-  auto* focus = maskGo->AddComponent<Quelt::TutorialFocusMask>();
-  focus->spr = engine::Ref<engine::SpriteRenderer>(dark);
-  focus->SetParentScene(scene);
-  GameObject* windowGo = GameObject::Create("Focus Window", maskGo);
-  auto* window = windowGo->AddComponent<engine::SpriteMask>();
-  window->SetSprite("fx/circle");
-  const int fly = static_cast<int>(ESortingLayer::CookingSceneFly);
-  window->SetCustomRange(fly, 99, fly, 100);
-  focus->window = engine::Ref<engine::SpriteMask>(window);
-  dark->SetEnabled(false);
+  auto* focus = SceneKit::BuildFocusMask(sceneGo, scene, {12, 20}, 100);
+  focus->spr->SetEnabled(false);
 
-  GameObject* emojiGo = GameObject::Create("Emoji", sceneGo);
-  emojiGo->transform().SetLocalScale({0, 0, 1});
-  auto* emojiSprite = emojiGo->AddComponent<engine::SpriteRenderer>();
-  emojiSprite->SetSortingLayerID(fly);
-  emojiSprite->SetSortingOrder(130);
-  emojiGo->AddComponent<Quelt::EmojiController>()->animator = engine::Ref<engine::SpriteRenderer>(emojiSprite);
+  SceneKit::BuildEmoji(sceneGo, static_cast<int>(ESortingLayer::CookingSceneFly), 130);
   sceneGo->SetActive(true);
 
   GameObject* bannerCanvas = RootCanvas("Banner Canvas", 50);
