@@ -33,6 +33,7 @@
 #include "burger/BurgerTutorialController.h"
 #include "burger/DataBurgerIngredient.h"
 #include "burger/hud/BurgerHud.h"
+#include "burger/hud/ButtonAdsBurgerBooster.h"
 #include "burger/kitchen/BurgerCookingLayer.h"
 #include "burger/kitchen/BurgerDrinks.h"
 #include "burger/kitchen/BurgerGrid.h"
@@ -596,22 +597,42 @@ class ScriptedPlayer : public ::testing::Test {
     int extras = 0;
   };
 
+  ButtonAdsBurgerBooster* KitchenBoosterButton() {
+    return runner.runtime().FindObjectOfType<ButtonAdsBurgerBooster>();
+  }
   // From the third day the patience runs out: the player runs the faster
-  // cooking booster, tapping its status item in the booster panel and
-  // watching the ad the offer shows.
+  // cooking booster through the sign beside the grill, watching the ad its
+  // offer shows. The sign is off while the booster runs.
   void UseFastCooking() {
     auto& boosters = IController<BoosterController>::Instance();
-    if (!Tutorial()->ActiveBooster() || boosters.IsBoosterActive(EBooster::FastCooking)) return;
-    auto* item = dynamic_cast<Quelt::BoosterStatusUiItem*>(
-        UIGameplayBurger::CurrentBurger()->GetBoosterStatus(static_cast<int>(EBooster::FastCooking)));
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->gameObject()->activeInHierarchy()) << "the FastCooking status item is hidden";
+    ButtonAdsBurgerBooster* sign = KitchenBoosterButton();
+    ASSERT_NE(sign, nullptr) << "no booster sign in the kitchen";
+    ASSERT_EQ(sign->boosterType, EBooster::FastCooking);
+    const bool running = boosters.IsBoosterActive(EBooster::FastCooking);
+    EXPECT_EQ(sign->Usable(), Tutorial()->ActiveBooster() && !running)
+        << "the sign is offered from the third day while its booster is not running";
+    EXPECT_EQ(sign->spriteRenderer->enabled(), sign->Usable());
+    if (!sign->Usable()) return;
     const int before = boostersTaken;
-    Trace("booster");
-    TapUi(item->gameObject());
+    const size_t rewards = AdsShown("BoosterFasterCooking");
+    Trace("booster sign");
+    ShowTableOf(sign);
+    TapWorld(sign->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return boostersTaken > before && boosters.IsBoosterActive(EBooster::FastCooking); }, 10.0f))
         << "the FastCooking offer did not run the booster; open: " << OpenNames();
+    EXPECT_EQ(AdsShown("BoosterFasterCooking"), rewards + 1) << "the booster came through a rewarded ad";
+    EXPECT_FALSE(sign->Usable()) << "the sign stays on while its booster runs";
+    EXPECT_FALSE(sign->spriteRenderer->enabled());
     ++boostersBought;
+  }
+  // Rewarded ads watched to the end for that placement so far.
+  size_t AdsShown(const std::string& placement) const {
+    auto& analytics = dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics());
+    size_t n = 0;
+    for (const auto& e : analytics.EventsNamed("ads_reward_complete"))
+      for (const auto& p : e.parameters)
+        if (p.name == "button_name" && std::get<std::string>(p.value) == placement) ++n;
+    return n;
   }
 
   // Plays one order from the greeting to the order result.
