@@ -11,6 +11,8 @@
 #include "app/wallet/PackageResource.h"
 #include "core/Helper.h"
 #include "app/wallet/PlayerResourceLocal.h"
+#include "core/ui/CommonResourceBar.h"
+#include "core/ui/UiHooks.h"
 #include "burger/BoosterController.h"
 #include "burger/BurgerOrder.h"
 #include "burger/hud/BurgerHud.h"
@@ -115,6 +117,32 @@ TEST_F(BurgerHud, TheCoinCounterCountsUpWithASquashAndDownWithout) {
   StepSeconds(0.4f);
   EXPECT_EQ(CoinText(), "400");
   engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(BurgerHud, TheFamePillShowsTheWalletsFameAndCountsUpToANewAmount) {
+  // The display reads the wallet through the application's hook.
+  struct Wallet : IWalletBalance {
+    int64_t GetCommonResource(ECommonResource type) const override {
+      return IController<PlayerResourceLocal>::Instance().GetCommonResource(type);
+    }
+  };
+  UiHooks::SetWallet(std::make_shared<Wallet>());
+  BootHud();
+  hud->OnChangeSceneDone(true);  // the counter in front: the fame pill shows
+  StepSeconds(0.1f);
+  ASSERT_TRUE(hud->fameBar->activeInHierarchy());
+  auto* bar = hud->fameBar->GetComponent<CommonResourceBar>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->resourceType, ECommonResource::Fame);
+  const int64_t start = IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Fame);
+  EXPECT_EQ(bar->txtValue->text(), std::to_string(start));
+  PackageResource fame;
+  fame.AddResource(std::make_shared<CommonResource>(ECommonResource::Fame, 4));
+  fame.ReceiveResource(EResourceFrom::GameDrop);
+  StepSeconds(0.3f);
+  EXPECT_EQ(bar->txtValue->text(), std::to_string(start)) << "an increase waits before it counts";
+  StepSeconds(2.0f);
+  EXPECT_EQ(bar->txtValue->text(), std::to_string(start + 4));
 }
 
 TEST_F(BurgerHud, TheTimeBarEmptiesOverTheDayAndTurnsToNightAtItsHalf) {

@@ -43,6 +43,7 @@
 #include "burger/kitchen/GameplayBurger.h"
 #include "burger/popups/BurgerPopupClasses.h"
 #include "burger/popups/PopupPreviewOrder.h"
+#include "core/ui/CommonResourceBar.h"
 #include "core/ui/UIManager.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
@@ -828,11 +829,17 @@ TEST_F(ScriptedPlayer, PlaysTheFirstThreeDaysFromAFreshDataFolderByPointerAlone)
       StepUntil([&] { return !IsOpenNamed(IPopupShowReward::kTemplateName); }, 5.0f);
       earned += report.extras;
     }
+    // The fame pill at the counter has counted up to the player's fame.
+    auto* famePill = UIGameplayBurger::CurrentBurger()->fameBar->GetComponent<CommonResourceBar>();
+    ASSERT_NE(famePill, nullptr);
+    const std::string fame = std::to_string(wallet.GetCommonResource(ECommonResource::Fame));
+    EXPECT_TRUE(StepUntil([&] { return famePill->txtValue->text() == fame; }, 3.0f))
+        << "the fame pill shows " << famePill->txtValue->text() << ", the wallet " << fame;
     float accuracy = 0;
     for (const OrderReport& o : report.orders) accuracy += o.accuracy;
     std::cout << "[player] day " << day << " summary: " << report.orders.size() << " orders, accuracy "
               << accuracy / static_cast<float>(std::max<size_t>(1, report.orders.size())) << " on average, profit "
-              << report.dayProfit << ", extra " << report.extras << ", wallet "
+              << report.dayProfit << ", extra " << report.extras << ", fame " << fame << ", wallet "
               << wallet.GetCommonResource(ECommonResource::Coin) << std::endl;
     if (day == 1) {
       // Every step the first day teaches is complete, and saved.
