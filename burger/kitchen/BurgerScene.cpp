@@ -17,12 +17,14 @@
 #include "burger/kitchen/GameplayBurger.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UiStyle.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/SceneKit.h"
 #include "gameplay/GameplayTemplates.h"
@@ -197,6 +199,15 @@ Quelt::TutorialHandV2* BuildHand(GameObject* parent) {
   return hand;
 }
 
+// The hand's picture on a canvas: its finger tip at the rectangle's centre.
+engine::ui::RectTransform* BuildUiHand(GameObject* canvas) {
+  engine::ui::RectTransform* hand = UiStyle::MakeRect("Tutorial Hand UI", canvas, {0, 0}, {10, 10});
+  engine::ui::Image* picture = UiStyle::MakeImage("Hand", hand->gameObject(), {50, -80}, {120, 150}, "tutorial/hand");
+  picture->SetRaycastTarget(false);
+  hand->gameObject()->SetActive(false);
+  return hand;
+}
+
 // Ordinary ingredients that come from a source on the cooking table.
 bool HasSource(const DataBurgerIngredient& data, EBurgerIngredient ingredient) {
   const BurgerIngredientConfig* row = data.GetConfig(ingredient);
@@ -259,6 +270,9 @@ void BuildBurgerScene(engine::Scene&) {
   GameObject* popupCanvas = RootCanvas("Popup Canvas", 100);
   auto* safe = StretchedUi("Safe Area", popupCanvas);
   if (UIManager* ui = UIManager::Instance()) ui->uISafeZone = engine::Ref<engine::ui::RectTransform>(safe);
+  // The tutorial hand that points at the display and the popups, over them all.
+  GameObject* tutorialCanvas = RootCanvas("Tutorial Canvas", 200);
+  tutorial->tutHand->uiHand = engine::Ref<engine::ui::RectTransform>(BuildUiHand(tutorialCanvas));
 
   scene->gameObject()->SetActive(true);
   kitchenGo->SetActive(true);

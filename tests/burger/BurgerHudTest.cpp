@@ -386,6 +386,12 @@ TEST_F(BurgerHud, ThePreviewShowsTheOrderDishByDishWithItsTutorialHand) {
                                                     I::BurgerBunTop}, 30),
                       Dish(EBurgerDish::Drink, {I::Coca}, 8)};
   kitchen->currentOrder = order;
+  // The hand's picture over the popups, for hands on the display.
+  engine::GameObject* top = engine::ui::CreateUiObject("Tutorial Canvas");
+  top->AddComponent<engine::ui::Canvas>()->SetSortingOrder(200);
+  engine::GameObject* uiHand = engine::ui::CreateUiObject("Tutorial Hand UI", top);
+  uiHand->SetActive(false);
+  tutorial->tutHand->uiHand = engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(uiHand));
   manager->ShowUI("Popup Preview Order");
   auto* popup = Popup<PopupPreviewOrder>("Popup Preview Order");
   ASSERT_NE(popup, nullptr);
@@ -401,7 +407,13 @@ TEST_F(BurgerHud, ThePreviewShowsTheOrderDishByDishWithItsTutorialHand) {
   // The opening ends with the hand on the second tab.
   StepSeconds(0.4f);
   EXPECT_TRUE(tutorial->IsActiveTutHand(EBurgerTutorial::ViewSecondOrder));
+  ASSERT_TRUE(uiHand->activeInHierarchy()) << "the hand is drawn over the popup";
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const engine::Rect tab = engine::ui::RectTransform::Of(popup->lstToggleButtons[1]->gameObject())->WorldRect();
+  const engine::Vector3 at = uiHand->transform().position();
+  EXPECT_TRUE(tab.Contains({at.x, at.y})) << "on the second tab: " << at.x << ", " << at.y;
   popup->lstToggleButtons[1]->OnClick();
+  EXPECT_FALSE(uiHand->activeSelf()) << "the hand's picture goes with the hand";
   EXPECT_TRUE(tutorial->GetTutComplete(EBurgerTutorial::ViewSecondOrder));
   EXPECT_FALSE(tutorial->IsActiveTutHand(EBurgerTutorial::ViewSecondOrder));
   EXPECT_FALSE(popup->lstToggleButtons[1]->iconNoti->activeSelf());

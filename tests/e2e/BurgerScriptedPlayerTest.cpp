@@ -61,6 +61,7 @@
 #include "gameplay/speech/PopupBoxChat.h"
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
 #include "gameplay/tutorial/TutorialPanel.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
@@ -451,10 +452,6 @@ class ScriptedPlayer : public ::testing::Test {
           ++it;
           continue;
         }
-        if (done && !cookShot_) {
-          Shot("burger-tutorial-cooking");
-          cookShot_ = true;
-        }
         ShowTableOf(l);
         const I ingredient = l->Ingredient();
         Trace(std::string(done ? "send " : "flip ") + engine::EnumToString(ingredient));
@@ -498,8 +495,24 @@ class ScriptedPlayer : public ::testing::Test {
     DragWorld(dish->GetInteractionCenter(), box->GetInteractionCenter());
     ASSERT_NE(box->GetBurgerBase(), nullptr) << "the dish did not go into the box";
     Wait(0.3f);
+    Quelt::TutorialFocusMask* mask = Kitchen()->tutorialFocusMask.Get();
+    const bool tapToBox = Tutorial()->IsActiveTutHand(EBurgerTutorial::TapToBox);
+    if (tapToBox) {
+      // The hand taps the box inside the focus window, which closes in on it.
+      Wait(0.4f);
+      ASSERT_TRUE(mask && mask->IsActive()) << "no focus window around the box";
+      const engine::Vector3 window = mask->window->transform().position();
+      EXPECT_LT((Vector2{window.x, window.y} - box->GetInteractionCenter()).Magnitude(), 0.5f);
+      if (!cookShot_) {
+        Shot("burger-tutorial-cooking");
+        cookShot_ = true;
+      }
+    }
     TapWorld(box->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return box->intray; }, 1.0f)) << "the box did not go onto the tray";
+    if (tapToBox) {
+      EXPECT_FALSE(mask->IsActive()) << "the focus window stays after the box went onto the tray";
+    }
     Wait(0.1f);
   }
 
