@@ -44,6 +44,15 @@ endfunction()
 # process running its share shuffled. The main() comes from the test support
 # (tests/support/engine/TestMain.cpp): GoogleTest's, emptying the detached
 # service registry around each test.
+# Test code compiles lighter than the code it tests: in the RelWithDebInfo build
+# (the default and CI's) the test programs and the test support libraries use
+# -Og -g1 (light optimisation, line tables for backtraces) instead of -O2 -g,
+# which takes less than half the CPU time for the same files. The libraries
+# keep -O2 -g; Debug (and the sanitizer build) and Release are unchanged.
+set(GAME_TEST_COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og;-g1>")
+function(game_test_options target)
+  target_compile_options(${target} PRIVATE ${GAME_TEST_COMPILE_OPTIONS})
+endfunction()
 set(GAME_TEST_SEED 1 CACHE STRING "gtest_random_seed for the shuffled test runs (0: a new seed each run)")
 function(game_test name dir)
   cmake_parse_arguments(GT "" "SHARDS" "LIBS" ${ARGN})
@@ -55,6 +64,7 @@ function(game_test name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
   target_link_libraries(${name} PRIVATE ${GT_LIBS} GTest::gtest GTest::gmock)
+  game_test_options(${name})
   game_precompile(${name} cmake/PrecompiledTests.h)
   set(args --gtest_shuffle --gtest_random_seed=${GAME_TEST_SEED})
   set(env "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets")
