@@ -85,20 +85,18 @@ void TutorialHandV2::OnDisable() {
 }
 
 engine::Routine TutorialHandV2::IEDragUi(engine::Vector3 start, engine::Vector3 end) {
-  engine::ui::RectTransform* ui = uiHand.Get();
-  if (!ui) co_return;
   // moveSpeed is in world units: the same pace on screen.
   engine::Camera* cam = engine::Camera::main();
   const float pixelsPerUnit = cam && cam->orthographicSize() > 0.0f
                                   ? static_cast<float>(engine::Screen::height()) / (2.0f * cam->orthographicSize())
                                   : 100.0f;
+  const float distance = (end - start).Magnitude() / pixelsPerUnit;
+  const float duration = moveSpeed > 0.0f ? distance / moveSpeed : 0.0f;
   while (gameObject()->activeInHierarchy() && uiHand) {
-    ui->transform().SetPosition(start);
+    uiHand->transform().SetPosition(start);
     co_await engine::WaitRealSeconds(0.3f);
-    const float distance = (end - start).Magnitude() / pixelsPerUnit;
-    const float duration = moveSpeed > 0.0f ? distance / moveSpeed : 0.0f;
-    engine::Tween move =
-        engine::Tweens::Move(ui->transform(), end, duration).SetEase(moveCurve).SetUpdate(true).SetTarget(ui->gameObject());
+    if (!uiHand) co_return;
+    engine::Tween move = engine::Tweens::Move(uiHand->transform(), end, duration).SetEase(moveCurve).SetUpdate(true);
     auto arrived = [move] { return !move.IsActive(); };
     co_await engine::WaitUntil(arrived);
   }
