@@ -4,7 +4,9 @@
 #include <type_traits>
 
 #include "app/startup/DataSystem.h"
+#include "burger/DataBooster.h"
 #include "burger/DataBurgerKitchen.h"
+#include "burger/hud/ButtonAdsBurgerBooster.h"
 #include "burger/kitchen/BurgerCookingLayer.h"
 #include "burger/kitchen/BurgerDrinks.h"
 #include "burger/kitchen/BurgerGrid.h"
@@ -479,6 +481,32 @@ BurgerTrashBin* BuildTrashBin(GameObject* parent, Vector2 localPos) {
   return bin;
 }
 
+// The kitchen's offer of a booster: a sign with the booster's icon and an
+// arrow above it.
+ButtonAdsBurgerBooster* BuildBoosterButton(GameObject* parent, EBooster booster, Vector2 localPos) {
+  GameObject* go = GameObject::CreateInactive("Booster " + engine::EnumToString(booster), parent);
+  go->transform().SetLocalPosition({localPos.x, localPos.y, 0.0f});
+  auto* button = go->AddComponent<ButtonAdsBurgerBooster>();
+  button->boosterType = booster;
+  button->spriteRenderer = engine::Ref<engine::SpriteRenderer>(Picture(go, button->sprNormal, 0));
+  SortingOrderController* sorting = Sorting(go);
+  const DataBooster& boosters = DataSystem::Get<DataBooster>();
+  const std::string* iconSprite = boosters.dicBoosterIcon.TryGet(booster);
+  engine::SpriteRenderer* icon =
+      FollowingPicture("Icon", go, iconSprite ? *iconSprite : std::string(), sorting, 1, {0.0f, 0.05f});
+  icon->transform().SetLocalScale({0.75f, 0.75f, 1.0f});
+  button->icon = engine::Ref<GameObject>(icon->gameObject());
+  engine::SpriteRenderer* arrow = FollowingPicture("Focus Arrow", go, "hud/arrow_down", sorting, 2, {0.0f, 1.05f});
+  arrow->gameObject()->SetActive(false);
+  button->focusArrow = engine::Ref<GameObject>(arrow->gameObject());
+  button->rangeCheckTouch = 0.75f;
+  button->priority = 8;
+  button->endSelectAction = EEndSelecthAction::UnTouch;
+  button->AddInteraction(EGameplayState::Cooking);
+  go->SetActive(true);
+  return button;
+}
+
 BurgerFinishTray* BuildFinishTray(GameObject* parent, Vector2 localPos) {
   GameObject* go = GameObject::CreateInactive("Finish Tray", parent);
   go->transform().SetLocalPosition({localPos.x, localPos.y, 0.0f});
@@ -610,6 +638,8 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   kitchen->burgerFrier3 = engine::Ref<BurgerFrier>(BuildFrier(c, "frier3", {1.0f, 2.7f}, 3, 1.4f));
   BurgerTrashBin* cookingBin = BuildTrashBin(c, {-3.7f, -1.1f});
   cooking->trashBin = engine::Ref<BurgerTrashBin>(cookingBin);
+  // The faster cooking offer beside the grill (from the third day on).
+  BuildBoosterButton(c, EBooster::FastCooking, {-1.0f, -1.1f});
 
   GameObject* small = InactiveChild("Small Track", c);
   std::vector<BurgerIngredientTrack*> smallRows;

@@ -33,6 +33,7 @@
 #include "burger/BurgerTutorialController.h"
 #include "burger/DataBurgerIngredient.h"
 #include "burger/hud/BurgerHud.h"
+#include "burger/hud/ButtonAdsBurgerBooster.h"
 #include "burger/kitchen/BurgerCookingLayer.h"
 #include "burger/kitchen/BurgerDrinks.h"
 #include "burger/kitchen/BurgerGrid.h"
@@ -42,6 +43,7 @@
 #include "burger/kitchen/GameplayBurger.h"
 #include "burger/popups/BurgerPopupClasses.h"
 #include "burger/popups/PopupPreviewOrder.h"
+#include "core/ui/CommonResourceBar.h"
 #include "core/ui/UIManager.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
@@ -59,6 +61,7 @@
 #include "gameplay/speech/PopupBoxChat.h"
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
 #include "gameplay/tutorial/TutorialPanel.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
@@ -449,10 +452,6 @@ class ScriptedPlayer : public ::testing::Test {
           ++it;
           continue;
         }
-        if (done && !cookShot_) {
-          Shot("burger-tutorial-cooking");
-          cookShot_ = true;
-        }
         ShowTableOf(l);
         const I ingredient = l->Ingredient();
         Trace(std::string(done ? "send " : "flip ") + engine::EnumToString(ingredient));
@@ -496,8 +495,24 @@ class ScriptedPlayer : public ::testing::Test {
     DragWorld(dish->GetInteractionCenter(), box->GetInteractionCenter());
     ASSERT_NE(box->GetBurgerBase(), nullptr) << "the dish did not go into the box";
     Wait(0.3f);
+    Quelt::TutorialFocusMask* mask = Kitchen()->tutorialFocusMask.Get();
+    const bool tapToBox = Tutorial()->IsActiveTutHand(EBurgerTutorial::TapToBox);
+    if (tapToBox) {
+      // The hand taps the box inside the focus window, which closes in on it.
+      Wait(0.4f);
+      ASSERT_TRUE(mask && mask->IsActive()) << "no focus window around the box";
+      const engine::Vector3 window = mask->window->transform().position();
+      EXPECT_LT((Vector2{window.x, window.y} - box->GetInteractionCenter()).Magnitude(), 0.5f);
+      if (!cookShot_) {
+        Shot("burger-tutorial-cooking");
+        cookShot_ = true;
+      }
+    }
     TapWorld(box->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return box->intray; }, 1.0f)) << "the box did not go onto the tray";
+    if (tapToBox) {
+      EXPECT_FALSE(mask->IsActive()) << "the focus window stays after the box went onto the tray";
+    }
     Wait(0.1f);
   }
 
@@ -596,22 +611,42 @@ class ScriptedPlayer : public ::testing::Test {
     int extras = 0;
   };
 
+  ButtonAdsBurgerBooster* KitchenBoosterButton() {
+    return runner.runtime().FindObjectOfType<ButtonAdsBurgerBooster>();
+  }
   // From the third day the patience runs out: the player runs the faster
-  // cooking booster, tapping its status item in the booster panel and
-  // watching the ad the offer shows.
+  // cooking booster through the sign beside the grill, watching the ad its
+  // offer shows. The sign is off while the booster runs.
   void UseFastCooking() {
     auto& boosters = IController<BoosterController>::Instance();
-    if (!Tutorial()->ActiveBooster() || boosters.IsBoosterActive(EBooster::FastCooking)) return;
-    auto* item = dynamic_cast<Quelt::BoosterStatusUiItem*>(
-        UIGameplayBurger::CurrentBurger()->GetBoosterStatus(static_cast<int>(EBooster::FastCooking)));
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->gameObject()->activeInHierarchy()) << "the FastCooking status item is hidden";
+    ButtonAdsBurgerBooster* sign = KitchenBoosterButton();
+    ASSERT_NE(sign, nullptr) << "no booster sign in the kitchen";
+    ASSERT_EQ(sign->boosterType, EBooster::FastCooking);
+    const bool running = boosters.IsBoosterActive(EBooster::FastCooking);
+    EXPECT_EQ(sign->Usable(), Tutorial()->ActiveBooster() && !running)
+        << "the sign is offered from the third day while its booster is not running";
+    EXPECT_EQ(sign->spriteRenderer->enabled(), sign->Usable());
+    if (!sign->Usable()) return;
     const int before = boostersTaken;
-    Trace("booster");
-    TapUi(item->gameObject());
+    const size_t rewards = AdsShown("BoosterFasterCooking");
+    Trace("booster sign");
+    ShowTableOf(sign);
+    TapWorld(sign->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return boostersTaken > before && boosters.IsBoosterActive(EBooster::FastCooking); }, 10.0f))
         << "the FastCooking offer did not run the booster; open: " << OpenNames();
+    EXPECT_EQ(AdsShown("BoosterFasterCooking"), rewards + 1) << "the booster came through a rewarded ad";
+    EXPECT_FALSE(sign->Usable()) << "the sign stays on while its booster runs";
+    EXPECT_FALSE(sign->spriteRenderer->enabled());
     ++boostersBought;
+  }
+  // Rewarded ads watched to the end for that placement so far.
+  size_t AdsShown(const std::string& placement) const {
+    auto& analytics = dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics());
+    size_t n = 0;
+    for (const auto& e : analytics.EventsNamed("ads_reward_complete"))
+      for (const auto& p : e.parameters)
+        if (p.name == "button_name" && std::get<std::string>(p.value) == placement) ++n;
+    return n;
   }
 
   // Plays one order from the greeting to the order result.
@@ -807,11 +842,17 @@ TEST_F(ScriptedPlayer, PlaysTheFirstThreeDaysFromAFreshDataFolderByPointerAlone)
       StepUntil([&] { return !IsOpenNamed(IPopupShowReward::kTemplateName); }, 5.0f);
       earned += report.extras;
     }
+    // The fame pill at the counter has counted up to the player's fame.
+    auto* famePill = UIGameplayBurger::CurrentBurger()->fameBar->GetComponent<CommonResourceBar>();
+    ASSERT_NE(famePill, nullptr);
+    const std::string fame = std::to_string(wallet.GetCommonResource(ECommonResource::Fame));
+    EXPECT_TRUE(StepUntil([&] { return famePill->txtValue->text() == fame; }, 3.0f))
+        << "the fame pill shows " << famePill->txtValue->text() << ", the wallet " << fame;
     float accuracy = 0;
     for (const OrderReport& o : report.orders) accuracy += o.accuracy;
     std::cout << "[player] day " << day << " summary: " << report.orders.size() << " orders, accuracy "
               << accuracy / static_cast<float>(std::max<size_t>(1, report.orders.size())) << " on average, profit "
-              << report.dayProfit << ", extra " << report.extras << ", wallet "
+              << report.dayProfit << ", extra " << report.extras << ", fame " << fame << ", wallet "
               << wallet.GetCommonResource(ECommonResource::Coin) << std::endl;
     if (day == 1) {
       // Every step the first day teaches is complete, and saved.
