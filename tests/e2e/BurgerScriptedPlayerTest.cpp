@@ -70,6 +70,7 @@
 #include "gameplay/tutorial/TutorialPanel.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
+#include "tests/e2e/BurgerPlayer.h"
 
 namespace {
 
@@ -84,12 +85,10 @@ using I = EBurgerIngredient;
 // faster cooking booster when the day-1 gift has run out.
 constexpr int kDays = 3;
 
-class ScriptedPlayer : public ::testing::Test {
+class ScriptedPlayer : public ::testing::Test, public e2e::BurgerPlayer {
  protected:
   ScriptedPlayer() {
-    dir = std::filesystem::temp_directory_path() / ("cg-player-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    runner.runtime().SetPrefStore(engine::OpenPrefStore(dir));
+    UseStore(engine::OpenPrefStore(dir.path()));
     if (const char* d = std::getenv("GAME_SCREENSHOT_DIR")) shotDir = d;
     // The front end after the run's runtime: it installs its fonts and screen there.
     if (!shotDir.empty()) {
@@ -102,14 +101,10 @@ class ScriptedPlayer : public ::testing::Test {
       if (!app->Init(o)) app.reset();
     }
     CompositionOptions options;
-    options.dataDir = dir;
-    ComposeGame(runner.runtime(), options);
-    runner.Boot(kFirstScene);
+    options.dataDir = dir.path();
+    ComposeAndBoot(options);
   }
-  ~ScriptedPlayer() override {
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
+  ~ScriptedPlayer() override { app.reset(); }
 
   // ---- time
   bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
@@ -130,38 +125,9 @@ class ScriptedPlayer : public ::testing::Test {
     StepUntil([] { return false; }, seconds);
   }
 
-  // ---- the pointer, at screen positions
-  Vector2 ScreenOf(Vector2 world) const {
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-    return {s.x, s.y};
-  }
-  Vector2 ScreenOf(GameObject* ui) const {
-    engine::ui::Canvas::ForceUpdateCanvases();
-    return engine::ui::RectTransform::Of(ui)->WorldRect().center();
-  }
-  void Tap(Vector2 screen) {
-    engine::ui::PointerInput::Down(0, screen);
-    runner.Step();
-    engine::ui::PointerInput::Up(0, screen);
-    runner.Step();
-  }
-  void TapWorld(Vector2 world) { Tap(ScreenOf(world)); }
-  void TapUi(GameObject* ui) {
-    ASSERT_NE(ui, nullptr);
-    Tap(ScreenOf(ui));
-  }
   void DragWorld(Vector2 from, Vector2 to) {
     Trace("drag");
-    const Vector2 a = ScreenOf(from), b = ScreenOf(to);
-    engine::ui::PointerInput::Down(0, a);
-    runner.Step();
-    for (int i = 1; i <= 6; ++i) {
-      engine::ui::PointerInput::Move(0, a + (b - a) * (static_cast<float>(i) / 6.0f));
-      runner.Step();
-    }
-    runner.Step(10);
-    engine::ui::PointerInput::Up(0, b);
-    runner.Step();
+    BurgerPlayer::DragWorld(from, to);
   }
   void Shot(const std::string& name) {
     if (!app) return;
@@ -178,32 +144,11 @@ class ScriptedPlayer : public ::testing::Test {
   }
 
   // ---- the game's pieces
-  GameplayBurger* Kitchen() const { return GameplayBurger::_Instance(); }
   BurgerTutorialController* Tutorial() const { return BurgerTutorialController::_Instance(); }
-  template <typename T>
-  T* Popup(const char* name) const {
-    UIManager* m = UIManager::Instance();
-    if (!m) return nullptr;
-    auto it = m->dicUsedUI.find(name);
-    return it != m->dicUsedUI.end() ? dynamic_cast<T*>(it->second.Get()) : nullptr;
-  }
   template <typename T>
   T* OpenPopup(const char* name) const {
     T* p = Popup<T>(name);
     return p && p->IsOpen() ? p : nullptr;
-  }
-  bool InState(EGameState s) const {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == s;
-  }
-  BurgerIngredient* Source(I i) const {
-    const engine::Ref<BurgerIngredient>* s = Kitchen()->dicIngredient.TryGet(i);
-    return s ? s->Get() : nullptr;
-  }
-  BurgerCookingLayer* Layer(I i) const {
-    for (const auto& r : Kitchen()->lstBurgerCookingLayer)
-      if (r && r->Ingredient() == i) return r.Get();
-    return nullptr;
   }
   BurgerSodaMachine* Machine(I drink) const {
     for (const auto& m : Kitchen()->lstBurgerSodaMachines)
@@ -808,8 +753,7 @@ class ScriptedPlayer : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return !result->gameObject()->activeSelf(); }, 2.0f));
   }
 
-  std::filesystem::path dir;
-  engine::HeadlessRunner runner;
+  e2e::TempDataDir dir{"cg-player-"};
   std::unique_ptr<engine::sdl::SdlApp> app;
   std::string shotDir;
   int boostersTaken = 0;
