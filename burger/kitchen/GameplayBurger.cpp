@@ -366,7 +366,9 @@ engine::Routine GameplayBurger::IEPromoteIngredient(std::function<void()> callba
           GameplayBurger* me = self.Get();
           if (me && me->todayDayConfig) me->todayDayConfig->OnPromoteIngredient(claimed);
         });
-    co_await engine::WaitUntil([closed] { return *closed; });
+    // `closed` lives in this frame; the wait's condition holds no copy of it
+    // (this compiler destroys a co_await operand's captured shared_ptr twice).
+    co_await engine::WaitUntil([flag = closed.get()] { return *flag; });
   }
   co_await engine::WaitSeconds(0.2f);
   if (callback) callback();
