@@ -181,6 +181,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   DetachFromParentOrScene(keep);
   if (!keep) keep = shared_from_this();
   parent_ = newParent;
+  transform_.ParentChanged();
   if (newParent) {
     newParent->children_.push_back(keep);
     SetScene(newParent->scene_);

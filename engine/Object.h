@@ -9,6 +9,7 @@
 //
 // Never keep a raw pointer to an object across frames: keep a Ref<T>, which
 // reads as none once the object is destroyed.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,17 +94,29 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   enum class DrawRole : uint8_t { None, Renderer, SortingGroup, SpriteMask };
   DrawRole drawRole() const { return drawRole_; }
 
+  // Classes looked up on every frame carry a bit (`kKindBit`, declared with
+  // `using KindClass = <the class>`), so that GetComponent<T> and its kin
+  // test a bit instead of a dynamic_cast. Subclasses share their base's bit.
+  static constexpr uint16_t kRectTransformKind = 1 << 0, kCanvasKind = 1 << 1, kCanvasScalerKind = 1 << 2,
+                            kCanvasGroupKind = 1 << 3, kGraphicKind = 1 << 4, kRectMask2DKind = 1 << 5,
+                            kLayoutGroupKind = 1 << 6;
+  uint16_t kindBits() const { return kinds_; }
+
  protected:
   void SetDrawRole(DrawRole r) { drawRole_ = r; }
+  void AddKind(uint16_t bits) { kinds_ |= bits; }
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
+  // Private so that no override calls them: the runtime stops calling a hook
+  // its class does not override after the first call.
+  virtual void Update() { updateUnused_ = true; }
+  virtual void LateUpdate() { lateUpdateUnused_ = true; }
+
   friend class GameObject;
   friend class Runtime;
   GameObject* owner_ = nullptr;
@@ -111,9 +124,24 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   bool awoken_ = false;
   bool started_ = false;
   bool enableSent_ = false;  // OnEnable sent, OnDisable not yet
-  bool hasUpdate_ = true;
+  bool updateUnused_ = false, lateUpdateUnused_ = false;
   DrawRole drawRole_ = DrawRole::None;
+  uint16_t kinds_ = 0;
 };
+
+// T declares its own kind bit (not one inherited from a base class).
+template <typename T>
+concept HasOwnKindBit = requires {
+  { T::kKindBit } -> std::convertible_to<uint16_t>;
+  typename T::KindClass;
+} && std::is_same_v<typename T::KindClass, std::remove_cv_t<T>>;
+
+// c is a T (c is a live component's pointer).
+template <typename T>
+T* ComponentAs(Component* c) {
+  if constexpr (HasOwnKindBit<T>) return (c->kindBits() & T::kKindBit) ? static_cast<T*>(c) : nullptr;
+  else return dynamic_cast<T*>(c);
+}
 
 class GameObject : public Object, public std::enable_shared_from_this<GameObject> {
  public:
@@ -228,7 +256,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_)
     if (!c->IsDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -237,7 +265,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (!c->IsDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -245,7 +273,7 @@ template <typename T, typename F>
 void GameObject::ForEachComponent(F&& fn) const {
   for (const auto& c : components_)
     if (!c->IsDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) fn(t);
+      if (auto* t = ComponentAs<T>(c.get())) fn(t);
 }
 
 template <typename T>

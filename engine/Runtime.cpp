@@ -156,22 +156,40 @@ void Runtime::RemoveFrameHook(int id) {
 }
 
 void Runtime::RunStartPass() {
-  const size_t n = components_.size();
+  // Only components not started yet; those registered meanwhile wait for the next pass.
+  const size_t n = unstarted_.size();
+  bool started = false;
   for (size_t i = 0; i < n; ++i) {
-    auto c = components_[i].lock();
-    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    if (unstarted_[i].ref.expired()) continue;
+    Component* raw = unstarted_[i].raw;
+    if (raw->started_ || !raw->isActiveAndEnabled()) continue;
+    auto c = unstarted_[i].ref.lock();
     c->started_ = true;
+    started = true;
     c->Start();
   }
+  if (started) DropStarted();
+}
+
+void Runtime::DropStarted() {
+  std::erase_if(unstarted_, [](const Registered& r) { return r.ref.expired() || r.raw->started_ || r.raw->IsDestroyed(); });
 }
 
 void Runtime::RunUpdatePass(bool late) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
-    auto c = components_[i].lock();
-    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-    if (late) c->LateUpdate();
-    else c->Update();
+    const Registered& r = components_[i];
+    if (late ? r.noLateUpdate : r.noUpdate) continue;
+    if (r.ref.expired() || !r.raw->started_ || !r.raw->isActiveAndEnabled()) continue;
+    auto c = r.ref.lock();
+    // (the hook may register components: the entry is looked up again after it)
+    if (late) {
+      c->LateUpdate();
+      if (c->lateUpdateUnused_) components_[i].noLateUpdate = true;
+    } else {
+      c->Update();
+      if (c->updateUnused_) components_[i].noUpdate = true;
+    }
   }
 }
 
@@ -288,7 +306,10 @@ GameObject* Runtime::Instantiate(const std::string& path, GameObject* parent) {
 
 // ---- lifecycle plumbing -----------------------------------------------------
 
-void Runtime::Register(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+void Runtime::Register(const std::shared_ptr<Component>& c) {
+  components_.push_back({c, c.get()});
+  unstarted_.push_back({c, c.get()});
+}
 
 void Runtime::QueueDestroy(Object* o) {
   if (o->destroyed_ || o->destroyQueued_) return;
@@ -404,11 +425,9 @@ void Runtime::OnDeactivated(GameObject* obj) { routines_->StopOwnedBy(obj); }
 
 void Runtime::Compact() {
   components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](const std::weak_ptr<Component>& w) {
-                                     auto c = w.lock();
-                                     return !c || c->IsDestroyed();
-                                   }),
+                                   [](const Registered& r) { return r.ref.expired() || r.raw->IsDestroyed(); }),
                     components_.end());
+  DropStarted();
   destroyedSinceCompact_ = 0;
 }
 

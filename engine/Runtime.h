@@ -184,6 +184,7 @@ class Runtime {
   void RemoveDetached();
   void UnloadScene(Scene* s);
   void Compact();
+  void DropStarted();
 
   RuntimeOptions options_;
   std::unique_ptr<Services> services_;
@@ -195,7 +196,17 @@ class Runtime {
   std::shared_ptr<SceneLoad> pendingLoad_;
   long long pendingLoadFrame_ = 0;
   size_t destroyedSinceCompact_ = 0;
-  std::vector<std::weak_ptr<Component>> components_;  // creation order
+  // Every component in creation order, with what its class leaves out (a
+  // hook not overridden is skipped after its first call).
+  // `raw` is read only while `ref` has not expired (the passes lock only the
+  // components they call).
+  struct Registered {
+    std::weak_ptr<Component> ref;
+    Component* raw = nullptr;
+    bool noUpdate = false, noLateUpdate = false;
+  };
+  std::vector<Registered> components_;
+  std::vector<Registered> unstarted_;  // creation order
   std::vector<std::weak_ptr<Object>> destroyQueue_;
   std::vector<std::shared_ptr<GameObject>> dirtyParents_;
   std::vector<std::pair<int, std::function<void()>>> frameHooks_;
@@ -219,10 +230,10 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
 template <typename T>
 void Runtime::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
   out.clear();
-  for (const auto& w : components_) {
-    auto c = w.lock();
+  for (const auto& r : components_) {
+    auto c = r.ref.lock();
     if (!c || c->IsDestroyed()) continue;
-    auto* t = dynamic_cast<T*>(c.get());
+    auto* t = ComponentAs<T>(c.get());
     if (!t) continue;
     if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
     out.push_back(t);
@@ -231,10 +242,10 @@ void Runtime::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) cons
 
 template <typename T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
-  for (const auto& w : components_) {
-    auto c = w.lock();
+  for (const auto& r : components_) {
+    auto c = r.ref.lock();
     if (!c || c->IsDestroyed()) continue;
-    auto* t = dynamic_cast<T*>(c.get());
+    auto* t = ComponentAs<T>(c.get());
     if (t && (includeInactive || c->gameObject()->activeInHierarchy())) return t;
   }
   return nullptr;

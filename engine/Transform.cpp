@@ -69,10 +69,19 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Matrix4 Transform::LocalToWorld() const {
-  Matrix4 local = Matrix4::TRS(localPosition_, localEuler_, localScale_);
-  const Transform* p = parent();
-  return p ? p->LocalToWorld() * local : local;
+const Matrix4& Transform::LocalToWorld() const {
+  if (!worldValid_) {
+    const Matrix4 local = Matrix4::TRS(localPosition_, localEuler_, localScale_);
+    const Transform* p = parent();
+    world_ = p ? p->LocalToWorld() * local : local;
+    worldValid_ = true;
+  }
+  return world_;
+}
+
+void Transform::InvalidateTree() {
+  worldValid_ = false;
+  for (const auto& ch : owner_->children()) ch->transform().Invalidate();
 }
 
 Vector3 Transform::position() const {
@@ -82,7 +91,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 pos) {
   const Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
+  SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -94,7 +103,7 @@ Vector3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(Vector3 e) {
   Vector3 base{};
   for (const Transform* p = parent(); p; p = p->parent()) base = base + p->localEuler_;
-  localEuler_ = e - base;
+  SetLocalEulerAngles(e - base);
 }
 
 Vector3 Transform::lossyScale() const {

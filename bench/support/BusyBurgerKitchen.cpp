@@ -66,6 +66,8 @@ const I kCooked[] = {I::BurgerBun, I::BeefPatty, I::FrenchFries, I::BaconStrip, 
 
 void Fail(const char* what) {
   std::fprintf(stderr, "busy burger kitchen: %s\n", what);
+  if (UIManager* m = UIManager::Instance())
+    for (UIBase* u : m->OpenPopups()) std::fprintf(stderr, "  open popup: %s\n", u->gameObject()->name().c_str());
   std::abort();
 }
 
@@ -78,6 +80,23 @@ struct Player {
     UIManager* m = UIManager::Instance();
     return m ? dynamic_cast<Quelt::PopupBoxChat*>(m->GetUI(Quelt::PopupBoxChat::kTemplateName)) : nullptr;
   }
+  // What the kitchen opens on its own (a premium ingredient's offer, the
+  // order's preview) is closed as the back key does.
+  void ClosePopups() {
+    UIManager* m = UIManager::Instance();
+    if (!m || closing) return;
+    closing = true;
+    for (int i = 0; i < 4; ++i) {
+      bool other = false;
+      for (UIBase* u : m->OpenPopups()) other = other || u != Box();
+      if (!other) break;
+      runner.RunSeconds(0.6f);
+      m->Back();
+      runner.RunSeconds(0.5f);
+    }
+    closing = false;
+  }
+  bool closing = false;
   bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
     return runner.RunUntil(done, static_cast<int>(seconds * 60.0f));
   }
@@ -89,8 +108,10 @@ struct Player {
     for (float t = 0; t < seconds; t += 0.25f) {
       runner.RunSeconds(std::min(0.25f, seconds - t));
       Hold();
+      if (!keepPopups) ClosePopups();
     }
   }
+  bool keepPopups = false;
 
   Vector2 ScreenOf(Vector2 world) const {
     const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
@@ -235,7 +256,11 @@ void BootBusyKitchen(engine::HeadlessRunner& runner) {
   if (!kitchen) Fail("no burger kitchen");
 
   // The first customer's order, read and accepted in the speech box.
-  if (!p.StepUntil([&] { return p.Box() && p.Box()->IsOpen(); })) Fail("no order");
+  if (!p.StepUntil([&] {
+        p.ClosePopups();
+        return p.Box() && p.Box()->IsOpen();
+      }))
+    Fail("no order");
   for (int line = 0; line < 8 && kitchen->CurrentState() == EGameplayState::Ordering; ++line) {
     p.StepUntil([&] { return !p.Box()->IsOpen() || !p.Box()->IsTyping(); });
     if (!p.Box()->IsOpen()) break;
@@ -279,6 +304,7 @@ void BootBusyKitchen(engine::HeadlessRunner& runner) {
   p.FillGrillAndFriers();
   p.GoToTable(EBurgerTable::Cooking);
   p.Wait(1.0f);
+  p.keepPopups = true;
   Popups::ShowPopupSetting();  // as the display's setting button opens it
   p.Wait(1.0f);
   p.patient = false;

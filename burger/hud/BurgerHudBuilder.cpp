@@ -4,6 +4,7 @@
 
 #include "burger/hud/BurgerHud.h"
 #include "core/ui/CommonFill.h"
+#include "core/ui/CommonResourceBar.h"
 #include "core/ui/UiStyle.h"
 #include "engine/Enum.h"
 #include "engine/ui/Button.h"
@@ -75,7 +76,7 @@ Quelt::BoosterStatusUiItem* StatusItem(GameObject* parent, EBooster booster, flo
   Image* glow = Img(Rect("Running", rt->gameObject(), {0, 0}, {190, 160}), "ui/glow");
   glow->SetRaycastTarget(false);
   item->lstActivedIcon.emplace_back(glow->gameObject());
-  item->txtCount = Ref<Text>(Label("TxtCount", rt->gameObject(), {0, -52}, {170, 50}, 34, UiStyle::White()));
+  item->txtCount = Ref<Text>(Label("TxtCount", rt->gameObject(), {0, -52}, {170, 50}, 34, UiStyle::TextBrown()));
   Bind(Clickable(rt, [] {}), item, [](Quelt::BoosterStatusUiItem& i) { i.OnClick(); });
   return item;
 }
@@ -123,8 +124,11 @@ UIGameplayBurger* BuildBurgerHud(GameObject* canvasRoot, Quelt::CookingScene* sc
   hud->coinBar = Ref<GameObject>(coins->gameObject());
   RectTransform* fame = Rect("FameBar", root, {350, -40}, {300, 92}, {0, 1}, {0, 1});
   Img(fame, "hud/pill");
-  Img(Rect("Icon", fame->gameObject(), {-112, 2}, {96, 96}), "hud/fame");
-  Label("Amount", fame->gameObject(), {30, 2}, {200, 80}, 46);
+  // The player's fame: the wallet's balance, counting up as it grows.
+  auto* fameBar = fame->gameObject()->AddComponent<CommonResourceBar>();
+  fameBar->resourceType = ECommonResource::Fame;
+  fameBar->iconResource = Ref<Image>(Img(Rect("Icon", fame->gameObject(), {-112, 2}, {96, 96}), "hud/fame"));
+  fameBar->txtValue = Ref<Text>(Label("Amount", fame->gameObject(), {30, 2}, {200, 80}, 46));
   hud->fameBar = Ref<GameObject>(fame->gameObject());
   RectTransform* setting = Rect("BtnSetting", root, {-30, -28}, {120, 120}, {1, 1}, {1, 1});
   Img(setting, "hud/button_round");

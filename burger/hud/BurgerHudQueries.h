@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the burger display and its popups share: UI points as world
-// points (the tutorial hand is a world object), the tutorial hand on a UI
+// points (the tutorial hand takes world points), the tutorial hand on a UI
 // element, icon lookups, the finishing tray's perfect dishes and the
 // developer switch that hides the cooking clocks.
 #include <string>

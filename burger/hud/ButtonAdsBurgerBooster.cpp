@@ -47,6 +47,8 @@ void ButtonAdsBurgerBooster::ShowSprite(const std::string& sprite) {
 engine::Routine ButtonAdsBurgerBooster::IEInit() {
   co_await BurgerTouchObject::IEInit();
   boosterListener_ = engine::Events::Listen(GameplayManager::ON_BURGER_BOOSTER_UPDATE, [this] { OnBoosterUpdate(); });
+  orderListener_ = engine::Events::Listen(GameplayManager::ON_BURGER_NEXT_ORDER, [this] { SetActive(true); });
+  SetActive(true);
 }
 
 void ButtonAdsBurgerBooster::SetActive(bool active) {

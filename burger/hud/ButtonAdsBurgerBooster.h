@@ -1,7 +1,8 @@
 #pragma once
 // A touchable booster sign in the kitchen: usable from its activation until
 // its booster runs, and only once the tutorial offers boosters; a press and
-// release opens the booster's offer.
+// release opens the booster's offer. It is switched on when it starts and
+// again at every new order.
 #include <string>
 
 #include "burger/BurgerEnums.h"
@@ -41,7 +42,7 @@ class ButtonAdsBurgerBooster : public BurgerTouchObject {
 
  private:
   void ShowSprite(const std::string& sprite);
-  engine::EventSubscription boosterListener_;
+  engine::EventSubscription boosterListener_, orderListener_;
   int introOpen_ = -1;  // unknown, 0 or 1
 };
 

@@ -4,7 +4,9 @@
 #include <type_traits>
 
 #include "app/startup/DataSystem.h"
+#include "burger/DataBooster.h"
 #include "burger/DataBurgerKitchen.h"
+#include "burger/hud/ButtonAdsBurgerBooster.h"
 #include "burger/kitchen/BurgerCookingLayer.h"
 #include "burger/kitchen/BurgerDrinks.h"
 #include "burger/kitchen/BurgerGrid.h"
@@ -479,6 +481,33 @@ BurgerTrashBin* BuildTrashBin(GameObject* parent, Vector2 localPos) {
   return bin;
 }
 
+// The kitchen's offer of a booster: a sign with the booster's icon and an
+// arrow above it.
+ButtonAdsBurgerBooster* BuildBoosterButton(GameObject* parent, EBooster booster, Vector2 localPos) {
+  GameObject* go = GameObject::CreateInactive("Booster " + engine::EnumToString(booster), parent);
+  go->transform().SetLocalPosition({localPos.x, localPos.y, 0.0f});
+  auto* button = go->AddComponent<ButtonAdsBurgerBooster>();
+  button->boosterType = booster;
+  button->spriteRenderer = engine::Ref<engine::SpriteRenderer>(Picture(go, button->sprNormal, 0));
+  SortingOrderController* sorting = Sorting(go);
+  const DataBooster& boosters = DataSystem::Get<DataBooster>();
+  const std::string* iconSprite = boosters.dicBoosterIcon.TryGet(booster);
+  engine::SpriteRenderer* icon =
+      FollowingPicture("Icon", go, iconSprite ? *iconSprite : std::string(), sorting, 1, {0.0f, 0.05f});
+  icon->transform().SetLocalScale({0.75f, 0.75f, 1.0f});
+  button->icon = engine::Ref<GameObject>(icon->gameObject());
+  engine::SpriteRenderer* arrow = FollowingPicture("Focus Arrow", go, "hud/arrow_down", sorting, 2, {0.0f, 1.05f});
+  arrow->gameObject()->SetActive(false);
+  button->focusArrow = engine::Ref<GameObject>(arrow->gameObject());
+  button->rangeCheckTouch = 0.75f;
+  // Behind every station and bin: a touch both could take goes to the station.
+  button->priority = 55;
+  button->endSelectAction = EEndSelecthAction::UnTouch;
+  button->AddInteraction(EGameplayState::Cooking);
+  go->SetActive(true);
+  return button;
+}
+
 BurgerFinishTray* BuildFinishTray(GameObject* parent, Vector2 localPos) {
   GameObject* go = GameObject::CreateInactive("Finish Tray", parent);
   go->transform().SetLocalPosition({localPos.x, localPos.y, 0.0f});
@@ -610,6 +639,8 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   kitchen->burgerFrier3 = engine::Ref<BurgerFrier>(BuildFrier(c, "frier3", {1.0f, 2.7f}, 3, 1.4f));
   BurgerTrashBin* cookingBin = BuildTrashBin(c, {-3.7f, -1.1f});
   cooking->trashBin = engine::Ref<BurgerTrashBin>(cookingBin);
+  // The faster cooking offer beside the grill (from the third day on).
+  BuildBoosterButton(c, EBooster::FastCooking, {-1.0f, -1.1f});
 
   GameObject* small = InactiveChild("Small Track", c);
   std::vector<BurgerIngredientTrack*> smallRows;
@@ -661,6 +692,10 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   kitchen->burgerFinishTray = engine::Ref<BurgerFinishTray>(BuildFinishTray(v, {0.0f, -1.9f}));
   kitchen->deleveryBell = engine::Ref<BurgerDeleveryBell>(BuildDeliveryBell(v, {3.6f, 0.6f}));
   BuildBoxStack(v, {3.5f, -5.0f});
+  // The other two offers where the order leaves for the counter: extra tips
+  // under the bell, a calmer customer at the table's front between bin and boxes.
+  BuildBoosterButton(v, EBooster::ExtraTips, {4.0f, -2.3f});
+  BuildBoosterButton(v, EBooster::ChillCustomer, {0.0f, -5.0f});
   BurgerTrashBin* servingBin = BuildTrashBin(v, {-3.6f, -5.0f});
   serving->trashBin = engine::Ref<BurgerTrashBin>(servingBin);
   kitchen->lstBurgerTrashbin = {engine::Ref<BurgerTrashBin>(cookingBin), engine::Ref<BurgerTrashBin>(sortingBin),

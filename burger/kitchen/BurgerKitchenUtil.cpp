@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/SpriteRenderer.h"
 #include "gameplay/tutorial/TutCircle.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
 
 namespace Quelt::BurgerMode {
 
@@ -47,6 +48,14 @@ void CompleteTutorial(EBurgerTutorial step) {
   GameplayBurger* kitchen = GameplayBurger::_Instance();
   BurgerCookingScene* scene = kitchen ? kitchen->burgerCookingScene.Get() : nullptr;
   if (scene && scene->TutCircle) scene->TutCircle->CompleteTut(static_cast<int>(step));
+}
+
+void HideFocusOn(engine::Component* focus) {
+  BurgerTutorialController* tutorial = KitchenTutorial();
+  GameplayBurger* kitchen = GameplayBurger::_Instance();
+  Quelt::TutorialFocusMask* mask = kitchen ? kitchen->tutorialFocusMask.Get() : nullptr;
+  if (!tutorial || !mask || !focus || !mask->IsActive()) return;
+  if (static_cast<engine::Component*>(tutorial->GetFocusObject()) == focus) mask->Hide();
 }
 
 engine::Vector2 InParentSpace(engine::GameObject* self, engine::Vector3 world) {

@@ -12,6 +12,7 @@
 #include "engine/Tween.h"
 
 namespace engine {
+class Component;
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
@@ -32,6 +33,9 @@ void FadeRenderer(engine::SpriteRenderer* r, float to, float time, engine::Ease 
 
 // Hides the step's hand (which completes it) and completes the kitchen's circle on it.
 void CompleteTutorial(EBurgerTutorial step);
+
+// Hides the kitchen's focus window when it is around this object.
+void HideFocusOn(engine::Component* focus);
 
 // A world point in the object's parent space (x, y).
 engine::Vector2 InParentSpace(engine::GameObject* self, engine::Vector3 world);

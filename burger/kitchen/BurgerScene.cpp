@@ -17,12 +17,14 @@
 #include "burger/kitchen/GameplayBurger.h"
 #include "core/screen/ResolutionManager.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/UiStyle.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/SceneKit.h"
 #include "gameplay/GameplayTemplates.h"
@@ -154,46 +156,18 @@ BurgerCookingScene* BuildKitchen(BurgerOrderScene* counter, GameplayBurger* kitc
   rows.fullTrack = dayOne ? DayOneIngredientRow() : AvailableIngredientRows();
   BuildBurgerStations(kitchen, scene, rows);
 
-  const int fly = static_cast<int>(ESortingLayer::CookingSceneFly);
-  GameObject* maskGo = GameObject::Create("Focus Mask", sceneGo);
-  auto* dark = maskGo->AddComponent<engine::SpriteRenderer>();
-  dark->SetSprite("tutorial/shade");
-  dark->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  dark->SetSize({12, 24});
-  dark->SetColor({0.1f, 0.06f, 0.04f, 0.6f});
-  dark->SetSortingLayerID(fly);
-  dark->SetSortingOrder(900);
-  auto* focus = maskGo->AddComponent<Quelt::TutorialFocusMask>();
-  focus->spr = engine::Ref<engine::SpriteRenderer>(dark);
-  focus->SetParentScene(scene);
-  GameObject* windowGo = GameObject::Create("Focus Window", maskGo);
-  auto* window = windowGo->AddComponent<engine::SpriteMask>();
-  window->SetSprite("fx/circle");
-  window->SetCustomRange(fly, 899, fly, 900);
-  focus->window = engine::Ref<engine::SpriteMask>(window);
-  kitchen->tutorialFocusMask = engine::Ref<Quelt::TutorialFocusMask>(focus);
-
-  GameObject* circleGo = GameObject::Create("Tut Circle", sceneGo);
-  auto* ring = circleGo->AddComponent<engine::SkeletonAnimation>("tutorial/circle");
-  ring->SetSortingLayerID(fly);
-  ring->SetSortingOrder(910);
-  ring->state().SetAnimation(0, "pulse", true);
-  auto* circle = circleGo->AddComponent<TutCircle>();
-  circle->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(ring);
-  circle->spriteRenderer = engine::Ref<engine::SpriteRenderer>(
-      Sprite("Icon", circleGo, "", {0, 0}, ESortingLayer::CookingSceneFly, 911));
-  scene->TutCircle = engine::Ref<TutCircle>(circle);
+  kitchen->tutorialFocusMask =
+      engine::Ref<Quelt::TutorialFocusMask>(SceneKit::BuildFocusMask(sceneGo, scene, {12, 24}, 900));
+  scene->TutCircle = engine::Ref<TutCircle>(SceneKit::BuildTutCircle(sceneGo, 910));
   return scene;
 }
 
-Quelt::TutorialHandV2* BuildHand(GameObject* parent) {
-  GameObject* handGo = GameObject::Create("Tutorial Hand", parent);
-  auto* handSkel = handGo->AddComponent<engine::SkeletonAnimation>("tutorial/hand");
-  handSkel->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneFly));
-  handSkel->SetSortingOrder(920);
-  auto* hand = handGo->AddComponent<Quelt::TutorialHandV2>();
-  hand->skeletonAnimation = engine::Ref<engine::SkeletonAnimation>(handSkel);
-  handGo->SetActive(false);
+// The hand's picture on a canvas: its finger tip at the rectangle's centre.
+engine::ui::RectTransform* BuildUiHand(GameObject* canvas) {
+  engine::ui::RectTransform* hand = UiStyle::MakeRect("Tutorial Hand UI", canvas, {0, 0}, {10, 10});
+  engine::ui::Image* picture = UiStyle::MakeImage("Hand", hand->gameObject(), {50, -80}, {120, 150}, "tutorial/hand");
+  picture->SetRaycastTarget(false);
+  hand->gameObject()->SetActive(false);
   return hand;
 }
 
@@ -251,7 +225,7 @@ void BuildBurgerScene(engine::Scene&) {
     tray->deliveryZone = engine::Ref<BurgerDeleveryZone>(BuildDeliveryZone(counter));
 
   auto* tutorial = managers->AddComponent<BurgerTutorialController>();
-  tutorial->tutHand = engine::Ref<Quelt::TutorialHandV2>(BuildHand(scene->gameObject()));
+  tutorial->tutHand = engine::Ref<Quelt::TutorialHandV2>(SceneKit::BuildTutorialHand(scene->gameObject(), 920));
 
   GameObject* hudCanvas = RootCanvas("Gameplay Canvas", 0);
   UIGameplayBurger* hud = BuildBurgerHud(hudCanvas, scene);
@@ -259,6 +233,9 @@ void BuildBurgerScene(engine::Scene&) {
   GameObject* popupCanvas = RootCanvas("Popup Canvas", 100);
   auto* safe = StretchedUi("Safe Area", popupCanvas);
   if (UIManager* ui = UIManager::Instance()) ui->uISafeZone = engine::Ref<engine::ui::RectTransform>(safe);
+  // The tutorial hand that points at the display and the popups, over them all.
+  GameObject* tutorialCanvas = RootCanvas("Tutorial Canvas", 200);
+  tutorial->tutHand->uiHand = engine::Ref<engine::ui::RectTransform>(BuildUiHand(tutorialCanvas));
 
   scene->gameObject()->SetActive(true);
   kitchenGo->SetActive(true);

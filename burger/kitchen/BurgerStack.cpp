@@ -348,6 +348,8 @@ void BurgerEmptyBox::AddBurgerBase(BurgerBase* target) {
   if (!tutorial->GetTutComplete(EBurgerTutorial::TapToBox)) {
     const engine::Vector2 c = GetInteractionCenter();
     tutorial->ActiveTutHand(EBurgerTutorial::TapToBox, ETutHandAction::Tap, c, c, ESortingLayer::CookingSceneFly);
+    // The focus window around the box: only it takes a touch until it is on the tray.
+    SetFocusTut(ETutFocusAction::Tap);
   }
 }
 
@@ -373,6 +375,7 @@ void BurgerEmptyBox::SetSlot(int slotId) {
   OnUpdateSlot(slotId);
   BurgerTutorialController* tutorial = KitchenTutorial();
   if (!tutorial) return;
+  HideFocusOn(this);
   if (!tutorial->GetTutComplete(EBurgerTutorial::TapToBox)) tutorial->HideTutHand(EBurgerTutorial::TapToBox);
   if (!tutorial->GetTutComplete(EBurgerTutorial::TapToBell))
     if (BurgerTouchObject* bell = kitchen->deleveryBell.Get()) {
@@ -445,6 +448,7 @@ void BurgerEmptyBox::OnEndTouch(engine::Vector2 pos) {
 
 void BurgerEmptyBox::FadeOut() {
   fading = true;
+  HideFocusOn(this);
   engine::Ref<BurgerEmptyBox> self(this);
   auto gone = [self] {
     if (BurgerEmptyBox* me = self.Get()) me->Despawn();

@@ -20,6 +20,7 @@
 #include "burger/DataBurgerDayConfig.h"
 #include "burger/DataBurgerUpgrade.h"
 #include "burger/UnlockItemPopup.h"
+#include "burger/hud/BurgerHudQueries.h"
 #include "burger/kitchen/BurgerCookingLayer.h"
 #include "burger/kitchen/BurgerDrinks.h"
 #include "burger/kitchen/BurgerGrid.h"
@@ -313,8 +314,7 @@ void GameplayBurger::ShowOrderPreviewHint(int burgerTutorial) {
   BurgerTutorialController* tutorial = Tutorial();
   engine::GameObject* preview = burgerOrderPreview.Get();
   if (!tutorial || !preview || tutorial->GetTutComplete(step)) return;
-  const engine::Vector3 p = preview->transform().position();
-  tutorial->ActiveTutHand(step, ETutHandAction::Tap, {p.x, p.y}, {p.x, p.y}, ESortingLayer::UIFx);
+  BurgerHud::ShowUiTutHand(step, preview);
 }
 
 void GameplayBurger::OnBoosterUpdate() {
@@ -366,7 +366,9 @@ engine::Routine GameplayBurger::IEPromoteIngredient(std::function<void()> callba
           GameplayBurger* me = self.Get();
           if (me && me->todayDayConfig) me->todayDayConfig->OnPromoteIngredient(claimed);
         });
-    co_await engine::WaitUntil([closed] { return *closed; });
+    // `closed` lives in this frame; the wait's condition holds no copy of it
+    // (this compiler destroys a co_await operand's captured shared_ptr twice).
+    co_await engine::WaitUntil([flag = closed.get()] { return *flag; });
   }
   co_await engine::WaitSeconds(0.2f);
   if (callback) callback();

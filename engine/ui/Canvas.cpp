@@ -18,12 +18,13 @@ Canvas* EnabledCanvasOn(const GameObject* go) {
   return nullptr;
 }
 
-void PlaceSubtree(RectTransform* rt) {
-  rt->SyncFromTransform();
-  rt->ApplyToTransform();
+// Each rectangle is worked out once, from its parent's, on the way down.
+void PlaceSubtree(RectTransform* rt, const Rect& parentRect) {
+  rt->PlaceIn(parentRect);
+  const Rect own = rt->RectIn(parentRect);
   for (const auto& ch : rt->gameObject()->children()) {
     if (ch->IsDestroyed()) continue;
-    if (auto* c = ch->GetComponent<RectTransform>()) PlaceSubtree(c);
+    if (auto* c = ch->GetComponent<RectTransform>()) PlaceSubtree(c, own);
   }
 }
 }  // namespace
@@ -93,7 +94,7 @@ void Canvas::UpdateCanvas() {
   if (!(tr.localEulerAngles() == Vector3{})) tr.SetLocalEulerAngles({});
   Vector3 centre{w / 2, h / 2, 0};
   if (!(tr.position() == centre)) tr.SetPosition(centre);
-  PlaceSubtree(rt);
+  PlaceSubtree(rt, rt->ParentRect());
   LayoutRebuilder::RebuildDirty(rt);
 }
 
@@ -107,7 +108,10 @@ struct Canvas::Registry {
   std::vector<Canvas*> all;
 };
 
-Canvas::Canvas() : registry_(Services::Current().GetShared<Registry>()) { registry_->all.push_back(this); }
+Canvas::Canvas() : registry_(Services::Current().GetShared<Registry>()) {
+  AddKind(kKindBit);
+  registry_->all.push_back(this);
+}
 
 Canvas::~Canvas() { std::erase(registry_->all, this); }
 

@@ -21,6 +21,8 @@ enum class RenderMode : int { ScreenSpaceOverlay = 0 };
 
 class Canvas : public Component {
  public:
+  using KindClass = Canvas;
+  static constexpr uint16_t kKindBit = kCanvasKind;
   Canvas();
   ~Canvas() override;
   Canvas(const Canvas&) = delete;
@@ -68,6 +70,9 @@ class Canvas : public Component {
 // How a root canvas scales with the screen.
 class CanvasScaler : public Component {
  public:
+  using KindClass = CanvasScaler;
+  static constexpr uint16_t kKindBit = kCanvasScalerKind;
+  CanvasScaler() { AddKind(kKindBit); }
   enum class ScaleMode : int { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;

@@ -8,6 +8,9 @@ namespace engine::ui {
 
 class CanvasGroup : public Component {
  public:
+  using KindClass = CanvasGroup;
+  static constexpr uint16_t kKindBit = kCanvasGroupKind;
+  CanvasGroup() { AddKind(kKindBit); }
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = mathf::Clamp01(a); }
   bool interactable() const { return interactable_; }

@@ -24,6 +24,9 @@ struct UiDrawContext {
 
 class Graphic : public Component {
  public:
+  using KindClass = Graphic;
+  static constexpr uint16_t kKindBit = kGraphicKind;
+  Graphic() { AddKind(kKindBit); }
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   void SetAlpha(float a) { color_.a = a; }

@@ -23,6 +23,9 @@ struct RectOffset {
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
  public:
+  using KindClass = LayoutGroup;
+  static constexpr uint16_t kKindBit = kLayoutGroupKind;
+  LayoutGroup() { AddKind(kKindBit); }
   RectOffset padding() const { return padding_; }
   void SetPadding(RectOffset p);
   TextAnchor childAlignment() const { return childAlignment_; }

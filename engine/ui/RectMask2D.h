@@ -8,6 +8,9 @@ namespace engine::ui {
 
 class RectMask2D : public Component {
  public:
+  using KindClass = RectMask2D;
+  static constexpr uint16_t kKindBit = kRectMask2DKind;
+  RectMask2D() { AddKind(kKindBit); }
   // The clip rectangle in screen pixels (bounds of the world corners).
   Rect ClipRect() const;
 };

@@ -43,8 +43,9 @@ Rect RectTransform::ParentRect() const {
   return {};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  Rect pr = ParentRect();
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
   Vector2 pmin{pr.x, pr.y}, psize{pr.width, pr.height};
   Vector2 amin = pmin + Mul(anchorMin_, psize);
   Vector2 amax = pmin + Mul(anchorMax_, psize);
@@ -65,9 +66,30 @@ void RectTransform::SyncFromTransform() const {
   hasApplied_ = true;
 }
 
+void RectTransform::PlaceIn(const Rect& parentRect) {
+  if (!gameObject()) return;
+  if (hasApplied_) {
+    Vector3 lp = transform().localPosition();
+    if (lp.x != applied_.x || lp.y != applied_.y) {
+      anchoredPosition_ = Vector2{lp.x, lp.y} - AnchorReferenceIn(parentRect);
+      applied_ = {lp.x, lp.y};
+    }
+  }
+  ApplyToTransformIn(parentRect);
+}
+
+Rect RectTransform::RectIn(const Rect& pr) const {
+  Vector2 s = Mul(anchorMax_ - anchorMin_, {pr.width, pr.height}) + sizeDelta_;
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
 void RectTransform::ApplyToTransform() {
   if (!gameObject()) return;
-  Vector2 p = AnchorReference() + anchoredPosition_;
+  ApplyToTransformIn(ParentRect());
+}
+
+void RectTransform::ApplyToTransformIn(const Rect& parentRect) {
+  Vector2 p = AnchorReferenceIn(parentRect) + anchoredPosition_;
   Vector3 lp = transform().localPosition();
   if (lp.x != p.x || lp.y != p.y) transform().SetLocalPosition({p.x, p.y, lp.z});
   applied_ = p;

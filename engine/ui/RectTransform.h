@@ -21,6 +21,9 @@ inline void SetAxisOf(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.
 
 class RectTransform : public Component {
  public:
+  using KindClass = RectTransform;
+  static constexpr uint16_t kKindBit = kRectTransformKind;
+  RectTransform() { AddKind(kKindBit); }
   // The rect transform of `go`, added when it has none.
   static RectTransform* Of(GameObject* go);
 
@@ -70,10 +73,16 @@ class RectTransform : public Component {
   // outside, and places the transform from the anchored position.
   void SyncFromTransform() const;
   void ApplyToTransform();
+  // The same for walks that know the parent's rectangle (ParentRect()):
+  // SyncFromTransform then ApplyToTransform, and rect().
+  void PlaceIn(const Rect& parentRect);
+  Rect RectIn(const Rect& parentRect) const;
   bool layoutRootDirty = false;
 
  private:
   Vector2 AnchorReference() const;
+  Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+  void ApplyToTransformIn(const Rect& parentRect);
   template <typename F>
   void ChangeShape(F&& change);
   void MarkLayout();

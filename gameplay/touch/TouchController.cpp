@@ -107,6 +107,14 @@ void TouchController::HandleDrag(engine::Vector2 pos) {
 }
 
 void TouchController::HandleEndTouch(engine::Vector2 pos) {
+  // An object's release may change the game state, which ends the touch from
+  // code: that is this same end, already being routed.
+  if (routingEnd_) return;
+  routingEnd_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{routingEnd_};
   for (const auto& ref : Snapshot())
     if (TouchObject* obj = ref.Get()) obj->OnEndTouch(pos);
   if (TouchObject* current = interactingObject.Get(); current && current->endSelectAction == EEndSelecthAction::UnTouch)

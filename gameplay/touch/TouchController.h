@@ -48,6 +48,7 @@ class TouchController : public Singleton<TouchController> {
   std::vector<engine::Ref<TouchObject>> Snapshot() const { return lstTouchObjectIngame; }
 
   std::vector<int> handlerIds_;
+  bool routingEnd_ = false;  // an end is being routed
 };
 
 }  // namespace Quelt

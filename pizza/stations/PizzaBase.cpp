@@ -417,7 +417,6 @@ void PizzaBase::StartBaking() {
 }
 
 void PizzaBase::Update() {
-  PizzaDragingObject::Update();
   if (!bakingMove) return;
   PizzaBaker* oven = backerRail.Get();
   const float speed = oven ? oven->GetRailMoveSpeed() : 0.0f;

@@ -11,6 +11,8 @@
 #include "app/wallet/PackageResource.h"
 #include "core/Helper.h"
 #include "app/wallet/PlayerResourceLocal.h"
+#include "core/ui/CommonResourceBar.h"
+#include "core/ui/UiHooks.h"
 #include "burger/BoosterController.h"
 #include "burger/BurgerOrder.h"
 #include "burger/hud/BurgerHud.h"
@@ -115,6 +117,32 @@ TEST_F(BurgerHud, TheCoinCounterCountsUpWithASquashAndDownWithout) {
   StepSeconds(0.4f);
   EXPECT_EQ(CoinText(), "400");
   engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(BurgerHud, TheFamePillShowsTheWalletsFameAndCountsUpToANewAmount) {
+  // The display reads the wallet through the application's hook.
+  struct Wallet : IWalletBalance {
+    int64_t GetCommonResource(ECommonResource type) const override {
+      return IController<PlayerResourceLocal>::Instance().GetCommonResource(type);
+    }
+  };
+  UiHooks::SetWallet(std::make_shared<Wallet>());
+  BootHud();
+  hud->OnChangeSceneDone(true);  // the counter in front: the fame pill shows
+  StepSeconds(0.1f);
+  ASSERT_TRUE(hud->fameBar->activeInHierarchy());
+  auto* bar = hud->fameBar->GetComponent<CommonResourceBar>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->resourceType, ECommonResource::Fame);
+  const int64_t start = IController<PlayerResourceLocal>::Instance().GetCommonResource(ECommonResource::Fame);
+  EXPECT_EQ(bar->txtValue->text(), std::to_string(start));
+  PackageResource fame;
+  fame.AddResource(std::make_shared<CommonResource>(ECommonResource::Fame, 4));
+  fame.ReceiveResource(EResourceFrom::GameDrop);
+  StepSeconds(0.3f);
+  EXPECT_EQ(bar->txtValue->text(), std::to_string(start)) << "an increase waits before it counts";
+  StepSeconds(2.0f);
+  EXPECT_EQ(bar->txtValue->text(), std::to_string(start + 4));
 }
 
 TEST_F(BurgerHud, TheTimeBarEmptiesOverTheDayAndTurnsToNightAtItsHalf) {
@@ -358,6 +386,12 @@ TEST_F(BurgerHud, ThePreviewShowsTheOrderDishByDishWithItsTutorialHand) {
                                                     I::BurgerBunTop}, 30),
                       Dish(EBurgerDish::Drink, {I::Coca}, 8)};
   kitchen->currentOrder = order;
+  // The hand's picture over the popups, for hands on the display.
+  engine::GameObject* top = engine::ui::CreateUiObject("Tutorial Canvas");
+  top->AddComponent<engine::ui::Canvas>()->SetSortingOrder(200);
+  engine::GameObject* uiHand = engine::ui::CreateUiObject("Tutorial Hand UI", top);
+  uiHand->SetActive(false);
+  tutorial->tutHand->uiHand = engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(uiHand));
   manager->ShowUI("Popup Preview Order");
   auto* popup = Popup<PopupPreviewOrder>("Popup Preview Order");
   ASSERT_NE(popup, nullptr);
@@ -373,7 +407,13 @@ TEST_F(BurgerHud, ThePreviewShowsTheOrderDishByDishWithItsTutorialHand) {
   // The opening ends with the hand on the second tab.
   StepSeconds(0.4f);
   EXPECT_TRUE(tutorial->IsActiveTutHand(EBurgerTutorial::ViewSecondOrder));
+  ASSERT_TRUE(uiHand->activeInHierarchy()) << "the hand is drawn over the popup";
+  engine::ui::Canvas::ForceUpdateCanvases();
+  const engine::Rect tab = engine::ui::RectTransform::Of(popup->lstToggleButtons[1]->gameObject())->WorldRect();
+  const engine::Vector3 at = uiHand->transform().position();
+  EXPECT_TRUE(tab.Contains({at.x, at.y})) << "on the second tab: " << at.x << ", " << at.y;
   popup->lstToggleButtons[1]->OnClick();
+  EXPECT_FALSE(uiHand->activeSelf()) << "the hand's picture goes with the hand";
   EXPECT_TRUE(tutorial->GetTutComplete(EBurgerTutorial::ViewSecondOrder));
   EXPECT_FALSE(tutorial->IsActiveTutHand(EBurgerTutorial::ViewSecondOrder));
   EXPECT_FALSE(popup->lstToggleButtons[1]->iconNoti->activeSelf());

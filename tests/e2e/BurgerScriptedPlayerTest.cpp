@@ -6,7 +6,8 @@
 // profit and each day's summary.
 //
 // With GAME_SCREENSHOT_DIR set, the software renderer also writes the
-// tutorial, preview, order result and day summary screenshots there.
+// tutorial, preview, order result, day summary and booster sign screenshots
+// there.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,20 +18,26 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "app/quests/AchievementController.h"
 #include "app/services/AdsButton.h"
+#include "app/services/AdsController.h"
 #include "app/startup/DataSystem.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
 #include "app/startup/SceneFlow.h"
 #include "app/wallet/PlayerResourceLocal.h"
+#include "app/wallet/RewardPopup.h"
+#include "burger/BoosterController.h"
 #include "burger/BurgerOrder.h"
+#include "burger/BurgerHelper.h"
 #include "burger/BurgerTutorialController.h"
 #include "burger/DataBurgerIngredient.h"
 #include "burger/hud/BurgerHud.h"
+#include "burger/hud/ButtonAdsBurgerBooster.h"
 #include "burger/kitchen/BurgerCookingLayer.h"
 #include "burger/kitchen/BurgerDrinks.h"
 #include "burger/kitchen/BurgerGrid.h"
@@ -40,6 +47,7 @@
 #include "burger/kitchen/GameplayBurger.h"
 #include "burger/popups/BurgerPopupClasses.h"
 #include "burger/popups/PopupPreviewOrder.h"
+#include "core/ui/CommonResourceBar.h"
 #include "core/ui/UIManager.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
@@ -55,10 +63,14 @@
 #include "game/GameComposition.h"
 #include "gameplay/scroller/SceneSelectButton.h"
 #include "gameplay/speech/PopupBoxChat.h"
+#include "gameplay/touch/TouchObject.h"
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
 #include "gameplay/tutorial/TutorialPanel.h"
+#include "platform/Analytics.h"
 #include "platform/Services.h"
+#include "tests/e2e/BurgerPlayer.h"
 
 namespace {
 
@@ -67,17 +79,16 @@ using engine::GameObject;
 using engine::Vector2;
 using I = EBurgerIngredient;
 
-// Day 3 is not played yet: its salads start and build (a back-row source's
-// row is tapped forward first), but the third customer's 15.4 s patience runs
-// out before this player has a salad's patty cooked and on it.
-constexpr int kDays = 2;
+// From day 3 a customer whose patience runs out gets nothing; the tray's 2 s
+// ride to the counter counts against it. The player cooks everything of a dish
+// at once, looks at a station just before its item is done, and runs the
+// faster cooking booster when the day-1 gift has run out.
+constexpr int kDays = 3;
 
-class ScriptedPlayer : public ::testing::Test {
+class ScriptedPlayer : public ::testing::Test, public e2e::BurgerPlayer {
  protected:
   ScriptedPlayer() {
-    dir = std::filesystem::temp_directory_path() / ("cg-player-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    runner.runtime().SetPrefStore(engine::OpenPrefStore(dir));
+    UseStore(engine::OpenPrefStore(dir.path()));
     if (const char* d = std::getenv("GAME_SCREENSHOT_DIR")) shotDir = d;
     // The front end after the run's runtime: it installs its fonts and screen there.
     if (!shotDir.empty()) {
@@ -90,14 +101,10 @@ class ScriptedPlayer : public ::testing::Test {
       if (!app->Init(o)) app.reset();
     }
     CompositionOptions options;
-    options.dataDir = dir;
-    ComposeGame(runner.runtime(), options);
-    runner.Boot(kFirstScene);
+    options.dataDir = dir.path();
+    ComposeAndBoot(options);
   }
-  ~ScriptedPlayer() override {
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
+  ~ScriptedPlayer() override { app.reset(); }
 
   // ---- time
   bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
@@ -118,37 +125,9 @@ class ScriptedPlayer : public ::testing::Test {
     StepUntil([] { return false; }, seconds);
   }
 
-  // ---- the pointer, at screen positions
-  Vector2 ScreenOf(Vector2 world) const {
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-    return {s.x, s.y};
-  }
-  Vector2 ScreenOf(GameObject* ui) const {
-    engine::ui::Canvas::ForceUpdateCanvases();
-    return engine::ui::RectTransform::Of(ui)->WorldRect().center();
-  }
-  void Tap(Vector2 screen) {
-    engine::ui::PointerInput::Down(0, screen);
-    runner.Step();
-    engine::ui::PointerInput::Up(0, screen);
-    runner.Step();
-  }
-  void TapWorld(Vector2 world) { Tap(ScreenOf(world)); }
-  void TapUi(GameObject* ui) {
-    ASSERT_NE(ui, nullptr);
-    Tap(ScreenOf(ui));
-  }
   void DragWorld(Vector2 from, Vector2 to) {
-    const Vector2 a = ScreenOf(from), b = ScreenOf(to);
-    engine::ui::PointerInput::Down(0, a);
-    runner.Step();
-    for (int i = 1; i <= 6; ++i) {
-      engine::ui::PointerInput::Move(0, a + (b - a) * (static_cast<float>(i) / 6.0f));
-      runner.Step();
-    }
-    runner.Step(10);
-    engine::ui::PointerInput::Up(0, b);
-    runner.Step();
+    Trace("drag");
+    BurgerPlayer::DragWorld(from, to);
   }
   void Shot(const std::string& name) {
     if (!app) return;
@@ -156,33 +135,20 @@ class ScriptedPlayer : public ::testing::Test {
     EXPECT_TRUE(app->SaveScreenshot(shotDir + "/" + name + ".png"));
   }
 
-  // ---- the game's pieces
-  GameplayBurger* Kitchen() const { return GameplayBurger::_Instance(); }
-  BurgerTutorialController* Tutorial() const { return BurgerTutorialController::_Instance(); }
-  template <typename T>
-  T* Popup(const char* name) const {
-    UIManager* m = UIManager::Instance();
-    if (!m) return nullptr;
-    auto it = m->dicUsedUI.find(name);
-    return it != m->dicUsedUI.end() ? dynamic_cast<T*>(it->second.Get()) : nullptr;
+  // With CG_PLAYER_TRACE set, every step is printed with the order's clock.
+  void Trace(const std::string& what) const {
+    static const bool on = std::getenv("CG_PLAYER_TRACE") != nullptr;
+    if (!on) return;
+    GameplayBurger* k = Kitchen();
+    std::cout << "[trace] " << (k ? k->CookingTimer : 0.0f) << " s: " << what << std::endl;
   }
+
+  // ---- the game's pieces
+  BurgerTutorialController* Tutorial() const { return BurgerTutorialController::_Instance(); }
   template <typename T>
   T* OpenPopup(const char* name) const {
     T* p = Popup<T>(name);
     return p && p->IsOpen() ? p : nullptr;
-  }
-  bool InState(EGameState s) const {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == s;
-  }
-  BurgerIngredient* Source(I i) const {
-    const engine::Ref<BurgerIngredient>* s = Kitchen()->dicIngredient.TryGet(i);
-    return s ? s->Get() : nullptr;
-  }
-  BurgerCookingLayer* Layer(I i) const {
-    for (const auto& r : Kitchen()->lstBurgerCookingLayer)
-      if (r && r->Ingredient() == i) return r.Get();
-    return nullptr;
   }
   BurgerSodaMachine* Machine(I drink) const {
     for (const auto& m : Kitchen()->lstBurgerSodaMachines)
@@ -228,6 +194,11 @@ class ScriptedPlayer : public ::testing::Test {
       TapUi(rating->gameObject()->Find("Panel/BtnNot"));
       Wait(0.5f);
     }
+    if (auto* reward = OpenPopup<UIBase>(IPopupShowReward::kTemplateName)) {
+      Wait(0.6f);
+      TapUi(reward->gameObject()->Find("Panel/BtnClaim"));
+      Wait(0.5f);
+    }
     if (auto* feedback = OpenPopup<UIBase>("Popup Feedback")) {
       Wait(0.6f);
       TapUi(feedback->gameObject()->Find("Panel/BtnOk"));
@@ -235,6 +206,8 @@ class ScriptedPlayer : public ::testing::Test {
     }
     handling_ = false;
   }
+
+  bool IsOpenNamed(const char* name) const { return OpenPopup<UIBase>(name) != nullptr; }
 
   std::string OpenNames() const {
     std::string out;
@@ -302,11 +275,13 @@ class ScriptedPlayer : public ::testing::Test {
     BurgerCookingScene* scene = Kitchen()->burgerCookingScene.Get();
     const int target = scene->ActiveIndex(table);
     ASSERT_GE(target, 0) << "no table " << engine::EnumToString(table);
+    if (scene->currentTable != target) Trace("to table " + engine::EnumToString(table));
     for (int i = 0; i < 4 && scene->currentTable != target; ++i) {
       SceneSelectButton* button =
           scene->currentTable < target ? scene->nextSelectedButton.Get() : scene->previousSelectedButton.Get();
       TapUi(button->gameObject());
-      Wait(0.8f);
+      // The slide to a neighbouring table takes 0.3 s.
+      Wait(0.35f);
     }
     ASSERT_EQ(scene->currentTable, target);
   }
@@ -320,21 +295,34 @@ class ScriptedPlayer : public ::testing::Test {
     ASSERT_NE(source, nullptr);
     if (source->activeInteraction) return;
     ShowTableOf(source);
+    Trace("row forward " + engine::EnumToString(source->ingredientType));
     TapWorld(source->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return source->activeInteraction; }, 2.0f))
         << engine::EnumToString(source->ingredientType) << "'s row did not come to the front";
-    Wait(0.2f);
+    Wait(0.05f);
   }
 
   // Puts every grill and frier item of the dish on its station, turns the
   // grill items over as each side is done, and sends each cooked item to the
   // sorting grid as soon as it is ready (before it can burn).
-  using Pending = std::vector<engine::Ref<BurgerCookingLayer>>;
+  struct Pending {
+    std::vector<engine::Ref<BurgerCookingLayer>> items;  // on their stations
+    std::vector<I> waiting;                              // sources waiting for a free cell
+    bool empty() const { return items.empty() && waiting.empty(); }
+  };
   void CookItems(const BurgerDish& dish) {
     Pending pending;
     StartCooking(dish, pending);
     if (HasFailure()) return;
     FinishCooking(pending);
+  }
+  BurgerGridObject* StationOf(I source) const {
+    if (CookingType(source) == EBurgerCookingType::Grill) return Kitchen()->burgerGrill.Get();
+    return Kitchen()->burgerFrier.Get();
+  }
+  bool StationHasRoom(I source) const {
+    BurgerGridObject* station = StationOf(source);
+    return station && station->FreeCount() >= (source == I::BurgerBun ? 2 : 1);
   }
   void StartCooking(const BurgerDish& dish, Pending& pending) {
     bool bun = false;
@@ -347,23 +335,42 @@ class ScriptedPlayer : public ::testing::Test {
         bun = true;
         source = I::BurgerBun;
       }
-      ASSERT_NE(Source(source), nullptr) << engine::EnumToString(source);
-      ShowTableOf(Source(source));
-      const size_t layers = Kitchen()->lstBurgerCookingLayer.size();
-      TapWorld(Source(source)->GetInteractionCenter());
-      Wait(0.3f);
-      if (Kitchen()->lstBurgerCookingLayer.size() == layers) {
-        // A source in the back row: the tap brought its row to the front.
-        Wait(1.0f);
-        TapWorld(Source(source)->GetInteractionCenter());
-        Wait(0.3f);
+      ASSERT_NE(StationOf(source), nullptr) << "no station for " << engine::EnumToString(source);
+      if (!pending.waiting.empty() || !StationHasRoom(source)) {
+        // The station is full: this one goes on when a cell is free.
+        pending.waiting.push_back(source);
+        continue;
       }
-      const size_t want = layers + (source == I::BurgerBun ? 2 : 1);
-      ASSERT_TRUE(StepUntil([&] { return Kitchen()->lstBurgerCookingLayer.size() >= want; }, 2.0f))
-          << engine::EnumToString(source) << " did not go on its station";
-      for (size_t n = layers; n < Kitchen()->lstBurgerCookingLayer.size(); ++n)
-        pending.push_back(Kitchen()->lstBurgerCookingLayer[n]);
+      StartOne(source, pending);
+      if (HasFailure()) return;
     }
+  }
+  // A tap on the source puts its item (a bun: both halves) on its station.
+  void StartOne(I source, Pending& pending) {
+    ASSERT_NE(Source(source), nullptr) << engine::EnumToString(source);
+    ShowTableOf(Source(source));
+    std::vector<const BurgerCookingLayer*> before;
+    for (const auto& r : Kitchen()->lstBurgerCookingLayer) before.push_back(r.Get());
+    auto fresh = [&] {
+      std::vector<engine::Ref<BurgerCookingLayer>> out;
+      for (const auto& r : Kitchen()->lstBurgerCookingLayer)
+        if (r && std::find(before.begin(), before.end(), r.Get()) == before.end()) out.push_back(r);
+      return out;
+    };
+    const size_t want = source == I::BurgerBun ? 2 : 1;
+    Trace("tap source " + engine::EnumToString(source));
+    if (!Source(source)->activeInteraction) {
+      // A source in the back row: a tap brings its row to the front.
+      TapWorld(Source(source)->GetInteractionCenter());
+      ASSERT_TRUE(StepUntil([&] { return Source(source)->activeInteraction; }, 2.0f))
+          << engine::EnumToString(source) << "'s row did not come to the front";
+      Wait(0.1f);
+    }
+    TapWorld(Source(source)->GetInteractionCenter());
+    ASSERT_TRUE(StepUntil([&] { return fresh().size() >= want; }, 2.0f))
+        << engine::EnumToString(source) << " did not go on its station (kitchen coins " << Kitchen()->LocalCoin
+        << ", cost " << Source(source)->config.costPerApply << ", free cells " << StationOf(source)->FreeCount() << ")";
+    for (auto& r : fresh()) pending.items.push_back(r);
   }
   // Turns the items over and sends them on as they are done; at most
   // `seconds`, or until all are sent when `seconds` is 0.
@@ -371,7 +378,21 @@ class ScriptedPlayer : public ::testing::Test {
     const int frames = seconds > 0.0f ? std::max(1, static_cast<int>(std::lround(seconds * 60.0f))) : 60 * 90;
     for (int frame = 0; !pending.empty() && frame < frames; ++frame) {
       HandlePopups();
-      for (auto it = pending.begin(); it != pending.end();) {
+      if (!pending.waiting.empty() && StationHasRoom(pending.waiting.front())) {
+        const I next = pending.waiting.front();
+        pending.waiting.erase(pending.waiting.begin());
+        StartOne(next, pending);
+        if (HasFailure()) return;
+      }
+      // An item about to be done: the player looks at its table in time.
+      for (const auto& r : pending.items)
+        if (BurgerCookingLayer* l = r.Get(); l && l->cooking && l->IsActive() &&
+                                             l->IngredientState() == EBurgerIngredientState::Raw &&
+                                             (1.0f - l->cookingPercent) * Kitchen()->GetCookingTime(l->Ingredient()) < 0.35f) {
+          ShowTableOf(l);
+          break;
+        }
+      for (auto it = pending.items.begin(); it != pending.items.end();) {
         BurgerCookingLayer* l = it->Get();
         ASSERT_NE(l, nullptr);
         ASSERT_NE(l->IngredientState(), EBurgerIngredientState::Burned) << engine::EnumToString(l->Ingredient()) << " burned";
@@ -381,17 +402,14 @@ class ScriptedPlayer : public ::testing::Test {
           ++it;
           continue;
         }
-        if (done && !cookShot_) {
-          Shot("burger-tutorial-cooking");
-          cookShot_ = true;
-        }
         ShowTableOf(l);
         const I ingredient = l->Ingredient();
+        Trace(std::string(done ? "send " : "flip ") + engine::EnumToString(ingredient));
         TapWorld(l->GetInteractionCenter());
         if (done) {
           ASSERT_TRUE(StepUntil([&] { return Kitchen()->GetBurgerBase(ingredient) != nullptr; }, 3.0f))
               << engine::EnumToString(ingredient) << " did not go to the sorting grid";
-          it = pending.erase(it);
+          it = pending.items.erase(it);
         } else {
           ++it;
         }
@@ -403,7 +421,10 @@ class ScriptedPlayer : public ::testing::Test {
     TendCooking(pending);
     if (HasFailure()) return;
     ASSERT_TRUE(pending.empty()) << "items still cooking";
-    Wait(0.6f);
+    // The last piece flies to the sorting grid in 0.5 s: the player looks there meanwhile.
+    const int before = Kitchen()->burgerCookingScene->currentTable;
+    ShowTableOf(Kitchen()->burgerSortingGrid.Get());
+    Wait(Kitchen()->burgerCookingScene->currentTable == before ? 0.6f : 0.3f);
   }
 
   // An empty box where dishes are built: on the cooking table on day 1, on the sorting table later.
@@ -417,15 +438,32 @@ class ScriptedPlayer : public ::testing::Test {
   // Boxes a built dish and sends the box to the tray.
   void BoxAndSend(BurgerBase* dish) {
     BurgerEmptyBox* box = nullptr;
+    Trace("box");
     ASSERT_TRUE(StepUntil([&] { return (box = EmptyBox()) != nullptr; }, 3.0f)) << "no empty box";
     ShowTableOf(box);
-    Wait(0.4f);
+    Wait(0.05f);
     DragWorld(dish->GetInteractionCenter(), box->GetInteractionCenter());
     ASSERT_NE(box->GetBurgerBase(), nullptr) << "the dish did not go into the box";
-    Wait(0.6f);
+    Wait(0.3f);
+    Quelt::TutorialFocusMask* mask = Kitchen()->tutorialFocusMask.Get();
+    const bool tapToBox = Tutorial()->IsActiveTutHand(EBurgerTutorial::TapToBox);
+    if (tapToBox) {
+      // The hand taps the box inside the focus window, which closes in on it.
+      Wait(0.4f);
+      ASSERT_TRUE(mask && mask->IsActive()) << "no focus window around the box";
+      const engine::Vector3 window = mask->window->transform().position();
+      EXPECT_LT((Vector2{window.x, window.y} - box->GetInteractionCenter()).Magnitude(), 0.5f);
+      if (!cookShot_) {
+        Shot("burger-tutorial-cooking");
+        cookShot_ = true;
+      }
+    }
     TapWorld(box->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return box->intray; }, 1.0f)) << "the box did not go onto the tray";
-    Wait(0.3f);
+    if (tapToBox) {
+      EXPECT_FALSE(mask->IsActive()) << "the focus window stays after the box went onto the tray";
+    }
+    Wait(0.1f);
   }
 
   static bool Cooked(I i) {
@@ -437,8 +475,13 @@ class ScriptedPlayer : public ::testing::Test {
   // from its source.
   void AddLayer(BurgerBase* burger, I i) {
     const int before = burger->LayerCount();
+    Trace("add " + engine::EnumToString(i));
     if (Cooked(i)) {
-      BurgerBase* piece = Kitchen()->GetBurgerBase(i);
+      // A cooked piece waiting alone on the sorting grid (not the dish itself).
+      BurgerBase* piece = nullptr;
+      for (const auto& r : Kitchen()->lstBurgerBases)
+        if (BurgerBase* b = r.Get(); b && b != burger && b->LayerCount() == 1 && b->lstIngredient->front().ingredient == i)
+          piece = b;
       ASSERT_NE(piece, nullptr) << engine::EnumToString(i);
       ShowTableOf(burger);
       DragWorld(piece->GetInteractionCenter(), burger->GetInteractionCenter());
@@ -446,13 +489,19 @@ class ScriptedPlayer : public ::testing::Test {
       ASSERT_NE(Source(i), nullptr) << engine::EnumToString(i);
       BringToFront(Source(i));
       ShowTableOf(burger);
+      // A source just used flies back to its tray in 0.5 s first.
+      BurgerIngredient* src = Source(i);
+      StepUntil([&] {
+        const engine::Vector3 p = src->transform().localPosition();
+        return (engine::Vector2{p.x, p.y} - src->startPos).SqrMagnitude() < 1e-4f;
+      }, 1.0f);
       DragWorld(Source(i)->GetInteractionCenter(), burger->GetNextIngredientPosition());
     }
     ASSERT_EQ(burger->LayerCount(), before + 1)
-        << "could not put " << engine::EnumToString(i) << " (burger on table " << static_cast<int>(TableOf(burger))
+        << "could not put " << engine::EnumToString(i) << " (accepts " << burger->CanPlaceIngredient(i) << ", burger on table " << static_cast<int>(TableOf(burger))
         << ", shown table " << Kitchen()->burgerCookingScene->currentTable << ", waited " << Kitchen()->CookingTimer
         << " s of " << Kitchen()->GetMaxCustomerWaitTime() << ")";
-    Wait(0.5f);
+    Wait(0.15f);
   }
 
   // Builds the dish on its bottom layer (a burger on its bottom bun, a side on
@@ -462,6 +511,9 @@ class ScriptedPlayer : public ::testing::Test {
   void BuildBurger(const BurgerDish& dish) {
     ASSERT_FALSE(dish.lstIngredient.empty());
     const I first = dish.lstIngredient[0];
+    std::string names;
+    for (I i : dish.lstIngredient) names += engine::EnumToString(i) + " ";
+    Trace("build " + names);
     Pending pending;
     StartCooking(dish, pending);
     if (HasFailure()) return;
@@ -477,7 +529,7 @@ class ScriptedPlayer : public ::testing::Test {
       DragWorld(Source(first)->GetInteractionCenter(), grid->GetWorldPos(grid->GetValidPos()));
       burger = Kitchen()->GetBurgerBase(first);
       ASSERT_NE(burger, nullptr) << engine::EnumToString(first) << " did not start a dish on the sorting grid";
-      Wait(0.5f);
+      Wait(0.15f);
       tending_ = &pending;
       for (; n < dish.lstIngredient.size() && !Cooked(dish.lstIngredient[n]); ++n) {
         AddLayer(burger, dish.lstIngredient[n]);
@@ -509,6 +561,70 @@ class ScriptedPlayer : public ::testing::Test {
     int extras = 0;
   };
 
+  ButtonAdsBurgerBooster* KitchenSign(EBooster booster) {
+    for (ButtonAdsBurgerBooster* sign : runner.runtime().FindObjectsOfType<ButtonAdsBurgerBooster>())
+      if (sign->boosterType == booster) return sign;
+    return nullptr;
+  }
+  // The kitchen's booster signs are offered from the third day while their
+  // booster is not running. With `use`, the player taps one by its screen
+  // position and watches the rewarded ad its offer shows; the booster runs and
+  // the sign is off. From the third day the patience runs out: the faster
+  // cooking one is used as soon as the order's timer runs, the other two by the
+  // bell.
+  void UseSign(EBooster booster, const std::string& placement, bool use) {
+    auto& boosters = IController<BoosterController>::Instance();
+    ButtonAdsBurgerBooster* sign = KitchenSign(booster);
+    ASSERT_NE(sign, nullptr) << "no " << engine::EnumToString(booster) << " sign in the kitchen";
+    const bool running = boosters.IsBoosterActive(booster);
+    EXPECT_EQ(sign->Usable(), Tutorial()->ActiveBooster() && !running)
+        << "the " << engine::EnumToString(booster) << " sign is offered from the third day while its booster is off";
+    EXPECT_EQ(sign->spriteRenderer->enabled(), sign->Usable());
+    if (!use || !sign->Usable()) return;
+    const int before = boostersTaken;
+    const size_t rewards = AdsShown(placement);
+    // A booster's first offer is its welcome gift, given without an ad.
+    const bool gift = IController<AdsController>::Instance().CanFreeAds(Helper::GetAdsRewardPlacement(booster));
+    Trace("booster sign " + engine::EnumToString(booster) + (gift ? " (welcome gift)" : ""));
+    ShowTableOf(sign);
+    TapWorld(sign->GetInteractionCenter());
+    ASSERT_TRUE(StepUntil([&] { return boostersTaken > before && boosters.IsBoosterActive(booster); }, 10.0f))
+        << "the " << engine::EnumToString(booster) << " offer did not run the booster; open: " << OpenNames();
+    EXPECT_EQ(AdsShown(placement), rewards + (gift ? 0 : 1)) << "the booster came through a rewarded ad";
+    EXPECT_FALSE(sign->Usable()) << "the sign stays on while its booster runs";
+    EXPECT_FALSE(sign->spriteRenderer->enabled());
+    ++boostersBought;
+    if (!gift) ++signsUsedByAd[booster];
+  }
+  // No station, bin or source on its table shares a touch with a sign:
+  // neither's touch area holds the other's centre, nor any point of the
+  // sign's edge.
+  void CheckSignsClearOfStations() {
+    for (ButtonAdsBurgerBooster* sign : runner.runtime().FindObjectsOfType<ButtonAdsBurgerBooster>()) {
+      const Vector2 c = sign->GetInteractionCenter();
+      std::vector<Vector2> edge{c};
+      for (int i = 0; i < 12; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 12.0f;
+        edge.push_back(c + Vector2{std::cos(a), std::sin(a)} * (sign->rangeCheckTouch * 0.99f));
+      }
+      for (Quelt::TouchObject* other : runner.runtime().FindObjectsOfType<Quelt::TouchObject>()) {
+        if (other == sign || !other->gameObject()->activeInHierarchy() || TableOf(other) != TableOf(sign)) continue;
+        const std::string what = engine::EnumToString(sign->boosterType) + " sign and " + other->gameObject()->name();
+        EXPECT_FALSE(sign->ValidPosition(other->GetInteractionCenter())) << what;
+        for (Vector2 p : edge) EXPECT_FALSE(other->ValidPosition(p)) << what << " at " << p.x << ", " << p.y;
+      }
+    }
+  }
+  // Rewarded ads watched to the end for that placement so far.
+  size_t AdsShown(const std::string& placement) const {
+    auto& analytics = dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics());
+    size_t n = 0;
+    for (const auto& e : analytics.EventsNamed("ads_reward_complete"))
+      for (const auto& p : e.parameters)
+        if (p.name == "button_name" && std::get<std::string>(p.value) == placement) ++n;
+    return n;
+  }
+
   // Plays one order from the greeting to the order result.
   void PlayOrder(DayReport& report) {
     AcceptOrder();
@@ -518,6 +634,16 @@ class ScriptedPlayer : public ::testing::Test {
     BurgerCookingScene* scene = kitchen->burgerCookingScene.Get();
     ASSERT_TRUE(StepUntil([&] { return !kitchen->burgerOrderScene->IsActive && !scene->changingScene; }));
     LookAtPreview();
+    if (HasFailure()) return;
+    UseSign(EBooster::FastCooking, "BoosterFasterCooking", true);
+    UseSign(EBooster::ExtraTips, "BoosterTips", false);
+    UseSign(EBooster::ChillCustomer, "BoosterCustomer", false);
+    if (HasFailure()) return;
+    if (signsCheckedDay_ != kitchen->DayId) {
+      CheckSignsClearOfStations();
+      signsCheckedDay_ = kitchen->DayId;
+    }
+    Trace("timer starts, patience " + std::to_string(kitchen->GetMaxCustomerWaitTime()) + " s");
     std::vector<I> drinks;
     for (const auto& dish : order->lstDishes)
       if (dish->dishType == EBurgerDish::Drink && !dish->lstIngredient.empty()) drinks.push_back(dish->lstIngredient[0]);
@@ -561,8 +687,18 @@ class ScriptedPlayer : public ::testing::Test {
       }
     }
     ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving); }, 3.0f));
-    Wait(0.8f);
+    Wait(0.3f);
+    ButtonAdsBurgerBooster* tips = KitchenSign(EBooster::ExtraTips);
+    ButtonAdsBurgerBooster* calm = KitchenSign(EBooster::ChillCustomer);
+    if (!signsShot_ && tips && tips->Usable() && calm && calm->Usable()) {
+      Shot("burger-kitchen-booster-signs");
+      signsShot_ = true;
+    }
+    UseSign(EBooster::ExtraTips, "BoosterTips", true);
+    UseSign(EBooster::ChillCustomer, "BoosterCustomer", true);
+    if (HasFailure()) return;
     BurgerFinishTray* tray = kitchen->burgerFinishTray.Get();
+    Trace("bell");
     TapWorld(kitchen->deleveryBell->GetInteractionCenter());
     ASSERT_TRUE(StepUntil([&] { return kitchen->CurrentState() == EGameplayState::Delivering; }, 5.0f));
     ASSERT_TRUE(StepUntil([&] { return kitchen->burgerOrderScene->IsActive; }, 5.0f));
@@ -592,11 +728,23 @@ class ScriptedPlayer : public ::testing::Test {
     EXPECT_EQ(kitchen->todayCustomerServed, served + 1);
     Wait(0.6f);
     OrderReport o;
-    o.accuracy = kitchen->dayData ? kitchen->dayData->accuracy : 0;
     o.profit = std::stoi(result->txtProfit->txtValue->text());
+    // The accuracy the kitchen scored, as its "complete_order" event reports it.
+    auto& analytics = dynamic_cast<platform::LocalAnalytics&>(platform::Services::Analytics());
+    const auto completed = analytics.EventsNamed("complete_order");
+    ASSERT_EQ(completed.size(), ++ordersCompleted_) << "one \"complete_order\" per order";
+    for (const platform::AnalyticsParameter& p : completed.back().parameters) {
+      if (p.name == "accuracy") {
+        o.accuracy = static_cast<float>(std::get<double>(p.value));
+      } else if (p.name == "profit") {
+        EXPECT_EQ(std::get<std::string>(p.value), std::to_string(o.profit));
+      }
+    }
+    EXPECT_GT(o.accuracy, 0.0f) << "the customer's patience ran out";
     report.orders.push_back(o);
-    std::cout << "[player] day " << report.day << " order " << report.orders.size() << ": profit " << o.profit
-              << std::endl;
+    std::cout << "[player] day " << report.day << " order " << report.orders.size() << ": accuracy " << o.accuracy
+              << ", profit " << o.profit << " (waited " << kitchen->CookingTimer << " s of "
+              << kitchen->GetMaxCustomerWaitTime() << ")" << std::endl;
     if (!resultShot_) {
       Shot("burger-order-profit");
       resultShot_ = true;
@@ -605,19 +753,22 @@ class ScriptedPlayer : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return !result->gameObject()->activeSelf(); }, 2.0f));
   }
 
-  std::filesystem::path dir;
-  engine::HeadlessRunner runner;
+  e2e::TempDataDir dir{"cg-player-"};
   std::unique_ptr<engine::sdl::SdlApp> app;
   std::string shotDir;
   int boostersTaken = 0;
+  int boostersBought = 0;
+  size_t ordersCompleted_ = 0;  // through the kitchen's offers, from day 3
   int unlockListsSeen = 0;
   bool handling_ = false;
   Pending* tending_ = nullptr;  // cooking items seen to while waiting
   bool busy_ = false;
-  bool previewShot_ = false, cookShot_ = false, resultShot_ = false;
+  bool previewShot_ = false, cookShot_ = false, resultShot_ = false, signsShot_ = false;
+  int signsCheckedDay_ = 0;  // the day the signs' places were last checked
+  std::map<EBooster, int> signsUsedByAd;
 };
 
-TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
+TEST_F(ScriptedPlayer, PlaysTheFirstThreeDaysFromAFreshDataFolderByPointerAlone) {
   ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Gameplay); })) << "the game did not reach the kitchen";
   PlayerResourceLocal& wallet = IController<PlayerResourceLocal>::Instance();
   auto& achievements = IController<AchievementController>::Instance();
@@ -660,6 +811,9 @@ TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
       SCOPED_TRACE("order " + std::to_string(n + 1));
       PlayOrder(report);
       if (HasFailure()) return;
+      // Five minutes away after the third day's first customer: every booster
+      // runs out, and the next order offers all three signs again.
+      if (day == kDays && n == 0) runner.wallClock().AdvanceSeconds(301.0);
     }
     PopupEndDaySumary* summary = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (summary = OpenPopup<PopupEndDaySumary>("Popup End Day Summary")) != nullptr; }, 15.0f));
@@ -671,8 +825,30 @@ TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
     EXPECT_EQ(report.dayProfit, sum) << "the day's profit is the sum of its orders'";
     earned += sum;
     EXPECT_EQ(wallet.GetCommonResource(ECommonResource::Coin), walletStart + earned);
-    std::cout << "[player] day " << day << " summary: profit " << report.dayProfit << ", " << report.orders.size()
-              << " orders, wallet " << wallet.GetCommonResource(ECommonResource::Coin) << std::endl;
+    if (day == kDays) {
+      // The last day's extra coins, for watching an ad.
+      ASSERT_TRUE(summary->btnExtraCoin->activeInHierarchy());
+      report.extras = summary->extraCoin;
+      EXPECT_EQ(report.extras, PopupEndDaySumary::DayExtraCoin(report.dayProfit));
+      const int64_t before = wallet.GetCommonResource(ECommonResource::Coin);
+      TapUi(summary->btnExtraCoin.Get());
+      ASSERT_TRUE(StepUntil([&] { return wallet.GetCommonResource(ECommonResource::Coin) == before + report.extras; }, 10.0f))
+          << "the extra coins did not reach the wallet";
+      StepUntil([&] { return !IsOpenNamed(IPopupShowReward::kTemplateName); }, 5.0f);
+      earned += report.extras;
+    }
+    // The fame pill at the counter has counted up to the player's fame.
+    auto* famePill = UIGameplayBurger::CurrentBurger()->fameBar->GetComponent<CommonResourceBar>();
+    ASSERT_NE(famePill, nullptr);
+    const std::string fame = std::to_string(wallet.GetCommonResource(ECommonResource::Fame));
+    EXPECT_TRUE(StepUntil([&] { return famePill->txtValue->text() == fame; }, 3.0f))
+        << "the fame pill shows " << famePill->txtValue->text() << ", the wallet " << fame;
+    float accuracy = 0;
+    for (const OrderReport& o : report.orders) accuracy += o.accuracy;
+    std::cout << "[player] day " << day << " summary: " << report.orders.size() << " orders, accuracy "
+              << accuracy / static_cast<float>(std::max<size_t>(1, report.orders.size())) << " on average, profit "
+              << report.dayProfit << ", extra " << report.extras << ", fame " << fame << ", wallet "
+              << wallet.GetCommonResource(ECommonResource::Coin) << std::endl;
     if (day == 1) {
       // Every step the first day teaches is complete, and saved.
       std::string open;
@@ -694,6 +870,8 @@ TEST_F(ScriptedPlayer, PlaysTheFirstTwoDaysFromAFreshDataFolderByPointerAlone) {
     ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Home); }, 15.0f)) << "the summary did not lead home";
     EXPECT_EQ(achievements.GetProgress(EQuestAction::DayCompleted), day);
   }
+  for (EBooster booster : {EBooster::FastCooking, EBooster::ExtraTips, EBooster::ChillCustomer})
+    EXPECT_GE(signsUsedByAd[booster], 1) << "the " << engine::EnumToString(booster) << " sign never ran its booster by an ad";
   // After two days every step counts as done.
   for (int step = 0; step <= static_cast<int>(EBurgerTutorial::GlassToDeleveryTray); ++step)
     EXPECT_TRUE(Tutorial() == nullptr || Tutorial()->GetTutComplete(static_cast<EBurgerTutorial>(step)));

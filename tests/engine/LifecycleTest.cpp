@@ -55,6 +55,60 @@ TEST_F(EngineLifecycle, HooksRunInOrder) {
   EXPECT_EQ(log.back(), "a:OnDestroy");
 }
 
+// Counts its frames; a subclass that leaves Update alone still counts, and
+// one with only LateUpdate gets that every frame.
+class Counter : public Component {
+ public:
+  int updates = 0;
+  Counter* addInStart = nullptr;
+  bool spawn = false;
+
+ protected:
+  void Start() override {
+    if (spawn) addInStart = gameObject()->AddComponent<Counter>();
+  }
+  void Update() override { ++updates; }
+};
+class CounterKind : public Counter {};
+class LateOnly : public Component {
+ public:
+  int lates = 0;
+
+ protected:
+  void LateUpdate() override { ++lates; }
+};
+
+TEST_F(EngineLifecycle, EveryOverriddenHookRunsEveryFrame) {
+  auto* go = GameObject::Create("counted");
+  auto* a = go->AddComponent<CounterKind>();
+  auto* late = go->AddComponent<LateOnly>();
+  auto* plain = go->AddComponent<Probe>("p");
+  a->spawn = true;
+  rt.StepFrames(3);
+  EXPECT_EQ(a->updates, 3);
+  EXPECT_EQ(late->lates, 3);
+  ASSERT_NE(a->addInStart, nullptr);
+  EXPECT_EQ(a->addInStart->updates, 2);  // added during a start pass: starts on the next frame
+  EXPECT_TRUE(plain->updated);
+
+  // Off for a while, on again: the hooks come back.
+  go->SetActive(false);
+  rt.StepFrames(2);
+  go->SetActive(true);
+  rt.StepFrames(2);
+  EXPECT_EQ(a->updates, 5);
+  EXPECT_EQ(late->lates, 5);
+
+  // Added to an inactive object: starts once the object is activated.
+  auto* off = GameObject::CreateInactive("off");
+  auto* waiting = off->AddComponent<Counter>();
+  rt.StepFrames(2);
+  EXPECT_EQ(waiting->updates, 0);
+  off->SetActive(true);
+  rt.Step();
+  EXPECT_EQ(waiting->updates, 1);
+}
+
 TEST_F(EngineLifecycle, ObjectCreatedInactiveWakesOnFirstActivation) {
   auto* go = GameObject::CreateInactive("b");
   auto* p = go->AddComponent<Probe>("b");

@@ -190,6 +190,36 @@ TEST_F(TouchInput, AStateChangeEndsTheTouch) {
   EXPECT_FALSE(touch->isTouching);
 }
 
+// A release that changes the game state (a button opening a pausing popup)
+// ends the touch again from inside its own end: that inner end is the same
+// touch and is not routed a second time.
+class StateChangingTouch : public Quelt::TouchObject {
+ public:
+  int ends = 0, interactingEnds = 0;
+  void OnTouchDown(Vector2) override {}
+  void OnDrag(Vector2) override {}
+  void OnEndTouch(Vector2) override {
+    ++ends;
+    if (!Interacting()) return;
+    ++interactingEnds;
+    if (GameplayManager* gm = GameplayManager::Instance()) gm->SetState(EGameplayState::Pause);
+  }
+};
+
+TEST_F(TouchInput, AReleaseThatChangesTheStateIsRoutedOnce) {
+  auto* button = Make<StateChangingTouch>("Button", {0, 0}, 0, 1.0f);
+  auto* other = Make<ProbeTouch>("Other", {3, 0}, 1, 1.0f);
+  Registered(2);
+  Down({0, 0});
+  Up({0, 0});
+  EXPECT_EQ(button->interactingEnds, 1);
+  EXPECT_EQ(button->ends, 1);
+  EXPECT_EQ(other->ends.size(), 1u);
+  EXPECT_EQ(kitchen->CurrentState(), EGameplayState::Pause);
+  EXPECT_EQ(touch->GetInteractingObject(), nullptr);
+  EXPECT_FALSE(touch->isTouching);
+}
+
 TEST_F(TouchInput, ObjectsRegisterOnlyOnceTheKitchenHasStarted) {
   auto* t = Make<ProbeTouch>("T", {0, 0}, 0);
   EXPECT_TRUE(touch->lstTouchObjectIngame.empty()) << "registration waits at least a frame";

@@ -4,6 +4,8 @@
 // screen's panel.
 #include <set>
 
+#include "engine/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -214,6 +216,42 @@ TEST_F(GameplayTutorialHand, TapLoopsTheTapAnimation) {
   EXPECT_EQ(Pos(), (engine::Vector3{1, 2, 0}));
   EXPECT_EQ(skel->state().GetCurrent(0)->animationName, "tap");
   EXPECT_TRUE(skel->state().GetCurrent(0)->loop);
+}
+
+TEST_F(GameplayTutorialHand, OnTheUiLayerItsPictureOverTheCanvasesTakesThePlaceOfTheSkeleton) {
+  GameObject* canvas = engine::ui::CreateUiObject("Tutorial Canvas");
+  canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(200);
+  GameObject* picture = engine::ui::CreateUiObject("Hand Picture", canvas);
+  picture->SetActive(false);
+  hand->uiHand = engine::Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Of(picture));
+  GameObject* camGo = GameObject::Create("Main Camera");
+  camGo->SetTag("MainCamera");
+  camGo->transform().SetPosition({0, 0, -10});
+  camGo->AddComponent<engine::Camera>()->SetOrthographicSize(8.0f);
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  auto screen = [cam](engine::Vector2 w) { return cam->WorldToScreenPoint({w.x, w.y, 0}); };
+
+  hand->SetTut(Quelt::ETutHandAction::Tap, ESortingLayer::UIFx, {1, 2}, {1, 2});
+  ASSERT_TRUE(picture->activeInHierarchy());
+  EXPECT_FALSE(skel->enabled());
+  const engine::Vector3 at = picture->transform().position(), want = screen({1, 2});
+  EXPECT_NEAR(at.x, want.x, 0.5f);
+  EXPECT_NEAR(at.y, want.y, 0.5f);
+  // A drag on the display goes on while a popup pauses the game.
+  engine::Time::SetTimeScale(0.0f);
+  hand->SetTut(Quelt::ETutHandAction::Drag, ESortingLayer::UIFx, {0, 0}, {2, 0});
+  StepSeconds(0.5f);
+  const float moved = picture->transform().position().x - screen({0, 0}).x;
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_GT(moved, 1.0f) << "on real time";
+  // A hand on the kitchen is the skeleton again; hiding the hand hides its picture.
+  hand->SetTut(Quelt::ETutHandAction::Tap, ESortingLayer::CookingSceneFly, {1, 2}, {1, 2});
+  EXPECT_FALSE(picture->activeSelf());
+  EXPECT_TRUE(skel->enabled());
+  hand->SetTut(Quelt::ETutHandAction::Tap, ESortingLayer::UIFx, {1, 2}, {1, 2});
+  hand->gameObject()->SetActive(false);
+  EXPECT_FALSE(picture->activeSelf());
 }
 
 TEST_F(GameplayTutorialHand, TheOlderHandSetsItsTrack) {
