@@ -53,6 +53,11 @@ set(GAME_TEST_COMPILE_OPTIONS "$<$<CONFIG:RelWithDebInfo>:-Og;-g1>")
 function(game_test_options target)
   target_compile_options(${target} PRIVATE ${GAME_TEST_COMPILE_OPTIONS})
 endfunction()
+# A test program's files compile in batches of eight, each batch one translation
+# unit (a CMake unity build), so the headers they share are read once a batch.
+# Names at file scope (anonymous namespaces included) must therefore differ
+# between the files of one test folder. -DGAME_UNITY_TESTS=OFF compiles file by file.
+option(GAME_UNITY_TESTS "Compile each test program's files in batches (CMake unity build)" ON)
 set(GAME_TEST_SEED 1 CACHE STRING "gtest_random_seed for the shuffled test runs (0: a new seed each run)")
 function(game_test name dir)
   cmake_parse_arguments(GT "" "SHARDS" "LIBS" ${ARGN})
@@ -65,6 +70,7 @@ function(game_test name dir)
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
   target_link_libraries(${name} PRIVATE ${GT_LIBS} GTest::gtest GTest::gmock)
   game_test_options(${name})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${GAME_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
   game_precompile(${name} cmake/PrecompiledTests.h)
   set(args --gtest_shuffle --gtest_random_seed=${GAME_TEST_SEED})
   set(env "GAME_ASSETS=${CMAKE_SOURCE_DIR}/assets")

@@ -1,4 +1,5 @@
 #include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 namespace engine::json_detail {
 
@@ -56,26 +57,12 @@ void ReadBody(const Json& j, T& out) {
 }
 }  // namespace
 
-#define ENGINE_JSON_VALUE(...)                                        \
+// The plain value types listed in engine/JsonRecord.h.
+#define ENGINE_JSON_VALUE_DEF(...)                                    \
   void WriteValue(Json& j, const __VA_ARGS__& v) { j = v; }         \
   void ReadValue(const Json& j, __VA_ARGS__& v) { ReadBody(j, v); }
-ENGINE_JSON_VALUE(bool)
-ENGINE_JSON_VALUE(int)
-ENGINE_JSON_VALUE(unsigned)
-ENGINE_JSON_VALUE(long)
-ENGINE_JSON_VALUE(unsigned long)
-ENGINE_JSON_VALUE(long long)
-ENGINE_JSON_VALUE(float)
-ENGINE_JSON_VALUE(double)
-ENGINE_JSON_VALUE(std::string)
-ENGINE_JSON_VALUE(Color)
-ENGINE_JSON_VALUE(Vector2)
-ENGINE_JSON_VALUE(Vector3)
-ENGINE_JSON_VALUE(std::map<std::string, int>)
-ENGINE_JSON_VALUE(std::map<std::string, long>)
-ENGINE_JSON_VALUE(std::map<std::string, std::string>)
-ENGINE_JSON_VALUE(std::map<std::string, std::vector<std::string>>)
-#undef ENGINE_JSON_VALUE
+ENGINE_JSON_PLAIN_VALUES(ENGINE_JSON_VALUE_DEF)
+#undef ENGINE_JSON_VALUE_DEF
 
 namespace {
 enum class IntEnum : int {};

@@ -38,26 +38,30 @@ void BeginObject(Json& j);
 void ExpectObject(const Json& j);
 
 // Plain values: `j = v`, and reading as Json.h's ReadAt does (without the path).
-#define ENGINE_JSON_VALUE(...)                      \
+// One list for these declarations and their definitions in engine/Json.cpp;
+// X is called with each type (variadic, for the commas in map types).
+#define ENGINE_JSON_PLAIN_VALUES(X)                 \
+  X(bool)                                          \
+  X(int)                                           \
+  X(unsigned)                                      \
+  X(long)                                          \
+  X(unsigned long)                                 \
+  X(long long)                                     \
+  X(float)                                         \
+  X(double)                                        \
+  X(std::string)                                   \
+  X(Color)                                         \
+  X(Vector2)                                       \
+  X(Vector3)                                       \
+  X(std::map<std::string, int>)                    \
+  X(std::map<std::string, long>)                   \
+  X(std::map<std::string, std::string>)            \
+  X(std::map<std::string, std::vector<std::string>>)
+#define ENGINE_JSON_VALUE_DECL(...)                 \
   void WriteValue(Json& j, const __VA_ARGS__& v); \
   void ReadValue(const Json& j, __VA_ARGS__& v);
-ENGINE_JSON_VALUE(bool)
-ENGINE_JSON_VALUE(int)
-ENGINE_JSON_VALUE(unsigned)
-ENGINE_JSON_VALUE(long)
-ENGINE_JSON_VALUE(unsigned long)
-ENGINE_JSON_VALUE(long long)
-ENGINE_JSON_VALUE(float)
-ENGINE_JSON_VALUE(double)
-ENGINE_JSON_VALUE(std::string)
-ENGINE_JSON_VALUE(Color)
-ENGINE_JSON_VALUE(Vector2)
-ENGINE_JSON_VALUE(Vector3)
-ENGINE_JSON_VALUE(std::map<std::string, int>)
-ENGINE_JSON_VALUE(std::map<std::string, long>)
-ENGINE_JSON_VALUE(std::map<std::string, std::string>)
-ENGINE_JSON_VALUE(std::map<std::string, std::vector<std::string>>)
-#undef ENGINE_JSON_VALUE
+ENGINE_JSON_PLAIN_VALUES(ENGINE_JSON_VALUE_DECL)
+#undef ENGINE_JSON_VALUE_DECL
 // Enums over int are numbers.
 void WriteEnumValue(Json& j, int v);
 void ReadEnumValue(const Json& j, int& v);

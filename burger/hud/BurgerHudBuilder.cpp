@@ -76,7 +76,7 @@ Quelt::BoosterStatusUiItem* StatusItem(GameObject* parent, EBooster booster, flo
   Image* glow = Img(Rect("Running", rt->gameObject(), {0, 0}, {190, 160}), "ui/glow");
   glow->SetRaycastTarget(false);
   item->lstActivedIcon.emplace_back(glow->gameObject());
-  item->txtCount = Ref<Text>(Label("TxtCount", rt->gameObject(), {0, -52}, {170, 50}, 34, UiStyle::White()));
+  item->txtCount = Ref<Text>(Label("TxtCount", rt->gameObject(), {0, -52}, {170, 50}, 34, UiStyle::TextBrown()));
   Bind(Clickable(rt, [] {}), item, [](Quelt::BoosterStatusUiItem& i) { i.OnClick(); });
   return item;
 }

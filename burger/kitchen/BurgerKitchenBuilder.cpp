@@ -500,7 +500,8 @@ ButtonAdsBurgerBooster* BuildBoosterButton(GameObject* parent, EBooster booster,
   arrow->gameObject()->SetActive(false);
   button->focusArrow = engine::Ref<GameObject>(arrow->gameObject());
   button->rangeCheckTouch = 0.75f;
-  button->priority = 8;
+  // Behind every station and bin: a touch both could take goes to the station.
+  button->priority = 55;
   button->endSelectAction = EEndSelecthAction::UnTouch;
   button->AddInteraction(EGameplayState::Cooking);
   go->SetActive(true);
@@ -691,6 +692,10 @@ void BuildBurgerStations(GameplayBurger* kitchen, BurgerCookingScene* scene, con
   kitchen->burgerFinishTray = engine::Ref<BurgerFinishTray>(BuildFinishTray(v, {0.0f, -1.9f}));
   kitchen->deleveryBell = engine::Ref<BurgerDeleveryBell>(BuildDeliveryBell(v, {3.6f, 0.6f}));
   BuildBoxStack(v, {3.5f, -5.0f});
+  // The other two offers where the order leaves for the counter: extra tips
+  // under the bell, a calmer customer at the table's front between bin and boxes.
+  BuildBoosterButton(v, EBooster::ExtraTips, {4.0f, -2.3f});
+  BuildBoosterButton(v, EBooster::ChillCustomer, {0.0f, -5.0f});
   BurgerTrashBin* servingBin = BuildTrashBin(v, {-3.6f, -5.0f});
   serving->trashBin = engine::Ref<BurgerTrashBin>(servingBin);
   kitchen->lstBurgerTrashbin = {engine::Ref<BurgerTrashBin>(cookingBin), engine::Ref<BurgerTrashBin>(sortingBin),

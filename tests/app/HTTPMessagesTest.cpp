@@ -157,15 +157,14 @@ TEST(MessageReading, IAPHistoryWithPage) {
   EXPECT_EQ(r->page->pages, 1);
 }
 
-struct EnvelopeCase {
+struct ReplyEnvelopeCase {
   const char* name;
   const char* json;
   bool success;
 };
-void PrintTo(const EnvelopeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReplyEnvelopeCase& c, std::ostream* os) { *os << c.name; }
 
-
-class EnvelopeRule : public ::testing::TestWithParam<EnvelopeCase> {};
+class EnvelopeRule : public ::testing::TestWithParam<ReplyEnvelopeCase> {};
 
 TEST_P(EnvelopeRule, SuccessWhenStatusOrSuccessOrCode200) {
   auto r = engine::TryFromJsonText<MessageResponse>(GetParam().json);
@@ -174,11 +173,12 @@ TEST_P(EnvelopeRule, SuccessWhenStatusOrSuccessOrCode200) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backend, EnvelopeRule,
-                         ::testing::Values(EnvelopeCase{"Code200Alone", R"({"code":200,"status":false,"success":false})", true},
-                                           EnvelopeCase{"StatusAnyCode", R"({"code":500,"status":true})", true},
-                                           EnvelopeCase{"SuccessAlone", R"({"success":true})", true},
-                                           EnvelopeCase{"NoneOfThem", R"({"message":"x"})", false},
-                                           EnvelopeCase{"Code201", R"({"code":201})", false}),
+                         ::testing::Values(ReplyEnvelopeCase{"Code200Alone",
+                                                             R"({"code":200,"status":false,"success":false})", true},
+                                           ReplyEnvelopeCase{"StatusAnyCode", R"({"code":500,"status":true})", true},
+                                           ReplyEnvelopeCase{"SuccessAlone", R"({"success":true})", true},
+                                           ReplyEnvelopeCase{"NoneOfThem", R"({"message":"x"})", false},
+                                           ReplyEnvelopeCase{"Code201", R"({"code":201})", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeaderboardRecords, SortRankingAscending) {

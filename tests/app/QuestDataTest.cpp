@@ -14,7 +14,8 @@
 
 namespace {
 
-QuestConfig Tier(const std::string& type, int id, int condition, const std::string& reward = "CommonResource|Coin|10") {
+QuestConfig QuestTier(const std::string& type, int id, int condition,
+                      const std::string& reward = "CommonResource|Coin|10") {
   return QuestConfig{type, id, condition, reward};
 }
 
@@ -23,7 +24,7 @@ DataDailyQuest PoolOf(int actions) {
   for (int i = 0; i < actions; ++i) {
     auto action = static_cast<EQuestAction>(i);
     std::string name = engine::EnumToString(action);
-    data.dicQuestConfig[action] = {Tier(name, 0, 1), Tier(name, 1, 2), Tier(name, 2, 3)};
+    data.dicQuestConfig[action] = {QuestTier(name, 0, 1), QuestTier(name, 1, 2), QuestTier(name, 2, 3)};
   }
   return data;
 }
@@ -45,9 +46,9 @@ TEST(QuestData, ShippedAssetsLoadAndPassTheirChecks) {
 
 TEST(QuestData, LadderTierAtIndexOrLastTier) {
   DataAchievement data;
-  data.dicAchievementbyQuestType[EQuestAction::OrderCompleted] = {Tier("OrderCompleted", 0, 0), Tier("OrderCompleted", 1, 10),
-                                                                  Tier("OrderCompleted", 2, 50)};
-  data.dicAchievementbyIngredient["Radish"] = {Tier("Radish", 0, 10)};
+  data.dicAchievementbyQuestType[EQuestAction::OrderCompleted] = {
+      QuestTier("OrderCompleted", 0, 0), QuestTier("OrderCompleted", 1, 10), QuestTier("OrderCompleted", 2, 50)};
+  data.dicAchievementbyIngredient["Radish"] = {QuestTier("Radish", 0, 10)};
   struct Case {
     int index;
     int expectedId;
@@ -68,9 +69,9 @@ TEST(QuestData, ValidationNamesTheBadTier) {
     QuestConfig tier;
     const char* expected;
   } cases[] = {
-      {"rewardId off its position", Tier("SpendCoin", 1, 10), "dicAchievementbyQuestType.SpendCoin[0].rewardId"},
-      {"type of another ladder", Tier("SpendGem", 0, 10), "dicAchievementbyQuestType.SpendCoin[0].questType"},
-      {"no reward", Tier("SpendCoin", 0, 10, ""), "dicAchievementbyQuestType.SpendCoin[0].questReward"},
+      {"rewardId off its position", QuestTier("SpendCoin", 1, 10), "dicAchievementbyQuestType.SpendCoin[0].rewardId"},
+      {"type of another ladder", QuestTier("SpendGem", 0, 10), "dicAchievementbyQuestType.SpendCoin[0].questType"},
+      {"no reward", QuestTier("SpendCoin", 0, 10, ""), "dicAchievementbyQuestType.SpendCoin[0].questReward"},
   };
   for (const auto& c : cases) {
     DataAchievement data;
@@ -83,12 +84,12 @@ TEST(QuestData, ValidationNamesTheBadTier) {
   empty.dicAchievementbyIngredient["Saffron"] = {};
   EXPECT_EQ(DataAchievement::Validate(empty), "dicAchievementbyIngredient.Saffron: a ladder needs at least one tier");
   DataAchievement unknown;
-  unknown.dicAchievementbyIngredient["Marshmallow"] = {Tier("Marshmallow", 0, 10)};
+  unknown.dicAchievementbyIngredient["Marshmallow"] = {QuestTier("Marshmallow", 0, 10)};
   EXPECT_EQ(DataAchievement::Validate(unknown), "dicAchievementbyIngredient.Marshmallow: not an ingredient")
       << "ingredient ladders are keyed by the names the kitchen registers";
 
   DataDailyQuest daily;
-  daily.dicQuestConfig[EQuestAction::Login] = {Tier("Login", 0, 0)};
+  daily.dicQuestConfig[EQuestAction::Login] = {QuestTier("Login", 0, 0)};
   auto problem = DataDailyQuest::Validate(daily);
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->find("dicQuestConfig.Login[0].questCondition"), std::string::npos);
@@ -132,14 +133,14 @@ TEST(QuestData, DailyDrawSkipsAnEmptyPoolAndPicksEveryQuestOfAPool) {
 }
 
 TEST(QuestData, DescriptionsAndTypes) {
-  QuestConfig unknown = Tier("Juggling", 0, 3);
+  QuestConfig unknown = QuestTier("Juggling", 0, 3);
   engine::LogCapture cap;
   EXPECT_EQ(unknown.GetQuestDesc(), "");
   EXPECT_TRUE(cap.Contains("Quest type Juggling is not recognized."));
   EXPECT_EQ(unknown.GetQuestType(), EQuestAction::Login);
-  EXPECT_EQ(Tier("WatchAds", 0, 3).GetQuestType(), EQuestAction::WatchAds);
-  EXPECT_FALSE(Tier("WatchAds", 0, 3).Ingredient());
-  EXPECT_EQ(Tier("Saffron", 0, 3).Ingredient(), "Saffron");
+  EXPECT_EQ(QuestTier("WatchAds", 0, 3).GetQuestType(), EQuestAction::WatchAds);
+  EXPECT_FALSE(QuestTier("WatchAds", 0, 3).Ingredient());
+  EXPECT_EQ(QuestTier("Saffron", 0, 3).Ingredient(), "Saffron");
   EXPECT_EQ(FormatQuestText("Serve {0} {1}, {0} left", "5", "burgers"), "Serve 5 burgers, 5 left");
 }
 

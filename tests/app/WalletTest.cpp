@@ -27,16 +27,15 @@ std::shared_ptr<GameResource> R(const char* text) { return GameResource::GetReso
 
 // ---- parsing
 
-struct ParseCase {
+struct ResourceParseCase {
   const char* label;
   const char* text;
   const char* written;  // nullptr: no resource
   int amount;
 };
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ResourceParseCase& c, std::ostream* os) { *os << c.label; }
 
-
-class ResourceParse : public ::testing::TestWithParam<ParseCase> {};
+class ResourceParse : public ::testing::TestWithParam<ResourceParseCase> {};
 
 TEST_P(ResourceParse, ParsesOrLogsAndWritesBack) {
   LogCapture cap;
@@ -60,20 +59,21 @@ TEST_P(ResourceParse, ParsesOrLogsAndWritesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ResourceParse,
-    ::testing::Values(ParseCase{"CoinGrant", "CommonResource|Coin|100", "CommonResource|Coin|100", 100},
-                      ParseCase{"GemCost", "CommonResource|Gem|-20", "CommonResource|Gem|-20", -20},
-                      ParseCase{"Fame", "CommonResource|Fame|3", "CommonResource|Fame|3", 3},
-                      ParseCase{"Booster", "BoosterResource|BigTips|1", "BoosterResource|BigTips|1", 1},
-                      ParseCase{"AmountNotANumber", "CommonResource|Coin|abc", "CommonResource|Coin|0", 0},
-                      ParseCase{"NoAmountField", "BoosterResource|Haste", "BoosterResource|Haste|0", 0},
-                      ParseCase{"ExtraFieldsIgnored", "CommonResource|Coin|5|x|y", "CommonResource|Coin|5", 5},
-                      ParseCase{"UnknownType", "CommonResource|Gold|10", nullptr, 0},
-                      ParseCase{"NoKind", "Coin|10", nullptr, 0},
-                      ParseCase{"ContentHasNoMembers", "ContentActiveResource|X", nullptr, 0},
-                      ParseCase{"VirtualHasNoMembers", "VirtualResource|X|1", nullptr, 0},
-                      ParseCase{"NumberNamesNoMember", "CommonResource|7|1", nullptr, 0},
-                      ParseCase{"KindCaseMatters", "commonresource|Coin|1", nullptr, 0},
-                      ParseCase{"Empty", "", nullptr, 0}, ParseCase{"KindOnly", "CommonResource", nullptr, 0}),
+    ::testing::Values(ResourceParseCase{"CoinGrant", "CommonResource|Coin|100", "CommonResource|Coin|100", 100},
+                      ResourceParseCase{"GemCost", "CommonResource|Gem|-20", "CommonResource|Gem|-20", -20},
+                      ResourceParseCase{"Fame", "CommonResource|Fame|3", "CommonResource|Fame|3", 3},
+                      ResourceParseCase{"Booster", "BoosterResource|BigTips|1", "BoosterResource|BigTips|1", 1},
+                      ResourceParseCase{"AmountNotANumber", "CommonResource|Coin|abc", "CommonResource|Coin|0", 0},
+                      ResourceParseCase{"NoAmountField", "BoosterResource|Haste", "BoosterResource|Haste|0", 0},
+                      ResourceParseCase{"ExtraFieldsIgnored", "CommonResource|Coin|5|x|y", "CommonResource|Coin|5", 5},
+                      ResourceParseCase{"UnknownType", "CommonResource|Gold|10", nullptr, 0},
+                      ResourceParseCase{"NoKind", "Coin|10", nullptr, 0},
+                      ResourceParseCase{"ContentHasNoMembers", "ContentActiveResource|X", nullptr, 0},
+                      ResourceParseCase{"VirtualHasNoMembers", "VirtualResource|X|1", nullptr, 0},
+                      ResourceParseCase{"NumberNamesNoMember", "CommonResource|7|1", nullptr, 0},
+                      ResourceParseCase{"KindCaseMatters", "commonresource|Coin|1", nullptr, 0},
+                      ResourceParseCase{"Empty", "", nullptr, 0},
+                      ResourceParseCase{"KindOnly", "CommonResource", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Resource, KindTable) {

@@ -17,7 +17,7 @@ namespace {
 using I = EBurgerIngredient;
 using S = EBurgerIngredientState;
 
-int Cost(I ingredient) { return DataSystem::Get<DataBurgerIngredient>().GetConfig(ingredient)->costPerApply; }
+int ApplyCost(I ingredient) { return DataSystem::Get<DataBurgerIngredient>().GetConfig(ingredient)->costPerApply; }
 
 class BurgerKitchenScenario : public BurgerKitchenTest {};
 
@@ -54,10 +54,10 @@ TEST_F(BurgerKitchenScenario, DayOnePattyAndBunCookFlipAndAreReady) {
   Drag(Center(Source(I::BurgerBun)), Center(Source(I::Cheese)));
   StepSeconds(0.2f);
   ASSERT_EQ(Layers().size(), 3u) << "a patty and the two halves of a bun";
-  EXPECT_EQ(LocalCoin(), coins - Cost(I::BeefPatty) - Cost(I::BurgerBun));
+  EXPECT_EQ(LocalCoin(), coins - ApplyCost(I::BeefPatty) - ApplyCost(I::BurgerBun));
   ASSERT_EQ(counter->money.size(), registerShown + 2);
-  EXPECT_EQ(counter->money[registerShown], -Cost(I::BeefPatty));
-  EXPECT_EQ(counter->money[registerShown + 1], -Cost(I::BurgerBun));
+  EXPECT_EQ(counter->money[registerShown], -ApplyCost(I::BeefPatty));
+  EXPECT_EQ(counter->money[registerShown + 1], -ApplyCost(I::BurgerBun));
   EXPECT_TRUE(kitchen->lstNeedCookIngredient.empty()) << "everything the order grills is on the grill";
 
   // A bun bottom and a patty together open the first tutorial step 1 s later; then they cook.
@@ -91,7 +91,8 @@ TEST_F(BurgerKitchenScenario, DayOnePattyAndBunCookFlipAndAreReady) {
     EXPECT_FALSE(l->CheckActionFlip()) << engine::EnumToString(l->Ingredient()) << " is ready for assembly";
   }
   EXPECT_FALSE(kitchen->GetActiveBurn()) << "nothing burns on day 1";
-  EXPECT_EQ(LocalCoin(), coins - Cost(I::BeefPatty) - Cost(I::BurgerBun)) << "only the costs moved the counter";
+  EXPECT_EQ(LocalCoin(), coins - ApplyCost(I::BeefPatty) - ApplyCost(I::BurgerBun))
+      << "only the costs moved the counter";
 }
 
 TEST_F(BurgerKitchenScenario, WithoutTheTutorialControllerTheKitchenLogsAndDoesNotStart) {

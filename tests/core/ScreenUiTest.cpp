@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-void SetScreens(int w, int h) {
+void SetUiScreens(int w, int h) {
   Screen::SetSize(w, h);
   ui::Screen::SetSize(w, h);
 }
@@ -48,7 +48,7 @@ TEST_F(CoreScreenUi, CanvasMatchFitsTheReferenceOnEveryShape) {
       {1080, 2400, 0.0f, {1080, 2400}},  // taller: the full width
   };
   for (const auto& c : cases) {
-    SetScreens(c.w, c.h);
+    SetUiScreens(c.w, c.h);
     rt.Step();
     EXPECT_NEAR(scaler->matchWidthOrHeight, c.match, 1e-5f) << c.w << "x" << c.h;
     canvas->UpdateCanvas();
@@ -63,7 +63,7 @@ TEST_F(CoreScreenUi, RectFitTakesTheUnsafeTopOffOneFrameAfterStart) {
   const Case cases[] = {{CoreHooks::kIPhonePlayer, 1.0f - 66.0f / 2532.0f},
                         {CoreHooks::kLinuxPlayer, 1.0f - 132.0f / 2532.0f}};
   for (const auto& c : cases) {
-    SetScreens(1170, 2532);
+    SetUiScreens(1170, 2532);
     ui::Screen::SetSafeArea({0, 0, 1170, 2400});
     CoreHooks::SetRuntimePlatform(c.platform);
     auto* canvasGo = ui::CreateUiObject("Canvas");

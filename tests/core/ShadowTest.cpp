@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-struct FakeKitchen : IKitchenLoopState {
+struct ShadowKitchen : IKitchenLoopState {
   bool exists = false, initialized = false;
   bool Exists() const override { return exists; }
   bool IsInitialized() const override { return initialized; }
@@ -41,7 +41,7 @@ struct CoreShadow : ::testing::Test {
     return mo;
   }
   Runtime rt;
-  std::shared_ptr<FakeKitchen> kitchen = std::make_shared<FakeKitchen>();
+  std::shared_ptr<ShadowKitchen> kitchen = std::make_shared<ShadowKitchen>();
 };
 
 TEST_F(CoreShadow, FollowsAtTheMeasuredOffsetOnceTheKitchenHasInitialised) {

@@ -47,7 +47,7 @@
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
 #include "platform/Services.h"
-#include "tests/e2e/E2EPlayer.h"
+#include "tests/e2e/BurgerPlayer.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ using engine::GameObject;
 using engine::Vector2;
 using I = EBurgerIngredient;
 
-class E2EBurgerKitchen : public ::testing::Test, public e2e::E2EPlayer {
+class E2EBurgerKitchen : public ::testing::Test, public e2e::BurgerPlayer {
  protected:
   // Boots the composed game on these saved records (none: a new player).
   void Start(const e2e::Records& records = {}) {
@@ -108,7 +108,6 @@ class E2EBurgerKitchen : public ::testing::Test, public e2e::E2EPlayer {
   }
   bool closing_ = false;
 
-  GameplayBurger* Kitchen() const { return GameplayBurger::_Instance(); }
   Quelt::PopupBoxChat* Box() const {
     UIManager* m = UIManager::Instance();
     return m ? dynamic_cast<Quelt::PopupBoxChat*>(m->GetUI(Quelt::PopupBoxChat::kTemplateName)) : nullptr;
@@ -133,24 +132,6 @@ class E2EBurgerKitchen : public ::testing::Test, public e2e::E2EPlayer {
     ASSERT_TRUE(StepUntil([&] { return Kitchen()->CurrentState() == EGameplayState::Cooking; }));
   }
 
-  // Press on `from`, move in steps to `to`, let the carry settle, lift there.
-  void DragWorld(Vector2 from, Vector2 to) {
-    const Vector2 a = ScreenOf(from), b = ScreenOf(to);
-    Press(a);
-    for (int i = 1; i <= 6; ++i) MoveTo(a + (b - a) * (static_cast<float>(i) / 6.0f));
-    runner.Step(10);
-    Release(b);
-  }
-
-  BurgerIngredient* Source(I i) const {
-    const engine::Ref<BurgerIngredient>* s = Kitchen()->dicIngredient.TryGet(i);
-    return s ? s->Get() : nullptr;
-  }
-  BurgerCookingLayer* Layer(I i) const {
-    for (const auto& r : Kitchen()->lstBurgerCookingLayer)
-      if (r && r->Ingredient() == i) return r.Get();
-    return nullptr;
-  }
   // The kitchen scrolls with the table buttons, as the player does.
   void GoToTable(EBurgerTable table) {
     BurgerCookingScene* scene = Kitchen()->burgerCookingScene.Get();

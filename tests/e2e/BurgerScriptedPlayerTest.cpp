@@ -6,7 +6,8 @@
 // profit and each day's summary.
 //
 // With GAME_SCREENSHOT_DIR set, the software renderer also writes the
-// tutorial, preview, order result and day summary screenshots there.
+// tutorial, preview, order result, day summary and booster sign screenshots
+// there.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,11 +18,13 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "app/quests/AchievementController.h"
 #include "app/services/AdsButton.h"
+#include "app/services/AdsController.h"
 #include "app/startup/DataSystem.h"
 #include "app/startup/GameManager.h"
 #include "app/startup/GameScenes.h"
@@ -30,6 +33,7 @@
 #include "app/wallet/RewardPopup.h"
 #include "burger/BoosterController.h"
 #include "burger/BurgerOrder.h"
+#include "burger/BurgerHelper.h"
 #include "burger/BurgerTutorialController.h"
 #include "burger/DataBurgerIngredient.h"
 #include "burger/hud/BurgerHud.h"
@@ -59,12 +63,14 @@
 #include "game/GameComposition.h"
 #include "gameplay/scroller/SceneSelectButton.h"
 #include "gameplay/speech/PopupBoxChat.h"
+#include "gameplay/touch/TouchObject.h"
 #include "meta/home/HomeButtons.h"
 #include "meta/home/UiHome.h"
 #include "gameplay/tutorial/TutorialFocusMask.h"
 #include "gameplay/tutorial/TutorialPanel.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
+#include "tests/e2e/BurgerPlayer.h"
 
 namespace {
 
@@ -79,12 +85,10 @@ using I = EBurgerIngredient;
 // faster cooking booster when the day-1 gift has run out.
 constexpr int kDays = 3;
 
-class ScriptedPlayer : public ::testing::Test {
+class ScriptedPlayer : public ::testing::Test, public e2e::BurgerPlayer {
  protected:
   ScriptedPlayer() {
-    dir = std::filesystem::temp_directory_path() / ("cg-player-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    runner.runtime().SetPrefStore(engine::OpenPrefStore(dir));
+    UseStore(engine::OpenPrefStore(dir.path()));
     if (const char* d = std::getenv("GAME_SCREENSHOT_DIR")) shotDir = d;
     // The front end after the run's runtime: it installs its fonts and screen there.
     if (!shotDir.empty()) {
@@ -97,14 +101,10 @@ class ScriptedPlayer : public ::testing::Test {
       if (!app->Init(o)) app.reset();
     }
     CompositionOptions options;
-    options.dataDir = dir;
-    ComposeGame(runner.runtime(), options);
-    runner.Boot(kFirstScene);
+    options.dataDir = dir.path();
+    ComposeAndBoot(options);
   }
-  ~ScriptedPlayer() override {
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
+  ~ScriptedPlayer() override { app.reset(); }
 
   // ---- time
   bool StepUntil(const std::function<bool()>& done, float seconds = 30.0f) {
@@ -125,38 +125,9 @@ class ScriptedPlayer : public ::testing::Test {
     StepUntil([] { return false; }, seconds);
   }
 
-  // ---- the pointer, at screen positions
-  Vector2 ScreenOf(Vector2 world) const {
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
-    return {s.x, s.y};
-  }
-  Vector2 ScreenOf(GameObject* ui) const {
-    engine::ui::Canvas::ForceUpdateCanvases();
-    return engine::ui::RectTransform::Of(ui)->WorldRect().center();
-  }
-  void Tap(Vector2 screen) {
-    engine::ui::PointerInput::Down(0, screen);
-    runner.Step();
-    engine::ui::PointerInput::Up(0, screen);
-    runner.Step();
-  }
-  void TapWorld(Vector2 world) { Tap(ScreenOf(world)); }
-  void TapUi(GameObject* ui) {
-    ASSERT_NE(ui, nullptr);
-    Tap(ScreenOf(ui));
-  }
   void DragWorld(Vector2 from, Vector2 to) {
     Trace("drag");
-    const Vector2 a = ScreenOf(from), b = ScreenOf(to);
-    engine::ui::PointerInput::Down(0, a);
-    runner.Step();
-    for (int i = 1; i <= 6; ++i) {
-      engine::ui::PointerInput::Move(0, a + (b - a) * (static_cast<float>(i) / 6.0f));
-      runner.Step();
-    }
-    runner.Step(10);
-    engine::ui::PointerInput::Up(0, b);
-    runner.Step();
+    BurgerPlayer::DragWorld(from, to);
   }
   void Shot(const std::string& name) {
     if (!app) return;
@@ -173,32 +144,11 @@ class ScriptedPlayer : public ::testing::Test {
   }
 
   // ---- the game's pieces
-  GameplayBurger* Kitchen() const { return GameplayBurger::_Instance(); }
   BurgerTutorialController* Tutorial() const { return BurgerTutorialController::_Instance(); }
-  template <typename T>
-  T* Popup(const char* name) const {
-    UIManager* m = UIManager::Instance();
-    if (!m) return nullptr;
-    auto it = m->dicUsedUI.find(name);
-    return it != m->dicUsedUI.end() ? dynamic_cast<T*>(it->second.Get()) : nullptr;
-  }
   template <typename T>
   T* OpenPopup(const char* name) const {
     T* p = Popup<T>(name);
     return p && p->IsOpen() ? p : nullptr;
-  }
-  bool InState(EGameState s) const {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->GameState() == s;
-  }
-  BurgerIngredient* Source(I i) const {
-    const engine::Ref<BurgerIngredient>* s = Kitchen()->dicIngredient.TryGet(i);
-    return s ? s->Get() : nullptr;
-  }
-  BurgerCookingLayer* Layer(I i) const {
-    for (const auto& r : Kitchen()->lstBurgerCookingLayer)
-      if (r && r->Ingredient() == i) return r.Get();
-    return nullptr;
   }
   BurgerSodaMachine* Machine(I drink) const {
     for (const auto& m : Kitchen()->lstBurgerSodaMachines)
@@ -611,33 +561,59 @@ class ScriptedPlayer : public ::testing::Test {
     int extras = 0;
   };
 
-  ButtonAdsBurgerBooster* KitchenBoosterButton() {
-    return runner.runtime().FindObjectOfType<ButtonAdsBurgerBooster>();
+  ButtonAdsBurgerBooster* KitchenSign(EBooster booster) {
+    for (ButtonAdsBurgerBooster* sign : runner.runtime().FindObjectsOfType<ButtonAdsBurgerBooster>())
+      if (sign->boosterType == booster) return sign;
+    return nullptr;
   }
-  // From the third day the patience runs out: the player runs the faster
-  // cooking booster through the sign beside the grill, watching the ad its
-  // offer shows. The sign is off while the booster runs.
-  void UseFastCooking() {
+  // The kitchen's booster signs are offered from the third day while their
+  // booster is not running. With `use`, the player taps one by its screen
+  // position and watches the rewarded ad its offer shows; the booster runs and
+  // the sign is off. From the third day the patience runs out: the faster
+  // cooking one is used as soon as the order's timer runs, the other two by the
+  // bell.
+  void UseSign(EBooster booster, const std::string& placement, bool use) {
     auto& boosters = IController<BoosterController>::Instance();
-    ButtonAdsBurgerBooster* sign = KitchenBoosterButton();
-    ASSERT_NE(sign, nullptr) << "no booster sign in the kitchen";
-    ASSERT_EQ(sign->boosterType, EBooster::FastCooking);
-    const bool running = boosters.IsBoosterActive(EBooster::FastCooking);
+    ButtonAdsBurgerBooster* sign = KitchenSign(booster);
+    ASSERT_NE(sign, nullptr) << "no " << engine::EnumToString(booster) << " sign in the kitchen";
+    const bool running = boosters.IsBoosterActive(booster);
     EXPECT_EQ(sign->Usable(), Tutorial()->ActiveBooster() && !running)
-        << "the sign is offered from the third day while its booster is not running";
+        << "the " << engine::EnumToString(booster) << " sign is offered from the third day while its booster is off";
     EXPECT_EQ(sign->spriteRenderer->enabled(), sign->Usable());
-    if (!sign->Usable()) return;
+    if (!use || !sign->Usable()) return;
     const int before = boostersTaken;
-    const size_t rewards = AdsShown("BoosterFasterCooking");
-    Trace("booster sign");
+    const size_t rewards = AdsShown(placement);
+    // A booster's first offer is its welcome gift, given without an ad.
+    const bool gift = IController<AdsController>::Instance().CanFreeAds(Helper::GetAdsRewardPlacement(booster));
+    Trace("booster sign " + engine::EnumToString(booster) + (gift ? " (welcome gift)" : ""));
     ShowTableOf(sign);
     TapWorld(sign->GetInteractionCenter());
-    ASSERT_TRUE(StepUntil([&] { return boostersTaken > before && boosters.IsBoosterActive(EBooster::FastCooking); }, 10.0f))
-        << "the FastCooking offer did not run the booster; open: " << OpenNames();
-    EXPECT_EQ(AdsShown("BoosterFasterCooking"), rewards + 1) << "the booster came through a rewarded ad";
+    ASSERT_TRUE(StepUntil([&] { return boostersTaken > before && boosters.IsBoosterActive(booster); }, 10.0f))
+        << "the " << engine::EnumToString(booster) << " offer did not run the booster; open: " << OpenNames();
+    EXPECT_EQ(AdsShown(placement), rewards + (gift ? 0 : 1)) << "the booster came through a rewarded ad";
     EXPECT_FALSE(sign->Usable()) << "the sign stays on while its booster runs";
     EXPECT_FALSE(sign->spriteRenderer->enabled());
     ++boostersBought;
+    if (!gift) ++signsUsedByAd[booster];
+  }
+  // No station, bin or source on its table shares a touch with a sign:
+  // neither's touch area holds the other's centre, nor any point of the
+  // sign's edge.
+  void CheckSignsClearOfStations() {
+    for (ButtonAdsBurgerBooster* sign : runner.runtime().FindObjectsOfType<ButtonAdsBurgerBooster>()) {
+      const Vector2 c = sign->GetInteractionCenter();
+      std::vector<Vector2> edge{c};
+      for (int i = 0; i < 12; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 12.0f;
+        edge.push_back(c + Vector2{std::cos(a), std::sin(a)} * (sign->rangeCheckTouch * 0.99f));
+      }
+      for (Quelt::TouchObject* other : runner.runtime().FindObjectsOfType<Quelt::TouchObject>()) {
+        if (other == sign || !other->gameObject()->activeInHierarchy() || TableOf(other) != TableOf(sign)) continue;
+        const std::string what = engine::EnumToString(sign->boosterType) + " sign and " + other->gameObject()->name();
+        EXPECT_FALSE(sign->ValidPosition(other->GetInteractionCenter())) << what;
+        for (Vector2 p : edge) EXPECT_FALSE(other->ValidPosition(p)) << what << " at " << p.x << ", " << p.y;
+      }
+    }
   }
   // Rewarded ads watched to the end for that placement so far.
   size_t AdsShown(const std::string& placement) const {
@@ -659,8 +635,14 @@ class ScriptedPlayer : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return !kitchen->burgerOrderScene->IsActive && !scene->changingScene; }));
     LookAtPreview();
     if (HasFailure()) return;
-    UseFastCooking();
+    UseSign(EBooster::FastCooking, "BoosterFasterCooking", true);
+    UseSign(EBooster::ExtraTips, "BoosterTips", false);
+    UseSign(EBooster::ChillCustomer, "BoosterCustomer", false);
     if (HasFailure()) return;
+    if (signsCheckedDay_ != kitchen->DayId) {
+      CheckSignsClearOfStations();
+      signsCheckedDay_ = kitchen->DayId;
+    }
     Trace("timer starts, patience " + std::to_string(kitchen->GetMaxCustomerWaitTime()) + " s");
     std::vector<I> drinks;
     for (const auto& dish : order->lstDishes)
@@ -706,6 +688,15 @@ class ScriptedPlayer : public ::testing::Test {
     }
     ASSERT_TRUE(StepUntil([&] { return scene->currentTable == scene->ActiveIndex(EBurgerTable::Serving); }, 3.0f));
     Wait(0.3f);
+    ButtonAdsBurgerBooster* tips = KitchenSign(EBooster::ExtraTips);
+    ButtonAdsBurgerBooster* calm = KitchenSign(EBooster::ChillCustomer);
+    if (!signsShot_ && tips && tips->Usable() && calm && calm->Usable()) {
+      Shot("burger-kitchen-booster-signs");
+      signsShot_ = true;
+    }
+    UseSign(EBooster::ExtraTips, "BoosterTips", true);
+    UseSign(EBooster::ChillCustomer, "BoosterCustomer", true);
+    if (HasFailure()) return;
     BurgerFinishTray* tray = kitchen->burgerFinishTray.Get();
     Trace("bell");
     TapWorld(kitchen->deleveryBell->GetInteractionCenter());
@@ -762,8 +753,7 @@ class ScriptedPlayer : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return !result->gameObject()->activeSelf(); }, 2.0f));
   }
 
-  std::filesystem::path dir;
-  engine::HeadlessRunner runner;
+  e2e::TempDataDir dir{"cg-player-"};
   std::unique_ptr<engine::sdl::SdlApp> app;
   std::string shotDir;
   int boostersTaken = 0;
@@ -773,7 +763,9 @@ class ScriptedPlayer : public ::testing::Test {
   bool handling_ = false;
   Pending* tending_ = nullptr;  // cooking items seen to while waiting
   bool busy_ = false;
-  bool previewShot_ = false, cookShot_ = false, resultShot_ = false;
+  bool previewShot_ = false, cookShot_ = false, resultShot_ = false, signsShot_ = false;
+  int signsCheckedDay_ = 0;  // the day the signs' places were last checked
+  std::map<EBooster, int> signsUsedByAd;
 };
 
 TEST_F(ScriptedPlayer, PlaysTheFirstThreeDaysFromAFreshDataFolderByPointerAlone) {
@@ -819,6 +811,9 @@ TEST_F(ScriptedPlayer, PlaysTheFirstThreeDaysFromAFreshDataFolderByPointerAlone)
       SCOPED_TRACE("order " + std::to_string(n + 1));
       PlayOrder(report);
       if (HasFailure()) return;
+      // Five minutes away after the third day's first customer: every booster
+      // runs out, and the next order offers all three signs again.
+      if (day == kDays && n == 0) runner.wallClock().AdvanceSeconds(301.0);
     }
     PopupEndDaySumary* summary = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (summary = OpenPopup<PopupEndDaySumary>("Popup End Day Summary")) != nullptr; }, 15.0f));
@@ -875,6 +870,8 @@ TEST_F(ScriptedPlayer, PlaysTheFirstThreeDaysFromAFreshDataFolderByPointerAlone)
     ASSERT_TRUE(StepUntil([&] { return InState(EGameState::Home); }, 15.0f)) << "the summary did not lead home";
     EXPECT_EQ(achievements.GetProgress(EQuestAction::DayCompleted), day);
   }
+  for (EBooster booster : {EBooster::FastCooking, EBooster::ExtraTips, EBooster::ChillCustomer})
+    EXPECT_GE(signsUsedByAd[booster], 1) << "the " << engine::EnumToString(booster) << " sign never ran its booster by an ad";
   // After two days every step counts as done.
   for (int step = 0; step <= static_cast<int>(EBurgerTutorial::GlassToDeleveryTray); ++step)
     EXPECT_TRUE(Tutorial() == nullptr || Tutorial()->GetTutComplete(static_cast<EBurgerTutorial>(step)));

@@ -80,6 +80,14 @@ void E2EPlayer::TapUi(engine::GameObject* ui) {
   Tap(ScreenOf(ui));
 }
 
+void E2EPlayer::DragWorld(engine::Vector2 from, engine::Vector2 to) {
+  const engine::Vector2 a = ScreenOf(from), b = ScreenOf(to);
+  Press(a);
+  for (int i = 1; i <= 6; ++i) MoveTo(a + (b - a) * (static_cast<float>(i) / 6.0f));
+  runner.Step(10);
+  Release(b);
+}
+
 engine::sdl::AppOptions ScreenshotAppOptions() {
   engine::sdl::AppOptions o;
   o.width = 540;

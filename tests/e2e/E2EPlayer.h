@@ -66,6 +66,8 @@ class E2EPlayer {
   void TapWorld(engine::Vector2 world) { Tap(ScreenOf(world)); }
   // A tap at the middle of the object's rectangle on screen.
   void TapUi(engine::GameObject* ui);
+  // Press on `from`, move in six steps to `to`, let the carry settle, lift there.
+  void DragWorld(engine::Vector2 from, engine::Vector2 to);
 
   engine::HeadlessRunner runner;
 };

@@ -25,9 +25,10 @@
 
 namespace {
 
-struct Game {
+struct StartedGame {
   // `beforeBoot` registers a test's fakes in the game's runtime.
-  explicit Game(std::unique_ptr<engine::PrefStore> store = nullptr, const std::function<void()>& beforeBoot = {}) {
+  explicit StartedGame(std::unique_ptr<engine::PrefStore> store = nullptr,
+                       const std::function<void()>& beforeBoot = {}) {
     if (store) runner.runtime().SetPrefStore(std::move(store));
     ComposeGame(runner.runtime());
     if (beforeBoot) beforeBoot();
@@ -49,7 +50,7 @@ size_t IndexOf(const std::string& all, const std::string& needle) { return all.f
 
 TEST(E2EStartup, NewPlayerGoesFromSplashIntoTheKitchen) {
   engine::LogCapture cap;
-  Game game;
+  StartedGame game;
   int updatesBeforeInit = 0;
   game.rt().events().Subscribe(GameManager::EVENT_TIMER_UPDATE, [&] {
     GameManager* gm = GameManager::Instance();
@@ -82,14 +83,14 @@ TEST(E2EStartup, PlayerWithACompletedDayGoesHomeAndRecordsSurviveARestart) {
   std::filesystem::remove_all(dir);
   std::string walletBefore;
   {
-    Game game(engine::OpenPrefStore(dir));
+    StartedGame game(engine::OpenPrefStore(dir));
     ASSERT_TRUE(game.RunUntilState(EGameState::Gameplay));
     IController<AchievementController>::Instance().UpdateProgress(EQuestAction::DayCompleted, 1, true);
     game.runner.Step(2);  // the deferred save
     walletBefore = game.rt().prefs().GetText("player_resource");
   }
   {
-    Game game(engine::OpenPrefStore(dir));
+    StartedGame game(engine::OpenPrefStore(dir));
     ASSERT_TRUE(game.RunUntilState(EGameState::Home));
     EXPECT_EQ(game.rt().activeScene()->name(), Constant::SCENE_MAIN_UI);
     EXPECT_EQ(game.rt().prefs().GetText("player_resource"), walletBefore);
@@ -128,7 +129,7 @@ TEST(E2EStartup, TickGoesOnAtTimeScaleZeroAndClearDataEmptiesTwelveRecords) {
   auto backend = std::make_shared<MemoryBackend>();
   auto owned = std::make_unique<ClearRecordingStore>();
   ClearRecordingStore* store = owned.get();
-  Game game(std::move(owned), [&] { CommonDataBackend::Set(backend); });
+  StartedGame game(std::move(owned), [&] { CommonDataBackend::Set(backend); });
   ASSERT_TRUE(game.RunUntilState(EGameState::Gameplay));
   int ticks = 0;
   game.rt().events().Subscribe(GameManager::EVENT_TIMER_TICK, [&] { ++ticks; });
@@ -183,7 +184,7 @@ TEST(E2EStartup, TickGoesOnAtTimeScaleZeroAndClearDataEmptiesTwelveRecords) {
 
 TEST(E2EStartup, DeveloperModeGestureOnlyInADevelopmentBuild) {
   {
-    Game game;  // the shipped build settings: Publish
+    StartedGame game;  // the shipped build settings: Publish
     ASSERT_TRUE(game.RunUntilState(EGameState::Gameplay));
     GameManager* gm = GameManager::Instance();
     ASSERT_EQ(gm->BuildType(), EBuildType::Publish);

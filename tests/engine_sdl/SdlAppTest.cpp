@@ -32,7 +32,7 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-void BuildScene(Scene&) {
+void BuildAppScene(Scene&) {
   auto* cam = GameObject::Create("cam");
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>()->SetOrthographicSize(3);
@@ -79,7 +79,7 @@ TEST_F(SdlAppTest, TheSameFrameRendersToTheSameBytes) {
     ASSERT_TRUE(app.Init(Offscreen())) << app.error();
     EXPECT_EQ(Screen::width(), 180);
     HeadlessRunner runner;
-    runner.runtime().RegisterScene("s", BuildScene);
+    runner.runtime().RegisterScene("s", BuildAppScene);
     runner.Boot("s");
     runner.Step(20);
     app.Render();
@@ -97,7 +97,7 @@ TEST_F(SdlAppTest, AnUnloadRequestDropsTheTexturesTheFrameDidNotDraw) {
   SdlApp app;
   ASSERT_TRUE(app.Init(Offscreen())) << app.error();
   HeadlessRunner runner;
-  runner.runtime().RegisterScene("s", BuildScene);
+  runner.runtime().RegisterScene("s", BuildAppScene);
   runner.Boot("s");
   runner.Step(2);
   app.Render();

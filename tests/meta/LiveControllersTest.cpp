@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int64_t kHour = 60 * 60;
-constexpr int64_t kDay = 24 * kHour;
+constexpr int64_t kOneDay = 24 * kHour;
 
 // The reward popups asked for, as their reward lines.
 class RecordingRewardPopup : public IRewardPopup {
@@ -131,11 +131,11 @@ TEST_F(DailyLogin, AClaimedDayWaitsForTheNextDayHoweverManyPass) {
   c.ClaimReward(false);
   EXPECT_EQ(Coins(), 100) << "a second press grants nothing";
   EXPECT_FALSE(c.NotiFeature());
-  Advance(3 * kDay);
+  Advance(3 * kOneDay);
   Tick();
   EXPECT_EQ(c.cachedData.validRewardId, 2) << "only day 2 opens";
   EXPECT_EQ(States(c), (std::vector<ERewardState>{ERewardState::Claimed, ERewardState::CanClaim, ERewardState::Progress}));
-  Advance(kDay);
+  Advance(kOneDay);
   Tick();
   EXPECT_EQ(c.cachedData.validRewardId, 2) << "an unclaimed day waits";
 }
@@ -159,7 +159,7 @@ TEST_F(DailyLogin, TheDoubledClaimPaysTwiceOnceTheAdIsEarnedAndOnlyOnce) {
   EXPECT_EQ(ads.requests.size(), 2u) << "no ad offered without an open day";
 
   // A plain claim while the ad runs leaves the ad with nothing to double.
-  Advance(kDay);
+  Advance(kOneDay);
   Tick();
   c.ClaimReward(true);
   c.ClaimReward(false);
@@ -175,7 +175,7 @@ TEST_F(DailyLogin, TheLastDayClaimedEndsTheFeature) {
     Tick();
     ASSERT_TRUE(c.NotiFeature()) << "day " << day;
     c.ClaimReward(false);
-    Advance(kDay);
+    Advance(kOneDay);
   }
   EXPECT_FALSE(c.ActiveFeture());
   Tick();
@@ -287,7 +287,7 @@ TEST_F(LuckyWheel, TheNewDayZeroesTodaysSpins) {
   Tick();  // the fresh install's day boundary
   c.SpinWheel({});
   EXPECT_EQ(c.cachedData.todaySpin, 1);
-  SetNow(kStartUtc + kDay);
+  SetNow(kStartUtc + kOneDay);
   Tick();
   EXPECT_EQ(c.cachedData.todaySpin, 0);
   EXPECT_EQ(c.cachedData.totalSpin, 1);

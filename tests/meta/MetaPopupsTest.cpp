@@ -11,7 +11,7 @@ namespace {
 
 using MetaPopups = PopupFixture;
 
-class LuckyWheel : public UIBase, public IPopupLuckyWheel {
+class FakeLuckyWheel : public UIBase, public IPopupLuckyWheel {
  public:
   using UIBase::Show;
   std::vector<bool> spins;
@@ -28,12 +28,13 @@ TEST_F(MetaPopups, PlainAndDataShowsOpenTheirTemplates) {
 
   rt.RegisterTemplate(UIManager::TemplatePath("Popup Lucky Wheel"), [](engine::GameObject* parent) {
     engine::GameObject* root = engine::ui::CreateUiObject("Wheel", parent);
-    root->AddComponent<LuckyWheel>();
+    root->AddComponent<FakeLuckyWheel>();
     return root;
   });
   Popups::ShowPopupLuckyWheel(true);
   Popups::ShowPopupLuckyWheel();
-  EXPECT_EQ(dynamic_cast<LuckyWheel*>(manager->GetUI("Popup Lucky Wheel"))->spins, (std::vector<bool>{true, false}));
+  EXPECT_EQ(dynamic_cast<FakeLuckyWheel*>(manager->GetUI("Popup Lucky Wheel"))->spins,
+            (std::vector<bool>{true, false}));
 }
 
 TEST_F(MetaPopups, MissingOrMismatchedPopupsLogOnceAndOpenNothing) {

@@ -270,7 +270,7 @@ TEST_F(ResourceBar, AnInactiveBarTakesTheValueAtOnceAndReenablingShowsTheBalance
 
 // ---- reward cell -------------------------------------------------------------
 
-class Visual : public IResourceVisual {
+class WidgetVisual : public IResourceVisual {
  public:
   bool visible = true;
   bool VisualReward() const override { return visible; }
@@ -287,7 +287,7 @@ class Visual : public IResourceVisual {
 TEST_F(Widgets, RewardCellShowsAVisibleRewardAndHidesTheRest) {
   engine::GameObject* go = rt.Instantiate(UiResourceItem::kTemplatePath, canvas);
   auto* cell = go->GetComponent<UiResourceItem>();
-  auto visual = std::make_shared<Visual>();
+  auto visual = std::make_shared<WidgetVisual>();
   cell->InitResouce(visual, true, false);
   EXPECT_TRUE(go->activeSelf());
   EXPECT_EQ(cell->icon->sprite(), "icon100");
