@@ -137,9 +137,7 @@ void Emit(Scratch& w, uint32_t begin, uint32_t end, const Unit* top, DrawItemSin
       if (const Renderer* r = w.units[w.sorted[k + 8]].renderer) Fetch(r, kFetchedBytes);
     if (k + 4 < end)
       if (const Renderer* r = w.units[w.sorted[k + 4]].renderer) {
-        const char* t = reinterpret_cast<const char*>(&r->transform());
-        __builtin_prefetch(t);
-        __builtin_prefetch(t + 64);
+        Fetch(&r->transform(), sizeof(Transform) + 64);  // its matrix, wherever the lines start
         if (const GameObject* go = r->gameObject()) __builtin_prefetch(&go->name());  // the item's name
       }
     const Unit& u = w.units[w.sorted[k]];
