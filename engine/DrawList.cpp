@@ -40,8 +40,11 @@ void Reset(DrawItem& d) {
   d.maskBits = kDefault.maskBits;
   d.debugName.clear();
 }
-// A field added to DrawItem needs its line in Reset.
+// A field added to DrawItem needs its line in Reset (the size is the one of
+// a 64-bit build with libstdc++).
+#if defined(__GLIBCXX__) && defined(__x86_64__)
 static_assert(sizeof(DrawItem) == 360, "DrawItem changed: update Reset");
+#endif
 
 }  // namespace
 
