@@ -61,10 +61,16 @@ class Object {
  private:
   friend class GameObject;
   friend class Runtime;
+  friend class TweenManager;
+  friend class RoutineScheduler;
   uint64_t id_;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
   bool dying_ = false;
+  // Set once a tween (routine) was filed under this object: killing (stopping)
+  // what an object without them owns needs no index look-up.
+  bool tweensFiled_ = false;
+  bool routinesFiled_ = false;
 };
 
 class Component : public Object, public std::enable_shared_from_this<Component> {

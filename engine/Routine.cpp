@@ -144,6 +144,7 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
     task->ownerObject = owner->gameObject()->weak_from_this();
     task->ownerKey = owner->gameObject();
     byOwner_[task->ownerKey].push_back(task.get());
+    owner->gameObject()->routinesFiled_ = true;
   }
   tasks_.push_back(task);
   Run(*task);
@@ -217,8 +218,19 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
 }
 
 void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
+  if (!obj->routinesFiled_) return;
   auto it = byOwner_.find(obj);
   if (it == byOwner_.end()) return;
+  if (obj->IsDestroyed()) {
+    // Every task of a destroyed object stops: taken out of the index now, so
+    // freeing them later needs no look-up.
+    for (RoutineTask* t : it->second) {
+      if (!t->done) t->stopped = true;
+      t->ownerKey = nullptr;
+    }
+    byOwner_.erase(it);
+    return;
+  }
   for (RoutineTask* t : it->second)
     if (!t->done && OwnerGone(*t)) t->stopped = true;
 }
@@ -230,7 +242,7 @@ void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* c) {
-  if (!c) return;
+  if (!c || !c->gameObject() || !c->gameObject()->routinesFiled_) return;
   auto it = byOwner_.find(c->gameObject());
   if (it == byOwner_.end()) return;
   for (RoutineTask* t : it->second) {

@@ -160,6 +160,7 @@ class TweenCore {
     return static_cast<const Object*>(targetObject)->IsDestroyed();
   }
   const Object* targetObject = nullptr;
+  bool filed = false;  // listed in the manager's index under targetKey
 
   virtual void Startup() {}
   // Applies linear progress t in [0, 1] of loop number `loop`.
@@ -521,15 +522,24 @@ void TweenManager::Add(const std::shared_ptr<TweenCore>& t) {
   t->createdFrame = frame_;
   if (auto* rt = Runtime::CurrentOrNull()) t->createdFrame = rt->clock.frame;
   tweens_.push_back(t);
-  if (t->targetKey) byTarget_[t->targetKey].push_back(t);
+  File(t);
+}
+
+void TweenManager::File(const std::shared_ptr<TweenCore>& t) {
+  if (!t->targetKey) return;
+  byTarget_[t->targetKey].push_back(t);
+  t->filed = true;
+  if (t->targetObject) const_cast<Object*>(t->targetObject)->tweensFiled_ = true;
 }
 
 void TweenManager::Retarget(const std::shared_ptr<TweenCore>& t, const void* previous) {
   if (previous) Unindex(t.get(), previous);
-  if (t->targetKey) byTarget_[t->targetKey].push_back(t);
+  File(t);
 }
 
-void TweenManager::Unindex(const TweenCore* t, const void* key) {
+void TweenManager::Unindex(TweenCore* t, const void* key) {
+  if (!t->filed) return;
+  t->filed = false;
   auto it = byTarget_.find(key);
   if (it == byTarget_.end()) return;
   auto& v = it->second;
@@ -586,8 +596,14 @@ int TweenManager::Kill(const void* target, bool complete) {
     }
     // still listed until the next update drops it; it is filed nowhere now
     if (t->active) byTarget_[target].push_back(t);
+    else t->filed = false;
   }
   return n;
+}
+
+int TweenManager::Kill(const Object* target, bool complete) {
+  if (!target || !target->tweensFiled_) return 0;
+  return Kill(static_cast<const void*>(target), complete);
 }
 
 int TweenManager::KillById(const std::string& id, bool complete) {

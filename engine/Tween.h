@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Object;
 class GameObject;
 class Component;
 class Transform;
@@ -120,6 +121,7 @@ class TweenManager {
   void Update(float gameDelta, float realDelta, long long frame);
   // Kills the tweens whose target is `target` (or whose id is `id`).
   int Kill(const void* target, bool complete = false);
+  int Kill(const Object* target, bool complete = false);
   int KillById(const std::string& id, bool complete = false);
   void KillAll(bool complete = false);
   size_t ActiveCount() const;
@@ -128,7 +130,8 @@ class TweenManager {
   long long frame() const { return frame_; }
 
  private:
-  void Unindex(const TweenCore* t, const void* key);
+  void Unindex(TweenCore* t, const void* key);
+  void File(const std::shared_ptr<TweenCore>& t);
   std::vector<std::shared_ptr<TweenCore>> tweens_;
   std::unordered_map<const void*, std::vector<std::shared_ptr<TweenCore>>> byTarget_;
   long long frame_ = 0;

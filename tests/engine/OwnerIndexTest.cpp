@@ -155,4 +155,77 @@ TEST(EngineOwnerIndex, ABatchOfDestroyedObjectsLeavesTheRestInOrder) {
   EXPECT_EQ(parent->childCount(), 4u);
 }
 
+// Starts routines and tweens from OnDestroy: on itself (dying) and on a survivor.
+class StartsOnDestroy : public Component {
+ public:
+  Looper* survivor = nullptr;
+  RoutineHandle own, onSurvivor;
+  Tween ownTween, survivorTween;
+  Routine Spin() {
+    for (;;) co_await NextFrame();
+  }
+
+ protected:
+  void OnDestroy() override {
+    own = StartRoutine(Spin());
+    ownTween = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(this);
+    onSurvivor = survivor->StartRoutine(Spin());
+    survivorTween = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(survivor);
+  }
+};
+
+TEST(EngineOwnerIndex, WhatOnDestroyStartsDiesWithTheObjectUnlessAnotherOwnerHoldsIt) {
+  Runtime rt;
+  Owned survivor = Make("survivor");
+  GameObject* plain = GameObject::Create("plain");  // never had a tween or a routine
+  GameObject* g = GameObject::Create("dying");
+  auto* s = g->AddComponent<StartsOnDestroy>();
+  s->survivor = survivor.looper;
+  rt.Step();
+  Destroy(g);
+  Destroy(plain);
+  rt.Step();
+  EXPECT_FALSE(s->own.IsRunning());
+  EXPECT_FALSE(s->ownTween.IsActive());
+  EXPECT_TRUE(s->onSurvivor.IsRunning());
+  EXPECT_TRUE(s->survivorTween.IsActive());
+  EXPECT_TRUE(survivor.looper->handle.IsRunning());
+  EXPECT_EQ(rt.routines().IndexedCount(g), 0u);
+  EXPECT_EQ(rt.tweens().IndexedCount(s), 0u);
+  rt.Step();
+  EXPECT_TRUE(s->onSurvivor.IsRunning());
+  EXPECT_EQ(rt.routines().IndexedCount(survivor.go), 2u);
+  Destroy(survivor.go);
+  rt.Step();
+  EXPECT_FALSE(s->onSurvivor.IsRunning());
+  EXPECT_FALSE(s->survivorTween.IsActive());
+  EXPECT_EQ(rt.routines().RunningCount(), 0u);
+  EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+}
+
+TEST(EngineOwnerIndex, AKilledTargetsTweenRetargetedElsewhereDiesWithItsNewTarget) {
+  Runtime rt;
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  GameObject* c = GameObject::Create("c");
+  Tween onB = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(b);
+  Tween moved = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(a);
+  moved.SetTarget(c);  // leaves a's list
+  EXPECT_EQ(Tweens::Kill(a), 0);
+  EXPECT_TRUE(moved.IsActive());
+  Tween killed = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(a);
+  EXPECT_EQ(Tweens::Kill(a), 1);
+  killed.SetTarget(c);  // a killed tween stays dead wherever it is filed
+  rt.Step();
+  EXPECT_TRUE(onB.IsActive());
+  EXPECT_EQ(rt.tweens().IndexedCount(a), 0u);
+  EXPECT_EQ(rt.tweens().IndexedCount(c), 1u);
+  Destroy(c);
+  rt.Step();
+  EXPECT_FALSE(moved.IsActive());
+  EXPECT_FALSE(killed.IsActive());
+  EXPECT_TRUE(onB.IsActive());
+  EXPECT_EQ(rt.tweens().IndexedCount(c), 0u);
+}
+
 }  // namespace
