@@ -58,7 +58,7 @@ void UiResourceItem::RegisterTemplate(engine::Runtime& rt) {
     iconImg->SetRaycastTarget(false);
     Image* borderImg = UiStyle::MakeImage("Border", root, {0, 0}, {170, 170}, "");
     borderImg->SetRaycastTarget(false);
-    Text* count = UiStyle::MakeText("TxtCount", root, {0, -58}, {160, 50}, 36, UiStyle::White());
+    Text* count = UiStyle::MakeText("TxtCount", root, {0, -58}, {160, 50}, 36, UiStyle::TextBrown());
     auto* button = bgImg->gameObject()->AddComponent<Button>();
     cell->resolution = EUIResourceResolution::x100;
     cell->icon = engine::Ref<Image>(iconImg);
