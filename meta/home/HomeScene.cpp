@@ -72,6 +72,7 @@ B* FeatureButton(const std::string& name, GameObject* parent, Vector2 pos, const
   nameBg->SetSliceBorder(20);
   nameBg->SetRaycastTarget(false);
   Text* label = KeyLabel("TxtName", nameBg->gameObject(), {0, 1}, {190, 50}, 30, nameKey, UiStyle::White());
+  label->GetComponent<LocalizedLabel>()->fitFontSize = 30;
   Image* noti = UiStyle::MakeImage("Noti", go, {64, 64}, {54, 54}, UiStyle::kNoti);
   noti->SetRaycastTarget(false);
   B* b = go->AddComponent<B>();
