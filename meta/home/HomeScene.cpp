@@ -71,7 +71,8 @@ B* FeatureButton(const std::string& name, GameObject* parent, Vector2 pos, const
   Image* nameBg = UiStyle::MakePanel("NameBg", go, {0, -78}, {200, 54}, "home/name_tag");
   nameBg->SetSliceBorder(20);
   nameBg->SetRaycastTarget(false);
-  Text* label = KeyLabel("TxtName", nameBg->gameObject(), {0, 1}, {190, 50}, 30, nameKey, UiStyle::White());
+  // The tag's inside: text drawn at small sizes runs a little wider than measured.
+  Text* label = KeyLabel("TxtName", nameBg->gameObject(), {0, 1}, {170, 50}, 30, nameKey, UiStyle::White());
   label->GetComponent<LocalizedLabel>()->fitFontSize = 30;
   Image* noti = UiStyle::MakeImage("Noti", go, {64, 64}, {54, 54}, UiStyle::kNoti);
   noti->SetRaycastTarget(false);
