@@ -10,6 +10,7 @@
 
 #include "app/startup/ConfigAsset.h"
 #include "core/ui/DataSprites.h"
+#include "core/ui/ResourceVisual.h"
 #include "core/ui/UiResourceItem.h"
 #include "engine/Enum.h"
 #include "engine/Headless.h"
@@ -50,6 +51,27 @@ double Contrast(const Color& a, const Color& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+class CellArtVisual : public IResourceVisual {
+ public:
+  std::string bgKey;
+  bool VisualReward() const override { return true; }
+  std::string GetIcon(EUIResourceResolution) const override { return ""; }
+  std::string GetBG(EUIResourceResolution) const override { return bgKey; }
+  std::string GetBorder(EUIResourceResolution) const override { return ""; }
+  std::string GetName() const override { return "Coin"; }
+  std::string GetDesc() const override { return ""; }
+  std::string GetTextValue() const override { return "150"; }
+};
+
+// The background as drawn: the picture's pixel under the cell's tint, laid
+// over the darkest panel a cell sits on (the daily login's day cards).
+Color Drawn(const Color& pixel, const Color& tint) {
+  const Color under = Color::FromHex("#5C4033");
+  const float a = pixel.a * tint.a;
+  return {pixel.r * tint.r * a + under.r * (1 - a), pixel.g * tint.g * a + under.g * (1 - a),
+          pixel.b * tint.b * a + under.b * (1 - a), 1};
+}
+
 TEST(RewardCellArt, TheCountReadsOnTheBackgroundOfEveryRarity) {
   HeadlessRunner runner;
   Runtime& rt = runner.runtime();
@@ -72,7 +94,13 @@ TEST(RewardCellArt, TheCountReadsOnTheBackgroundOfEveryRarity) {
       SCOPED_TRACE(EnumToString(rarity) + " " + key);
       const Color bg = SpritePixel(key, x, y);
       ASSERT_GT(bg.a, 0.5f) << "the count is not over the background";
-      EXPECT_GE(Contrast(ink, bg), 3.0);
+      // With and without its tooltip (the daily login and the wheel show cells that cannot be tapped).
+      auto visual = std::make_shared<CellArtVisual>();
+      visual->bgKey = key;
+      for (bool interactable : {true, false}) {
+        cell->InitResouce(visual, false, interactable);
+        EXPECT_GE(Contrast(ink, Drawn(bg, cell->bg->tint())), 3.0) << (interactable ? "interactable" : "not interactable");
+      }
     }
   }
 }
