@@ -144,6 +144,8 @@ UiHome* MetaTemplates::BuildHomeScreen() {
   home->gemBar = Ref<GameObject>(ResourceBar(main, ECommonResource::Gem, {120, -80}));
   auto* setting = FeatureButton<HomeSettingButton>("BtnSetting", main, {440, 860}, "hud/gear", "txt_setting");
   setting->gameObject()->transform().SetLocalScale({0.7f, 0.7f, 1});
+  // Drawn smaller still, its name runs wider than measured: more room to spare.
+  if (Text* name = setting->txtVisual.Get()) RectTransform::Of(name->gameObject())->SetSizeDelta({140, 50});
 
   const float left = -425, right = 425;
   float y = 560;
