@@ -113,6 +113,16 @@ void SortUnits(Scratch& w) {
 // take the keys of their top-level unit and remember their renderer's own.
 void Emit(Scratch& w, uint32_t begin, uint32_t end, const Unit* top, DrawItemSink& sink) {
   for (uint32_t k = begin; k < end; ++k) {
+    // In drawing order the units, their renderers and the renderers' objects
+    // lie anywhere in memory: each is fetched a few units ahead.
+    if (k + 16 < end) __builtin_prefetch(&w.units[w.sorted[k + 16]]);
+    if (k + 8 < end) __builtin_prefetch(w.units[w.sorted[k + 8]].renderer);
+    if (k + 4 < end)
+      if (const Renderer* r = w.units[w.sorted[k + 4]].renderer) {
+        const char* t = reinterpret_cast<const char*>(&r->transform());
+        __builtin_prefetch(t);
+        __builtin_prefetch(t + 64);
+      }
     const Unit& u = w.units[w.sorted[k]];
     const Unit& key = top ? *top : u;
     if (!u.renderer) {

@@ -322,20 +322,37 @@ void Runtime::ProcessDestroyQueue() {
   // Destroying may queue more; run until the queue is empty.
   int rounds = 0;
   while (!destroyQueue_.empty() && rounds++ < 64) {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    // the two queues' storage is kept from frame to frame
+    std::vector<std::weak_ptr<Object>> queue;
+    queue.swap(spareQueue_);
+    queue.swap(destroyQueue_);
     for (auto& w : queue) {
       auto o = w.lock();
       if (!o || o->destroyed_) continue;
       if (auto* g = dynamic_cast<GameObject*>(o.get())) DestroyTree(g, false);
       else if (auto* c = dynamic_cast<Component*>(o.get())) DestroyNow(c);
     }
+    queue.clear();
+    spareQueue_.swap(queue);
     RemoveDetached();
   }
   if (destroyedSinceCompact_ > 0) Compact();
 }
 
 namespace {
+template <typename T>
+std::vector<T> Take(std::vector<std::vector<T>>& pool) {
+  if (pool.empty()) return {};
+  std::vector<T> v = std::move(pool.back());
+  pool.pop_back();
+  return v;
+}
+template <typename T>
+void Give(std::vector<std::vector<T>>& pool, std::vector<T>& v) {
+  v.clear();
+  pool.push_back(std::move(v));
+}
+
 void CollectSubtree(GameObject* g, std::vector<std::shared_ptr<GameObject>>& out) {
   out.push_back(g->shared_from_this());
   for (const auto& ch : g->children()) CollectSubtree(ch.get(), out);
@@ -363,22 +380,30 @@ void Runtime::RemoveDetached() {
 
 void Runtime::DestroyTree(GameObject* obj, bool detachNow) {
   if (!obj || obj->destroyed_ || obj->dying_) return;
-  std::vector<std::shared_ptr<GameObject>> subtree;
+  // Scratch lists come from a pool (a hook may destroy more meanwhile).
+  std::vector<std::shared_ptr<GameObject>> subtree = Take(subtreePool_);
+  std::vector<std::shared_ptr<Component>> comps = Take(componentPool_);
   CollectSubtree(obj, subtree);
   for (auto& g : subtree) g->dying_ = true;
-  // OnDisable for what was enabled, then OnDestroy for what woke.
-  for (auto& g : subtree)
-    for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+  // OnDisable for what was enabled, then OnDestroy for what woke (each over
+  // the components the object had when its turn came).
+  for (auto& g : subtree) {
+    comps.assign(g->components_.begin(), g->components_.end());
+    for (auto& c : comps)
       if (c->enableSent_) {
         c->enableSent_ = false;
         c->OnDisable();
       }
-  for (auto& g : subtree)
-    for (auto& c : std::vector<std::shared_ptr<Component>>(g->components_))
+  }
+  for (auto& g : subtree) {
+    comps.assign(g->components_.begin(), g->components_.end());
+    for (auto& c : comps)
       if (c->awoken_ && !c->destroyed_) {
         c->dying_ = true;
         c->OnDestroy();
       }
+  }
+  Give(componentPool_, comps);
   for (auto& g : subtree) {
     g->destroyed_ = true;
     for (auto& c : g->components_) c->destroyed_ = true;
@@ -400,6 +425,7 @@ void Runtime::DestroyTree(GameObject* obj, bool detachNow) {
     obj->scene_->rootsDirty_ = true;
   }
   destroyedSinceCompact_ += subtree.size();
+  Give(subtreePool_, subtree);
 }
 
 void Runtime::DestroyNow(Component* c) {

@@ -207,7 +207,9 @@ class Runtime {
   };
   std::vector<Registered> components_;
   std::vector<Registered> unstarted_;  // creation order
-  std::vector<std::weak_ptr<Object>> destroyQueue_;
+  std::vector<std::weak_ptr<Object>> destroyQueue_, spareQueue_;
+  std::vector<std::vector<std::shared_ptr<GameObject>>> subtreePool_;
+  std::vector<std::vector<std::shared_ptr<Component>>> componentPool_;
   std::vector<std::shared_ptr<GameObject>> dirtyParents_;
   std::vector<std::pair<int, std::function<void()>>> frameHooks_;
   int nextHookId_ = 1;
