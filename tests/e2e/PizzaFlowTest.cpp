@@ -17,6 +17,7 @@
 #include "app/wallet/PlayerResourceLocal.h"
 #include "burger/BurgerUpgradeController.h"
 #include "engine/Headless.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/ui/Canvas.h"
@@ -150,6 +151,8 @@ TEST_F(E2EPizzaFlow, FromTheHomeScreenThreePizzasAreMadeDeliveredPaidAndBooked) 
     EXPECT_EQ(progress->GetValidDough(), expectedDough(n)) << "one dough a pizza, refilled as the data says";
     if (n == 1) {
       EXPECT_GE(banners.size(), 3u) << "the first pizza's banners";
+      for (const std::string& text : banners)
+        EXPECT_FALSE(engine::Localization::Get().GetTranslation(text).has_value()) << "a banner shows the key " << text;
       EXPECT_TRUE(deliveryHand) << "the hand points at the box for the first delivery";
       deliveryHand = false;
     }
