@@ -140,6 +140,15 @@ TEST_F(E2EPizzaFlow, FromTheHomeScreenThreePizzasAreMadeDeliveredPaidAndBooked) 
     previous = customer;
     ASSERT_NE(progress->currentOrder, nullptr);
     EXPECT_EQ(progress->GetValidDough(), expectedDough(n - 1));
+    if (n == 1) {
+      // The preview repeats the order, the first one (scripted) too.
+      UIGameplay* hud = UIGameplay::Instance();
+      ASSERT_NE(hud, nullptr);
+      hud->OnClickPreview();
+      ASSERT_TRUE(hud->popupPreviewOrder->IsOpen());
+      EXPECT_FALSE(hud->popupPreviewOrder->txtOrder->text().empty()) << "an empty order preview";
+      hud->popupPreviewOrder->Hide();
+    }
     ASSERT_TRUE(StepUntil([&] { watchDough(); watchTutorial(); return counter->DeliveriesScored() == n; }, 180.0f))
         << "state " << static_cast<int>(kitchen->PizzaState);
     const PizzaPayout payout = counter->LastPayout();
