@@ -35,9 +35,18 @@ struct Scratch {
   std::vector<uint32_t> sorted;  // unit indices by (parent, layer, order, seq)
   std::vector<const SpriteMask*> masks;
   std::vector<Scene*> scenes;
-  std::vector<std::pair<int, int>> ownSort;  // per item: its renderer's layer and order
+  size_t first = 0;     // the list's first item of this collection
+  size_t maxMasks = 0;  // masks that act on items
+  bool resolve = false; // items are made ready to draw as they are written
 };
 Scratch& Work() { return Services::Current().Get<Scratch>(); }
+
+// Asks for the cache lines of the object at p (its first `bytes`).
+void Fetch(const void* p, size_t bytes) {
+  const char* c = static_cast<const char*>(p);
+  for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(c + b);
+}
+constexpr size_t kFetchedBytes = 256;  // enough of a component for what the walk reads
 
 void Visit(const GameObject* go, int32_t parent, Scratch& w) {
   if (go->IsDestroyed() || !go->activeSelf()) return;
@@ -77,6 +86,14 @@ void Visit(const GameObject* go, int32_t parent, Scratch& w) {
   for (const auto& ch : go->children()) Visit(ch.get(), into, w);
 }
 
+// Makes an item ready to draw; slots keep last frame's runs and polygon
+// until they are resolved.
+void FinishItem(DrawItem& d) {
+  if (d.kind != DrawKind::Text) d.textRuns.clear();
+  if (d.fill == FillMethod::None) d.fillPolygon.clear();
+  ResolveDrawItem(d);
+}
+
 bool Before(const Unit& a, const Unit& b) {
   if (a.parent != b.parent) return a.parent < b.parent;
   if (a.layer != b.layer) return a.layer < b.layer;
@@ -113,15 +130,15 @@ void SortUnits(Scratch& w) {
 // take the keys of their top-level unit and remember their renderer's own.
 void Emit(Scratch& w, uint32_t begin, uint32_t end, const Unit* top, DrawItemSink& sink) {
   for (uint32_t k = begin; k < end; ++k) {
-    // In drawing order the units, their renderers and the renderers' objects
-    // lie anywhere in memory: each is fetched a few units ahead.
+    // In drawing order the units, their renderers, their transforms and
+    // objects lie anywhere in memory: each is fetched a few units ahead.
     if (k + 16 < end) __builtin_prefetch(&w.units[w.sorted[k + 16]]);
-    if (k + 8 < end) __builtin_prefetch(w.units[w.sorted[k + 8]].renderer);
+    if (k + 8 < end)
+      if (const Renderer* r = w.units[w.sorted[k + 8]].renderer) Fetch(r, kFetchedBytes);
     if (k + 4 < end)
       if (const Renderer* r = w.units[w.sorted[k + 4]].renderer) {
-        const char* t = reinterpret_cast<const char*>(&r->transform());
-        __builtin_prefetch(t);
-        __builtin_prefetch(t + 64);
+        Fetch(&r->transform(), sizeof(Transform) + 64);  // its matrix, wherever the lines start
+        if (const GameObject* go = r->gameObject()) __builtin_prefetch(&go->name());  // the item's name
       }
     const Unit& u = w.units[w.sorted[k]];
     const Unit& key = top ? *top : u;
@@ -131,16 +148,23 @@ void Emit(Scratch& w, uint32_t begin, uint32_t end, const Unit* top, DrawItemSin
     }
     const size_t from = sink.size();
     u.renderer->AppendDrawItems(sink);
+    // Each item is finished while it is in the cache: its sequence, the
+    // masks that act on it (from its renderer's own layer and order), the
+    // keys of its unit, and (when asked) what it shows.
     for (size_t i = from; i < sink.size(); ++i) {
       DrawItem& d = sink[i];
-      w.ownSort.push_back({d.layer, d.order});
+      d.sequence = i - w.first;
+      if (d.maskInteraction != 0)
+        for (size_t m = 0; m < w.maxMasks; ++m)
+          if (w.masks[m]->Affects(d.layer, d.order)) d.maskBits |= (uint64_t{1} << m);
       d.layer = key.layer;
       d.order = key.order;
+      if (w.resolve) FinishItem(d);
     }
   }
 }
 
-void CollectWorldFrom(DrawList& list, size_t from) {
+void CollectWorldFrom(DrawList& list, size_t from, bool resolve) {
   list.screenWidth = Screen::width();
   list.screenHeight = Screen::height();
   if (Camera* cam = Camera::main()) {
@@ -154,35 +178,38 @@ void CollectWorldFrom(DrawList& list, size_t from) {
   Scratch& w = Work();
   w.units.clear();
   w.masks.clear();
-  w.ownSort.clear();
   rt->loadedScenes(w.scenes);
   for (Scene* s : w.scenes) {
     if (!s) continue;
-    for (const auto& r : s->roots()) Visit(r.get(), -1, w);
+    // the roots' objects, their component lists and components are fetched
+    // a few roots ahead of the walk
+    const auto& roots = s->roots();
+    const size_t n = roots.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 8 < n) __builtin_prefetch(roots[i + 8].get());
+      if (i + 6 < n) __builtin_prefetch(roots[i + 6]->components().data());
+      if (i + 4 < n)
+        for (const auto& c : roots[i + 4]->components()) Fetch(c.get(), kFetchedBytes);
+      Visit(roots[i].get(), -1, w);
+    }
   }
   SortUnits(w);
   uint32_t roots = 0;
   while (roots < w.sorted.size() && w.units[w.sorted[roots]].parent < 0) ++roots;
   const size_t first = std::min(from, list.world.size());
+  const size_t maxMasks = 64;
+  if (w.masks.size() > maxMasks)
+    Log::ErrorOnce("render:masks", "More than 64 sprite masks in one frame; the rest are ignored");
+  w.first = first;
+  w.maxMasks = std::min(w.masks.size(), maxMasks);
+  w.resolve = resolve;
   {
     DrawItemSink sink(list.world, first);
     Emit(w, 0, roots, nullptr, sink);
   }
-  // Masked items learn which masks act on them from their own layer and order.
-  const size_t maxMasks = 64;
-  if (w.masks.size() > maxMasks)
-    Log::ErrorOnce("render:masks", "More than 64 sprite masks in one frame; the rest are ignored");
   {
     DrawItemSink masks(list.masks, 0);
-    for (size_t i = 0; i < w.masks.size() && i < maxMasks; ++i) w.masks[i]->FillItem(masks.Add());
-  }
-  for (size_t i = first; i < list.world.size(); ++i) {
-    DrawItem& d = list.world[i];
-    d.sequence = i - first;
-    if (d.maskInteraction == 0) continue;
-    const auto& own = w.ownSort[i - first];
-    for (size_t m = 0; m < w.masks.size() && m < maxMasks; ++m)
-      if (w.masks[m]->Affects(own.first, own.second)) d.maskBits |= (uint64_t{1} << m);
+    for (size_t i = 0; i < w.maxMasks; ++i) w.masks[i]->FillItem(masks.Add());
   }
 }
 
@@ -194,7 +221,7 @@ Contributors& Contrib() { return Services::Current().Get<Contributors>(); }
 
 }  // namespace
 
-void CollectWorld(DrawList& list) { CollectWorldFrom(list, list.world.size()); }
+void CollectWorld(DrawList& list) { CollectWorldFrom(list, list.world.size(), false); }
 
 int AddDrawContributor(DrawContributor fn) {
   auto& c = Contrib();
@@ -222,20 +249,20 @@ void BuildDrawList(DrawList& list) {
   list.camera = CameraView{};
   list.canvasScale = 1.0f;
   list.masks.clear();
-  CollectWorldFrom(list, 0);
+  // Without contributors (which may change any item) the world's items are
+  // resolved as they are written.
+  const bool early = Contrib().list.empty();
+  CollectWorldFrom(list, 0, early);
   if (Runtime::CurrentOrNull()) ui::RebuildUiDrawList(list);
   else list.ui.clear();
-  if (!Contrib().list.empty()) {
+  if (!early) {
     auto copy = Contrib().list;
     for (auto& [id, fn] : copy) fn(list);
   }
-  for (auto* items : {&list.world, &list.ui, &list.masks})
-    for (auto& d : *items) {
-      // slots keep last frame's runs and polygon until they are resolved
-      if (d.kind != DrawKind::Text) d.textRuns.clear();
-      if (d.fill == FillMethod::None) d.fillPolygon.clear();
-      ResolveDrawItem(d);
-    }
+  for (auto* items : {&list.world, &list.ui, &list.masks}) {
+    if (early && items == &list.world) continue;
+    for (auto& d : *items) FinishItem(d);
+  }
 }
 
 DrawList BuildDrawList() {

@@ -487,4 +487,76 @@ TEST_F(RenderModel, ContributorsAppendAfterTheWorld) {
   EXPECT_TRUE(BuildDrawList().ui.empty());
 }
 
+// A slot reused from last frame comes back as a default item, whatever the
+// last item in it set.
+TEST(DrawItemSlots, ReusedSlotIsADefaultItem) {
+  std::vector<DrawItem> items(1);
+  DrawItem& used = items[0];
+  used.kind = DrawKind::Text;
+  used.space = DrawSpace::Screen;
+  used.layer = 3;
+  used.order = 4;
+  used.sequence = 5;
+  used.transform.m[12] = 7;
+  used.sprite = "a sprite key longer than the short-string buffer";
+  used.size = {2, 3};
+  used.pivot = {0, 1};
+  used.color = {0.5f, 0.25f, 0.125f, 0.0625f};
+  used.flipX = used.flipY = true;
+  used.fill = FillMethod::Radial90;
+  used.fillAmount = 0.5f;
+  used.fillOrigin = 2;
+  used.fillClockwise = false;
+  used.sliced = true;
+  used.sliceBorder = 9;
+  used.mesh = std::make_shared<MeshData>();
+  used.text = "text";
+  used.fontSize = 12;
+  used.align = TextAlign::LowerRight;
+  used.richText = used.wrap = false;
+  used.resolved = true;
+  used.clip = Rect{1, 2, 3, 4};
+  used.maskInteraction = 2;
+  used.maskBits = 6;
+  used.debugName = "name";
+
+  DrawItemSink sink(items, 0);
+  const DrawItem& d = sink.Add();
+  const DrawItem def;
+  EXPECT_EQ(d.kind, def.kind);
+  EXPECT_EQ(d.space, def.space);
+  EXPECT_EQ(d.layer, def.layer);
+  EXPECT_EQ(d.order, def.order);
+  EXPECT_EQ(d.sequence, def.sequence);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(d.transform.m[i], def.transform.m[i]) << i;
+  EXPECT_EQ(d.sprite, def.sprite);
+  EXPECT_EQ(d.size.x, def.size.x);
+  EXPECT_EQ(d.size.y, def.size.y);
+  EXPECT_EQ(d.pivot.x, def.pivot.x);
+  EXPECT_EQ(d.pivot.y, def.pivot.y);
+  EXPECT_EQ(d.color.r, def.color.r);
+  EXPECT_EQ(d.color.g, def.color.g);
+  EXPECT_EQ(d.color.b, def.color.b);
+  EXPECT_EQ(d.color.a, def.color.a);
+  EXPECT_EQ(d.flipX, def.flipX);
+  EXPECT_EQ(d.flipY, def.flipY);
+  EXPECT_EQ(d.fill, def.fill);
+  EXPECT_EQ(d.fillAmount, def.fillAmount);
+  EXPECT_EQ(d.fillOrigin, def.fillOrigin);
+  EXPECT_EQ(d.fillClockwise, def.fillClockwise);
+  EXPECT_EQ(d.sliced, def.sliced);
+  EXPECT_EQ(d.sliceBorder, def.sliceBorder);
+  EXPECT_EQ(d.mesh, nullptr);
+  EXPECT_EQ(d.text, def.text);
+  EXPECT_EQ(d.fontSize, def.fontSize);
+  EXPECT_EQ(d.align, def.align);
+  EXPECT_EQ(d.richText, def.richText);
+  EXPECT_EQ(d.wrap, def.wrap);
+  EXPECT_EQ(d.resolved, def.resolved);
+  EXPECT_FALSE(d.clip.has_value());
+  EXPECT_EQ(d.maskInteraction, def.maskInteraction);
+  EXPECT_EQ(d.maskBits, def.maskBits);
+  EXPECT_EQ(d.debugName, def.debugName);
+}
+
 }  // namespace
