@@ -449,9 +449,11 @@ void GameplayManager::CompleteDay() {
   AchievementController& achievements = Achievements();
   if (achievements.GetProgress(EQuestAction::MaxDayProfit) < dayData->profit)
     achievements.UpdateProgress(EQuestAction::MaxDayProfit, dayData->profit, true);
+  // Perfect: every customer left happy (disappointed and penniless ones are
+  // worse than angry ones, so they spoil the day too).
   const auto& emotions = dayData->emotions;
-  const bool perfect = std::find(emotions.begin(), emotions.end(), EEmotion::Average) == emotions.end() &&
-                       std::find(emotions.begin(), emotions.end(), EEmotion::Angry) == emotions.end();
+  const bool perfect =
+      std::all_of(emotions.begin(), emotions.end(), [](EEmotion e) { return e == EEmotion::Happy; });
   if (perfect) achievements.UpdateProgress(EQuestAction::PerfectDay, 1, false);
 
   GameplayServices::Ui().ShowPopupEndDaySummary(dayData);

@@ -451,7 +451,12 @@ void PopupPreviewPizzaOrder::Show() {
   const DataIngredient& data = DataSystem::Get<DataIngredient>();
   std::string toppings;
   for (EPizzaIngredient t : order->lstToping) toppings += (toppings.empty() ? "" : ", ") + data.GetName(t);
-  SetText(txtOrder, order->GetTextFull(data));
+  std::string text = order->GetTextFull(data);
+  // A scripted order has no wording of its own: what the customer said.
+  if (text.empty())
+    for (const std::string& line : order->lstFixedOrder)
+      text += (text.empty() ? "" : " ") + Helper::GetI2Translation(line);
+  SetText(txtOrder, text);
   SetText(txtDetails, toppings);
   gameObject()->SetActive(true);
 }

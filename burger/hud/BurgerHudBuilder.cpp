@@ -9,6 +9,7 @@
 #include "engine/Enum.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -211,8 +212,12 @@ UIGameplayBurger* BuildBurgerHud(GameObject* canvasRoot, Quelt::CookingScene* sc
   hud->burgerOrderPreview = Ref<BurgerOrderPreview>(preview);
   strip->gameObject()->SetActive(false);
 
-  // The tutorial's text over the kitchen.
+  // The tutorial's text over the kitchen, and over the popups a step opens
+  // (below the tutorial hand's canvas).
   RectTransform* banner = Rect("TutorialBanner", root, {0, 330}, {900, 150}, {0.5f, 0}, {0.5f, 0});
+  auto* bannerCanvas = banner->gameObject()->AddComponent<engine::ui::Canvas>();
+  bannerCanvas->SetOverrideSorting(true);
+  bannerCanvas->SetSortingOrder(150);
   auto* tutBanner = banner->gameObject()->AddComponent<Quelt::BurgerMode::BurgerTutorialBanner>();
   RectTransform* box = Rect("Box", banner->gameObject(), {0, 0}, {900, 150});
   Image* boxImg = Img(box, "ui/panel");

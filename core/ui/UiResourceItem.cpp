@@ -58,8 +58,10 @@ void UiResourceItem::RegisterTemplate(engine::Runtime& rt) {
     iconImg->SetRaycastTarget(false);
     Image* borderImg = UiStyle::MakeImage("Border", root, {0, 0}, {170, 170}, "");
     borderImg->SetRaycastTarget(false);
-    Text* count = UiStyle::MakeText("TxtCount", root, {0, -58}, {160, 50}, 36, UiStyle::White());
+    Text* count = UiStyle::MakeText("TxtCount", root, {0, -58}, {160, 50}, 36, UiStyle::TextBrown());
     auto* button = bgImg->gameObject()->AddComponent<Button>();
+    // Only the tooltip depends on it: a cell that cannot be tapped keeps its colours.
+    button->SetTransition(Selectable::Transition::None);
     cell->resolution = EUIResourceResolution::x100;
     cell->icon = engine::Ref<Image>(iconImg);
     cell->bg = engine::Ref<Image>(bgImg);

@@ -71,7 +71,9 @@ B* FeatureButton(const std::string& name, GameObject* parent, Vector2 pos, const
   Image* nameBg = UiStyle::MakePanel("NameBg", go, {0, -78}, {200, 54}, "home/name_tag");
   nameBg->SetSliceBorder(20);
   nameBg->SetRaycastTarget(false);
-  Text* label = KeyLabel("TxtName", nameBg->gameObject(), {0, 1}, {190, 50}, 30, nameKey, UiStyle::White());
+  // The tag's inside: text drawn at small sizes runs a little wider than measured.
+  Text* label = KeyLabel("TxtName", nameBg->gameObject(), {0, 1}, {170, 50}, 30, nameKey, UiStyle::White());
+  label->GetComponent<LocalizedLabel>()->fitFontSize = 30;
   Image* noti = UiStyle::MakeImage("Noti", go, {64, 64}, {54, 54}, UiStyle::kNoti);
   noti->SetRaycastTarget(false);
   B* b = go->AddComponent<B>();
@@ -142,6 +144,8 @@ UiHome* MetaTemplates::BuildHomeScreen() {
   home->gemBar = Ref<GameObject>(ResourceBar(main, ECommonResource::Gem, {120, -80}));
   auto* setting = FeatureButton<HomeSettingButton>("BtnSetting", main, {440, 860}, "hud/gear", "txt_setting");
   setting->gameObject()->transform().SetLocalScale({0.7f, 0.7f, 1});
+  // Drawn smaller still, its name runs wider than measured: more room to spare.
+  if (Text* name = setting->txtVisual.Get()) RectTransform::Of(name->gameObject())->SetSizeDelta({140, 50});
 
   const float left = -425, right = 425;
   float y = 560;

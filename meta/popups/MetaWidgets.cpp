@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/hud/GameplayPopups.h"
 #include "meta/MetaPopups.h"
@@ -144,5 +145,12 @@ void LocalizedLabel::Start() {
 }
 
 void LocalizedLabel::Refresh() {
-  if (text) text->SetText(Helper::GetI2Translation(key));
+  engine::ui::Text* t = text.Get();
+  if (!t) return;
+  t->SetText(Helper::GetI2Translation(key));
+  if (fitFontSize <= 0) return;
+  t->SetWrap(false);
+  t->SetFontSize(fitFontSize);
+  const float width = engine::ui::RectTransform::Of(t->gameObject())->size().x;
+  for (float size = fitFontSize; size > 10 && t->preferredWidth() > width;) t->SetFontSize(--size);
 }

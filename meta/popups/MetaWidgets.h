@@ -95,6 +95,9 @@ class LocalizedLabel : public engine::Component {
  public:
   std::string key;
   engine::Ref<engine::ui::Text> text;
+  // Above 0: the label keeps to one line, its font shrinking from this size
+  // until the translation fits the label's width.
+  float fitFontSize = 0;
   void Refresh();
 
  protected:

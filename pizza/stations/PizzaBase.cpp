@@ -147,7 +147,7 @@ void PizzaBase::FadeIn() {
     PizzaScene* scene = kitchen ? kitchen->scenePizza.Get() : nullptr;
     if (scene) scene->FocusTo(me, focusSauce);
     else focusSauce();
-    ShowBanner(DataSystem::Get<DataTutorial>().txtSauce, true, false, EBanerPosition::Bottom, 0.0f);
+    ShowBanner(Helper::GetI2Translation(DataSystem::Get<DataTutorial>().txtSauce), true, false, EBanerPosition::Bottom, 0.0f);
   });
 }
 
@@ -466,7 +466,7 @@ void PizzaBase::OnBakedComplete() {
     ShowTutHand(TutHand::CutPizza, true);
     GameplayPizza* kitchen = Kitchen();
     if (PizzaScene* scene = kitchen ? kitchen->scenePizza.Get() : nullptr) scene->FocusTo(this, nullptr);
-    ShowBanner(DataSystem::Get<DataTutorial>().txtPreCut, true, false, EBanerPosition::Top, 0.0f);
+    ShowBanner(Helper::GetI2Translation(DataSystem::Get<DataTutorial>().txtPreCut), true, false, EBanerPosition::Top, 0.0f);
   }
 }
 

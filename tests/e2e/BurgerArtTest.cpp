@@ -12,6 +12,7 @@
 
 #include "app/startup/ConfigAsset.h"
 #include "burger/DataBurgerIngredient.h"
+#include "burger/DataBurgerUpgrade.h"
 #include "engine/Enum.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
@@ -78,6 +79,24 @@ TEST_F(BurgerArt, EveryPictureTheIngredientAssetNamesExistsAndDraws) {
   for (const auto& [dish, key] : data.dicDishIcon) keys.push_back({"dicDishIcon." + EnumToString(dish), key});
   for (const auto& [where, key] : keys) {
     ASSERT_TRUE(Sprites::Exists(key)) << where << ": " << key;
+    const Raster r = Rasterise(key);
+    ASSERT_GT(r.w, 0) << where << ": " << key << " does not draw";
+    EXPECT_GT(r.InkShare(), 0.08) << where << ": " << key << " is almost empty";
+  }
+}
+
+// The upgrade page's icons and the kitchen's unlock popups (the soda machine
+// after the second order of day 1) read their pictures from the upgrade asset.
+TEST_F(BurgerArt, EveryPictureTheUpgradeAssetNamesExistsAndDraws) {
+  HeadlessRunner runner;
+  const auto& data = ConfigAsset<DataBurgerUpgrade>::Get();
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (const auto& [u, key] : data.dicUpgradeIcon) keys.push_back({"dicUpgradeIcon." + EnumToString(u), key});
+  for (const auto& [item, key] : data.dicUnlockItem) keys.push_back({"dicUnlockItem." + EnumToString(item), key});
+  ASSERT_FALSE(data.dicUnlockItem.empty());
+  for (const auto& [where, key] : keys) {
+    EXPECT_TRUE(Sprites::Exists(key)) << where << ": " << key;
+    if (!Sprites::Exists(key)) continue;
     const Raster r = Rasterise(key);
     ASSERT_GT(r.w, 0) << where << ": " << key << " does not draw";
     EXPECT_GT(r.InkShare(), 0.08) << where << ": " << key << " is almost empty";

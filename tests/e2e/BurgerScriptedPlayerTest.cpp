@@ -50,6 +50,8 @@
 #include "core/ui/CommonResourceBar.h"
 #include "core/ui/UIManager.h"
 #include "engine/Camera.h"
+#include "engine/RenderWorld.h"
+#include "engine/ui/Text.h"
 #include "engine/Enum.h"
 #include "engine/Headless.h"
 #include "engine/Screen.h"
@@ -247,12 +249,29 @@ class ScriptedPlayer : public ::testing::Test, public e2e::BurgerPlayer {
         Shot("burger-order-preview");
         previewShot_ = true;
       }
+      ExpectBannerOver(preview);
       TapUi(preview->lstToggleButtons[1]->interactionButton->gameObject());
       Wait(0.2f);
     }
     TapUi(preview->buttonClose->gameObject());
     ASSERT_TRUE(StepUntil([&] { return !preview->gameObject()->activeSelf(); }, 2.0f));
     ASSERT_TRUE(StepUntil([&] { return Kitchen()->canCountTimer; }, 3.0f)) << "the order timer did not start";
+  }
+
+  // The tutorial step's text, when one shows, is drawn over the popup.
+  void ExpectBannerOver(UIBase* popup) {
+    BurgerTutorialBanner* banner = runner.runtime().FindObjectOfType<BurgerTutorialBanner>();
+    if (!banner || banner->ShownKey().empty()) return;
+    const engine::DrawList list = engine::BuildDrawList();
+    auto at = [&](const std::string& text) {
+      for (size_t i = 0; i < list.ui.size(); ++i)
+        if (!text.empty() && list.ui[i].text == text) return static_cast<long>(i);
+      return -1L;
+    };
+    const long bannerAt = at(banner->txtTut->text());
+    ASSERT_GE(bannerAt, 0) << "the step's text is not drawn";
+    for (engine::ui::Text* t : popup->gameObject()->GetComponentsInChildren<engine::ui::Text>())
+      EXPECT_GT(bannerAt, at(t->text())) << "the step's text is under \"" << t->text() << "\"";
   }
 
   // The table an object stands on (None when on no table).

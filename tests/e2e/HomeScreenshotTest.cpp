@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/data/IController.h"
+#include "app/player/PlayerInfoController.h"
 #include "app/quests/DailyQuestControllerLocal.h"
 #include "core/ui/UiStyle.h"
 #include "engine/Enum.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/UiMetrics.h"
 #include "gameplay/tutorial/TutorialPanel.h"
 #include "meta/MetaPopups.h"
+#include "meta/home/HomeButtons.h"
 #include "tests/e2e/E2EPlayer.h"
 #include "tests/support/meta/HomeGameSupport.h"
 
@@ -104,6 +106,30 @@ TEST_F(HomeScreenshots, DailyLoginOverTheHomeScreen) {
   ASSERT_TRUE(g.IsOpen("Popup Daily Login"));
   ExpectEveryTextDrawable();
   Save("home-daily-login.png", log);
+}
+
+// The feature buttons' names sit on their name tags on one line, in every
+// language, measured with the fonts that draw them.
+TEST_F(HomeScreenshots, EveryFeatureButtonNameFitsItsTagInEveryLanguage) {
+  HomeGame g({{"achievement", DayRecord(3)}, {"burger_upgrade", kFrierBought}, {"player_info", kRatingShown}});
+  InitApp();
+  ASSERT_TRUE(g.ArriveHome());
+  const auto buttons = engine::FindObjectsOfType<HomeFeatureButton>();
+  ASSERT_GT(buttons.size(), 10u);
+  for (size_t l = 0; l < engine::EnumCount<ELanguage>(); ++l) {
+    const auto language = static_cast<ELanguage>(l);
+    IController<PlayerInfoController>::Instance().SetLanguage(language);
+    g.RunSeconds(0.1f);
+    for (HomeFeatureButton* b : buttons) {
+      engine::ui::Text* name = b->txtVisual.Get();
+      if (!name || name->text().empty()) continue;
+      SCOPED_TRACE(engine::EnumToString(language) + ": " + name->text());
+      const engine::Vector2 box = engine::ui::RectTransform::Of(name->gameObject())->size();
+      const float lineWidth = engine::ui::UiMetrics::MeasureText({name->text(), name->fontSize(), name->richText(), 0}).x;
+      EXPECT_LE(lineWidth, box.x + 0.5f);
+      EXPECT_LE(name->preferredHeight(), box.y + 0.5f);
+    }
+  }
 }
 
 // One line in each language of the table, in the fonts that draw it.

@@ -17,6 +17,7 @@
 #include "app/wallet/PlayerResourceLocal.h"
 #include "burger/BurgerUpgradeController.h"
 #include "engine/Headless.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/SqlitePrefStore.h"
 #include "engine/ui/Canvas.h"
@@ -139,6 +140,15 @@ TEST_F(E2EPizzaFlow, FromTheHomeScreenThreePizzasAreMadeDeliveredPaidAndBooked) 
     previous = customer;
     ASSERT_NE(progress->currentOrder, nullptr);
     EXPECT_EQ(progress->GetValidDough(), expectedDough(n - 1));
+    if (n == 1) {
+      // The preview repeats the order, the first one (scripted) too.
+      UIGameplay* hud = UIGameplay::Instance();
+      ASSERT_NE(hud, nullptr);
+      hud->OnClickPreview();
+      ASSERT_TRUE(hud->popupPreviewOrder->IsOpen());
+      EXPECT_FALSE(hud->popupPreviewOrder->txtOrder->text().empty()) << "an empty order preview";
+      hud->popupPreviewOrder->Hide();
+    }
     ASSERT_TRUE(StepUntil([&] { watchDough(); watchTutorial(); return counter->DeliveriesScored() == n; }, 180.0f))
         << "state " << static_cast<int>(kitchen->PizzaState);
     const PizzaPayout payout = counter->LastPayout();
@@ -150,6 +160,8 @@ TEST_F(E2EPizzaFlow, FromTheHomeScreenThreePizzasAreMadeDeliveredPaidAndBooked) 
     EXPECT_EQ(progress->GetValidDough(), expectedDough(n)) << "one dough a pizza, refilled as the data says";
     if (n == 1) {
       EXPECT_GE(banners.size(), 3u) << "the first pizza's banners";
+      for (const std::string& text : banners)
+        EXPECT_FALSE(engine::Localization::Get().GetTranslation(text).has_value()) << "a banner shows the key " << text;
       EXPECT_TRUE(deliveryHand) << "the hand points at the box for the first delivery";
       deliveryHand = false;
     }

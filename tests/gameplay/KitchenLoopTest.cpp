@@ -312,8 +312,10 @@ struct PerfectDayCase {
 TEST_F(KitchenLoop, PerfectDayRule) {
   const PerfectDayCase cases[] = {
       {"no orders", {}, 1},
-      {"only disappointed", {EEmotion::Disapoint, EEmotion::NoMoney, EEmotion::Disapoint}, 1},
-      {"happy and disappointed", {EEmotion::Happy, EEmotion::Disapoint}, 1},
+      {"all happy", {EEmotion::Happy, EEmotion::Happy}, 1},
+      {"only disappointed", {EEmotion::Disapoint, EEmotion::NoMoney, EEmotion::Disapoint}, 0},
+      {"happy and disappointed", {EEmotion::Happy, EEmotion::Disapoint}, 0},
+      {"happy and penniless", {EEmotion::Happy, EEmotion::NoMoney}, 0},
       {"one average", {EEmotion::Happy, EEmotion::Average}, 0},
       {"one angry", {EEmotion::Angry, EEmotion::Happy}, 0},
   };

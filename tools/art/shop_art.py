@@ -183,6 +183,11 @@ def upgrades():
         path("M66 122 q 29 24 58 0", "none", OUTLINE, 7),
         "CheatMeal": rect(30, 70, 130, 90, 18, "#FFF176", "#F9A825", 5) + coin(95, 72, 32) + path("M60 130 H130", "none", "#F9A825", 6),
         "ExtraTips": path("M40 150 H150 L140 90 H50 Z", "#90A4AE", "#455A64", 5) + coin(80, 72, 26) + coin(112, 62, 26),
+        # the kitchen's unlock popups (dicUnlockItem)
+        "SodaMachine": rect(45, 20, 100, 150, 16, RED, "#A6392B", 5) + rect(57, 32, 76, 36, 10, "#FFFFFF", "none", 0) +
+        path("M64 58 q 14 -20 30 -6 q 14 12 30 -10", "none", RED, 6) + rect(60, 84, 70, 74, 10, "#3A2C2A", "none", 0) +
+        rect(84, 80, 22, 20, 5, "#B9C2C8", "#6F7A82", 3),
+        "Fryer": frier(1),
     }
     for name, body in icons.items():
         write(UPGRADES, f"{name}_icon", svg(190, 190, body))
