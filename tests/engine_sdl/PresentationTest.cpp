@@ -53,6 +53,18 @@ void BuildScene(Scene&) {
   text->SetColor(kBlue);
   text->SetAlignment(TextAlign::MiddleLeft);
   text->SetWrap(false);
+  // A label drawn small (a scaled-down button's name at half the reference
+  // screen): few pixels per unit.
+  auto* small = ui::RectTransform::Of(ui::CreateUiObject("Small", root));
+  small->SetSizeDelta({400, 50});
+  small->SetAnchoredPosition({-150, -120});
+  small->transform().SetLocalScale({0.35f, 0.35f, 1});
+  auto* smallText = small->gameObject()->AddComponent<ui::Text>();
+  smallText->SetText("Einstellungen");
+  smallText->SetFontSize(30);
+  smallText->SetColor(kBlue);
+  smallText->SetAlignment(TextAlign::MiddleLeft);
+  smallText->SetWrap(false);
 }
 
 class Presentation : public ::testing::Test {
@@ -239,6 +251,26 @@ TEST_F(Presentation, TextRunsHaveTheirInkInTheirBoxes) {
   EXPECT_EQ(stray, 0);
   EXPECT_EQ(inGaps, 0);
   EXPECT_GT(space, 4);
+}
+
+TEST_F(Presentation, TextDrawnSmallKeepsToItsBox) {
+  // Drawn at a few pixels a size (hinted glyphs advance differently from the
+  // layout's measure at the label's own size), the ink stays in its box.
+  const DrawItem& d = Item("Small");
+  ASSERT_EQ(d.textRuns.size(), 1u);
+  const DrawTextRun& r = d.textRuns[0];
+  Vector2 a = ToWindow(d, {r.box.x, r.box.yMax()}), b = ToWindow(d, {r.box.xMax(), r.box.y});
+  int left = W, right = -1;
+  for (int y = static_cast<int>(a.y) - 3; y < static_cast<int>(b.y) + 3; ++y)
+    for (int x = 0; x < 165; ++x)
+      if (Ink(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+  ASSERT_GE(right, 0) << "no ink";
+  EXPECT_GE(left, static_cast<int>(std::floor(a.x)) - 1);
+  EXPECT_LE(right, static_cast<int>(std::ceil(b.x)) + 1);
+  EXPECT_GT(right - left, (b.x - a.x) * 0.8f);  // still about the box's width
 }
 
 }  // namespace
