@@ -155,22 +155,28 @@ TEST(EngineOwnerIndex, ABatchOfDestroyedObjectsLeavesTheRestInOrder) {
   EXPECT_EQ(parent->childCount(), 4u);
 }
 
+// What StartsOnDestroy started, kept by the test: the dying component's own
+// members are gone once it is destroyed.
+struct StartedOnDestroy {
+  RoutineHandle own, onSurvivor;
+  Tween ownTween, survivorTween;
+};
+
 // Starts routines and tweens from OnDestroy: on itself (dying) and on a survivor.
 class StartsOnDestroy : public Component {
  public:
   Looper* survivor = nullptr;
-  RoutineHandle own, onSurvivor;
-  Tween ownTween, survivorTween;
+  StartedOnDestroy* out = nullptr;
   Routine Spin() {
     for (;;) co_await NextFrame();
   }
 
  protected:
   void OnDestroy() override {
-    own = StartRoutine(Spin());
-    ownTween = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(this);
-    onSurvivor = survivor->StartRoutine(Spin());
-    survivorTween = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(survivor);
+    out->own = StartRoutine(Spin());
+    out->ownTween = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(this);
+    out->onSurvivor = survivor->StartRoutine(Spin());
+    out->survivorTween = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(survivor);
   }
 };
 
@@ -181,24 +187,26 @@ TEST(EngineOwnerIndex, WhatOnDestroyStartsDiesWithTheObjectUnlessAnotherOwnerHol
   GameObject* g = GameObject::Create("dying");
   auto* s = g->AddComponent<StartsOnDestroy>();
   s->survivor = survivor.looper;
+  StartedOnDestroy started;
+  s->out = &started;
   rt.Step();
   Destroy(g);
   Destroy(plain);
   rt.Step();
-  EXPECT_FALSE(s->own.IsRunning());
-  EXPECT_FALSE(s->ownTween.IsActive());
-  EXPECT_TRUE(s->onSurvivor.IsRunning());
-  EXPECT_TRUE(s->survivorTween.IsActive());
+  EXPECT_FALSE(started.own.IsRunning());
+  EXPECT_FALSE(started.ownTween.IsActive());
+  EXPECT_TRUE(started.onSurvivor.IsRunning());
+  EXPECT_TRUE(started.survivorTween.IsActive());
   EXPECT_TRUE(survivor.looper->handle.IsRunning());
   EXPECT_EQ(rt.routines().IndexedCount(g), 0u);
   EXPECT_EQ(rt.tweens().IndexedCount(s), 0u);
   rt.Step();
-  EXPECT_TRUE(s->onSurvivor.IsRunning());
+  EXPECT_TRUE(started.onSurvivor.IsRunning());
   EXPECT_EQ(rt.routines().IndexedCount(survivor.go), 2u);
   Destroy(survivor.go);
   rt.Step();
-  EXPECT_FALSE(s->onSurvivor.IsRunning());
-  EXPECT_FALSE(s->survivorTween.IsActive());
+  EXPECT_FALSE(started.onSurvivor.IsRunning());
+  EXPECT_FALSE(started.survivorTween.IsActive());
   EXPECT_EQ(rt.routines().RunningCount(), 0u);
   EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
 }
