@@ -2,6 +2,7 @@
 
 #include "core/sorting/SortingOrderController.h"
 #include "gameplay/counter/EmojiController.h"
+#include "gameplay/counter/MoneyMachine.h"
 #include "gameplay/counter/WorldText.h"
 #include "gameplay/scroller/CookingScene.h"
 #include "gameplay/tutorial/TutCircle.h"
@@ -58,6 +59,15 @@ CashRegister BuildCashRegister(engine::GameObject* parent, engine::Vector3 pos, 
   out.label->SetSortingLayerID(layer);
   out.label->SetSortingOrder(labelOrder);
   return out;
+}
+
+MoneyMachine* AddMoneyMachine(const CashRegister& r, float coinHeight) {
+  auto* machine = r.machine->AddComponent<MoneyMachine>();
+  machine->txtMoney = engine::Ref<WorldText>(r.label);
+  engine::GameObject* coinStart = engine::GameObject::Create("FlyingCoinStart", r.machine);
+  coinStart->transform().SetLocalPosition({0, coinHeight, 0});
+  machine->flyingCoinParent = engine::Ref<engine::GameObject>(coinStart);
+  return machine;
 }
 
 Quelt::EmojiController* BuildEmoji(engine::GameObject* parent, int layer, int order, engine::SpriteMaskInteraction mask) {

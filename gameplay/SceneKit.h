@@ -13,6 +13,7 @@ namespace ui {
 class RectTransform;
 }
 }  // namespace engine
+class MoneyMachine;
 class WorldText;
 class TutCircle;
 namespace Quelt {
@@ -45,6 +46,10 @@ struct CashRegister {
 };
 CashRegister BuildCashRegister(engine::GameObject* parent, engine::Vector3 pos, float labelHeight, int labelOrder,
                                engine::SpriteMaskInteraction mask);
+
+// The shared register on `r`: it shows its changes on the register's label
+// and its flying coins start `coinHeight` above it.
+MoneyMachine* AddMoneyMachine(const CashRegister& r, float coinHeight);
 
 // The customer's emoji under `parent`: hidden (scale 0) until it pops, drawn
 // on `layer` at `order`.

@@ -98,13 +98,7 @@ BurgerOrderScene* BuildCounter() {
 
   const SceneKit::CashRegister cashRegister =
       SceneKit::BuildCashRegister(picture, {3.4f, -3.2f, 0}, 1.8f, 45, inside);
-  GameObject* machineGo = cashRegister.machine;
-  auto* machine = machineGo->AddComponent<MoneyMachine>();
-  machine->txtMoney = engine::Ref<WorldText>(cashRegister.label);
-  GameObject* coinStart = GameObject::Create("FlyingCoinStart", machineGo);
-  coinStart->transform().SetLocalPosition({0, 0.8f, 0});
-  machine->flyingCoinParent = engine::Ref<GameObject>(coinStart);
-  counter->moneyMachine = engine::Ref<MoneyMachine>(machine);
+  counter->moneyMachine = engine::Ref<MoneyMachine>(SceneKit::AddMoneyMachine(cashRegister, 0.8f));
 
   GameObject* emojiPos = GameObject::Create("Emoji Pos", picture);
   emojiPos->transform().SetLocalPosition({1.9f, 2.2f, 0});

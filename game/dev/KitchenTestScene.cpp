@@ -87,13 +87,7 @@ OrderScene* BuildCounter() {
 
   const SceneKit::CashRegister cashRegister =
       SceneKit::BuildCashRegister(picture, {4.2f, -3.1f, 0}, 3.2f, 40, inside);
-  GameObject* machineGo = cashRegister.machine;
-  auto* machine = machineGo->AddComponent<MoneyMachine>();
-  machine->txtMoney = engine::Ref<WorldText>(cashRegister.label);
-  GameObject* coinStart = GameObject::Create("FlyingCoinStart", machineGo);
-  coinStart->transform().SetLocalPosition({0, 1.6f, 0});
-  machine->flyingCoinParent = engine::Ref<GameObject>(coinStart);
-  counter->moneyMachine = engine::Ref<MoneyMachine>(machine);
+  counter->moneyMachine = engine::Ref<MoneyMachine>(SceneKit::AddMoneyMachine(cashRegister, 1.6f));
 
   GameObject* emojiPos = GameObject::Create("Emoji Pos", picture);
   emojiPos->transform().SetLocalPosition({2.0f, 2.6f, 0});
