@@ -11,6 +11,8 @@
 #include "engine/SortingGroup.h"
 #include "engine/SpriteRenderer.h"
 #include "gameplay/CookingTable.h"
+#include "gameplay/SceneKit.h"
+#include "gameplay/tutorial/TutorialFocusMask.h"
 #include "pizza/GameplayPizza.h"
 #include "pizza/PizzaScene.h"
 #include "pizza/PizzaTouch.h"
@@ -392,6 +394,28 @@ void BuildPizzaStations(PizzaScene* scene, GameplayPizza* kitchen) {
   kitchen->pizzaDough = engine::Ref<PizzaDough>(dough);
   kitchen->pizzaBase = engine::Ref<PizzaBase>(pizza);
   kitchen->pizzaDoughTable = engine::Ref<PizzaDoughTable>(table);
+}
+
+PizzaSceneView BuildPizzaSceneView() {
+  PizzaSceneView view;
+  view.sceneGo = engine::GameObject::CreateInactive("Pizza Scene View");
+  view.scene = view.sceneGo->AddComponent<PizzaScene>();
+  view.scene->rectangleBottomLeft = {-20, -12};
+  view.scene->rectangleTopRight = {30, 12};
+  auto* back = view.sceneGo->AddComponent<engine::SpriteRenderer>();
+  back->SetSprite("kitchen/back_wall");
+  back->SetDrawMode(engine::SpriteDrawMode::Tiled);
+  back->SetSize({40, 26});
+  back->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneBG));
+
+  view.kitchenGo = engine::GameObject::CreateInactive("Gameplay Pizza");
+  view.kitchen = view.kitchenGo->AddComponent<GameplayPizza>();
+  BuildPizzaStations(view.scene, view.kitchen);
+
+  view.focus = SceneKit::BuildFocusMask(view.sceneGo, view.scene, {12, 20}, 100);
+  view.focus->spr->SetEnabled(false);
+  SceneKit::BuildEmoji(view.sceneGo, static_cast<int>(ESortingLayer::CookingSceneFly), 130);
+  return view;
 }
 
 }  // namespace Quelt::PizzaMode

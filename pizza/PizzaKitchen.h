@@ -17,6 +17,10 @@ class GameObject;
 class Runtime;
 }  // namespace engine
 
+namespace Quelt {
+class TutorialFocusMask;
+}
+
 namespace Quelt::PizzaMode {
 
 class GameplayPizza;
@@ -42,5 +46,18 @@ struct PizzaKitchenLayout {
 
 // Builds every station under `scene`'s object and wires `kitchen` to them.
 void BuildPizzaStations(PizzaScene* scene, GameplayPizza* kitchen);
+
+// The kitchen view: "Pizza Scene View" with its back wall, the kitchen
+// manager "Gameplay Pizza" with its stations, the tutorial's focus mask
+// (hidden) and the customer's emoji. Both objects stay inactive: the caller
+// links them and switches them on.
+struct PizzaSceneView {
+  engine::GameObject* sceneGo = nullptr;
+  PizzaScene* scene = nullptr;
+  engine::GameObject* kitchenGo = nullptr;
+  GameplayPizza* kitchen = nullptr;
+  TutorialFocusMask* focus = nullptr;
+};
+PizzaSceneView BuildPizzaSceneView();
 
 }  // namespace Quelt::PizzaMode

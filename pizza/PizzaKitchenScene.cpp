@@ -17,7 +17,6 @@
 #include "gameplay/SceneKit.h"
 #include "gameplay/GameplayEnums.h"
 #include "gameplay/GameplayHooks.h"
-#include "gameplay/counter/EmojiController.h"
 #include "gameplay/counter/MaskedSkeleton.h"
 #include "gameplay/touch/TouchController.h"
 #include "gameplay/tutorial/TutorialFocusMask.h"
@@ -44,7 +43,6 @@ using engine::Vector3;
 using L = PizzaCounterLayout;
 
 constexpr int kOrderScene = static_cast<int>(ESortingLayer::OrderScene);
-constexpr int kFly = static_cast<int>(ESortingLayer::CookingSceneFly);
 
 using SceneKit::Sprite;
 
@@ -156,29 +154,16 @@ void BuildPizzaKitchenScene() {
 
   PizzaOrderScene* counter = BuildCounter();
 
-  GameObject* sceneGo = GameObject::CreateInactive("Pizza Scene View");
-  auto* scene = sceneGo->AddComponent<PizzaScene>();
+  const PizzaSceneView view = BuildPizzaSceneView();
+  PizzaScene* scene = view.scene;
+  GameObject* sceneGo = view.sceneGo;
+  GameObject* kitchenGo = view.kitchenGo;
+  GameplayPizza* kitchen = view.kitchen;
   scene->orderScene = engine::Ref<OrderScene>(counter);
-  scene->rectangleBottomLeft = {-20, -12};
-  scene->rectangleTopRight = {30, 12};
-  auto* back = sceneGo->AddComponent<engine::SpriteRenderer>();
-  back->SetSprite("kitchen/back_wall");
-  back->SetDrawMode(engine::SpriteDrawMode::Tiled);
-  back->SetSize({40, 26});
-  back->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneBG));
-
-  GameObject* kitchenGo = GameObject::CreateInactive("Gameplay Pizza");
-  auto* kitchen = kitchenGo->AddComponent<GameplayPizza>();
-  BuildPizzaStations(scene, kitchen);
   kitchen->scenePizzaOrder = engine::Ref<PizzaOrderScene>(counter);
   kitchen->orderScene = engine::Ref<OrderScene>(counter);
   kitchen->cookingScene = engine::Ref<CookingScene>(scene);
-
-  auto* focus = SceneKit::BuildFocusMask(sceneGo, scene, {12, 20}, 100);
-  focus->spr->SetEnabled(false);
-  kitchen->tutorialFocusMask = engine::Ref<TutorialFocusMask>(focus);
-
-  SceneKit::BuildEmoji(sceneGo, kFly, 130);
+  kitchen->tutorialFocusMask = engine::Ref<TutorialFocusMask>(view.focus);
   sceneGo->SetActive(true);
 
   GameObject* hudCanvas = RootCanvas("Pizza Hud Canvas", 0);

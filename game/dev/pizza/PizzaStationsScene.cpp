@@ -18,7 +18,6 @@
 #include "core/ui/UiTemplates.h"
 #include "engine/Camera.h"
 #include "engine/Runtime.h"
-#include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -27,9 +26,7 @@
 #include "gameplay/SceneKit.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/GameplayTemplates.h"
-#include "gameplay/counter/EmojiController.h"
 #include "gameplay/touch/TouchController.h"
-#include "gameplay/tutorial/TutorialFocusMask.h"
 #include "pizza/GameplayPizza.h"
 #include "pizza/PizzaController.h"
 #include "pizza/PizzaKitchen.h"
@@ -448,24 +445,9 @@ void BuildPizzaStations(EScriptStop stopAt, int pizzas, bool tutorial = false) {
   managers->AddComponent<UIManager>();
   GameObject::Create("EventSystem", managers)->AddComponent<engine::ui::EventSystem>();
 
-  GameObject* sceneGo = GameObject::CreateInactive("Pizza Scene View");
-  auto* scene = sceneGo->AddComponent<PizzaScene>();
-  scene->rectangleBottomLeft = {-20, -12};
-  scene->rectangleTopRight = {30, 12};
-  auto* back = sceneGo->AddComponent<engine::SpriteRenderer>();
-  back->SetSprite("kitchen/back_wall");
-  back->SetDrawMode(engine::SpriteDrawMode::Tiled);
-  back->SetSize({40, 26});
-  back->SetSortingLayerID(static_cast<int>(ESortingLayer::CookingSceneBG));
-
-  GameObject* kitchenGo = GameObject::CreateInactive("Gameplay Pizza");
-  auto* kitchen = kitchenGo->AddComponent<GameplayPizza>();
-  BuildPizzaStations(scene, kitchen);
-
-  auto* focus = SceneKit::BuildFocusMask(sceneGo, scene, {12, 20}, 100);
-  focus->spr->SetEnabled(false);
-
-  SceneKit::BuildEmoji(sceneGo, static_cast<int>(ESortingLayer::CookingSceneFly), 130);
+  const PizzaSceneView view = BuildPizzaSceneView();
+  GameObject* sceneGo = view.sceneGo;
+  GameplayPizza* kitchen = view.kitchen;
   sceneGo->SetActive(true);
 
   GameObject* bannerCanvas = RootCanvas("Banner Canvas", 50);
