@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
+#include "engine/Tween.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ uint64_t NextId() {
 }  // namespace
 
 Object::Object() : id_(NextId()) {}
+
+Object::~Object() {
+  if (tweenList_) TweenManager::ForgetTarget(this);
+}
 
 // ---- Component --------------------------------------------------------------
 
@@ -62,9 +67,11 @@ void Component::StopAllRoutines() { Runtime::Current().routines().StopOwnedBy(th
 
 // ---- GameObject -------------------------------------------------------------
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(Key, std::string name) : name_(std::move(name)), transform_(this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (routineList_) RoutineScheduler::ForgetOwner(this);
+}
 
 namespace {
 uint64_t g_tagGeneration = 0;
@@ -87,7 +94,8 @@ GameObject* GameObject::CreateInactive(const std::string& name, GameObject* pare
 }
 
 GameObject* GameObject::CreateWithState(const std::string& name, GameObject* parent, bool active) {
-  auto go = std::shared_ptr<GameObject>(new GameObject(name));
+  // one block for the object and its count (and the weak references' count)
+  auto go = std::make_shared<GameObject>(Key{}, name);
   go->activeSelf_ = active;
   Runtime& rt = Runtime::Current();
   if (parent) {

@@ -24,6 +24,8 @@ class GameObject;
 class Scene;
 class Routine;
 class RoutineHandle;
+class TweenCore;
+struct RoutineTask;
 
 // A liveness-checked reference to a game object or a component.
 template <typename T>
@@ -51,7 +53,7 @@ class Ref {
 
 class Object {
  public:
-  virtual ~Object() = default;
+  virtual ~Object();
   uint64_t InstanceId() const { return id_; }
   bool IsDestroyed() const { return destroyed_; }
 
@@ -62,15 +64,15 @@ class Object {
   friend class GameObject;
   friend class Runtime;
   friend class TweenManager;
+  friend class TweenCore;
   friend class RoutineScheduler;
   uint64_t id_;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
   bool dying_ = false;
-  // Set once a tween (routine) was filed under this object: killing (stopping)
-  // what an object without them owns needs no index look-up.
-  bool tweensFiled_ = false;
-  bool routinesFiled_ = false;
+  // The tweens whose target this is, linked through the tweens themselves
+  // (the tween manager's index): killing them needs no look-up.
+  TweenCore* tweenList_ = nullptr;
 };
 
 class Component : public Object, public std::enable_shared_from_this<Component> {
@@ -211,13 +213,25 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   friend class Runtime;
   friend class Scene;
   friend class Component;
-  GameObject(std::string name);
+  friend class RoutineScheduler;
+  friend struct RoutineTask;
+  struct Key {  // only GameObject makes one (Create*)
+    explicit Key() = default;
+  };
+
+ public:
+  GameObject(Key, std::string name);
+
+ private:
   static GameObject* CreateWithState(const std::string& name, GameObject* parent, bool active);
   void Attach(std::shared_ptr<Component> c);
   void PropagateActivation(bool nowActive);
   void DetachFromParentOrScene(std::shared_ptr<GameObject>& keep);
   void SetScene(Scene* s);
 
+  // The routines this object owns, linked through their tasks (the
+  // scheduler's index): stopping them needs no look-up.
+  RoutineTask* routineList_ = nullptr;
   std::string name_;
   std::string tag_;
   bool activeSelf_ = true;

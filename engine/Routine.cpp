@@ -55,7 +55,19 @@ void RoutineHandle::Stop() {
   if (auto t = task_.lock()) t->stopped = true;
 }
 
-RoutineTask::~RoutineTask() { DestroyFrames(); }
+RoutineTask::~RoutineTask() {
+  Unfile();
+  DestroyFrames();
+}
+
+void RoutineTask::Unfile() {
+  if (!ownerKey) return;
+  if (ownerPrev) ownerPrev->ownerNext = ownerNext;
+  else ownerKey->routineList_ = ownerNext;
+  if (ownerNext) ownerNext->ownerPrev = ownerPrev;
+  ownerKey = nullptr;
+  ownerPrev = ownerNext = nullptr;
+}
 
 void RoutineTask::DestroyFrames() {
   // Innermost first; the frames are suspended, never running, when this is called.
@@ -127,9 +139,16 @@ WaitState WaitRoutine::State() const {
 
 // ---- scheduler --------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() {
-  byOwner_.clear();
-  tasks_.clear();
+RoutineScheduler::~RoutineScheduler() { tasks_.clear(); }
+
+void RoutineScheduler::ForgetOwner(GameObject* obj) {
+  for (RoutineTask* t = obj->routineList_; t;) {
+    RoutineTask* next = t->ownerNext;
+    t->ownerKey = nullptr;
+    t->ownerPrev = t->ownerNext = nullptr;
+    t = next;
+  }
+  obj->routineList_ = nullptr;
 }
 
 RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
@@ -142,9 +161,11 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
     task->hasOwner = true;
     task->ownerComponent = owner->weak_from_this();
     task->ownerObject = owner->gameObject()->weak_from_this();
-    task->ownerKey = owner->gameObject();
-    byOwner_[task->ownerKey].push_back(task.get());
-    owner->gameObject()->routinesFiled_ = true;
+    GameObject* g = owner->gameObject();
+    task->ownerKey = g;
+    task->ownerNext = g->routineList_;
+    if (g->routineList_) g->routineList_->ownerPrev = task.get();
+    g->routineList_ = task.get();
   }
   tasks_.push_back(task);
   Run(*task);
@@ -218,34 +239,27 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
 }
 
 void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
-  if (!obj->routinesFiled_) return;
-  auto it = byOwner_.find(obj);
-  if (it == byOwner_.end()) return;
+  if (!obj->routineList_) return;
   if (obj->IsDestroyed()) {
-    // Every task of a destroyed object stops: taken out of the index now, so
-    // freeing them later needs no look-up.
-    for (RoutineTask* t : it->second) {
+    // Every task of a destroyed object stops and leaves its list now.
+    for (RoutineTask* t = obj->routineList_; t; t = t->ownerNext)
       if (!t->done) t->stopped = true;
-      t->ownerKey = nullptr;
-    }
-    byOwner_.erase(it);
+    ForgetOwner(const_cast<GameObject*>(obj));
     return;
   }
-  for (RoutineTask* t : it->second)
+  for (RoutineTask* t = obj->routineList_; t; t = t->ownerNext)
     if (!t->done && OwnerGone(*t)) t->stopped = true;
 }
 
 void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
-  if (!obj || byOwner_.empty()) return;
+  if (!obj) return;
   StopOwnedByOne(obj);
   for (const auto& ch : obj->children()) StopOwnedBy(ch.get());
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* c) {
-  if (!c || !c->gameObject() || !c->gameObject()->routinesFiled_) return;
-  auto it = byOwner_.find(c->gameObject());
-  if (it == byOwner_.end()) return;
-  for (RoutineTask* t : it->second) {
+  if (!c || !c->gameObject()) return;
+  for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->ownerNext) {
     if (t->done) continue;
     auto oc = t->ownerComponent.lock();
     if (!oc || oc.get() == c) t->stopped = true;
@@ -262,19 +276,7 @@ void RoutineScheduler::Collect() {
   for (size_t i = 0; i < tasks_.size(); ++i) {
     std::shared_ptr<RoutineTask>& t = tasks_[i];
     if ((t->done || t->stopped) && !t->running) {
-      if (t->ownerKey) {
-        auto it = byOwner_.find(t->ownerKey);
-        if (it != byOwner_.end()) {
-          auto& v = it->second;
-          for (size_t k = 0; k < v.size(); ++k)
-            if (v[k] == t.get()) {
-              v[k] = v.back();
-              v.pop_back();
-              break;
-            }
-          if (v.empty()) byOwner_.erase(it);
-        }
-      }
+      t->Unfile();
       continue;
     }
     if (w != i) tasks_[w] = std::move(t);
@@ -290,8 +292,15 @@ size_t RoutineScheduler::RunningCount() const {
 }
 
 size_t RoutineScheduler::IndexedCount(const GameObject* obj) const {
-  auto it = byOwner_.find(obj);
-  return it == byOwner_.end() ? 0 : it->second.size();
+  size_t n = 0;
+  for (const RoutineTask* t = obj->routineList_; t; t = t->ownerNext) ++n;
+  return n;
+}
+
+size_t RoutineScheduler::IndexedCount() const {
+  size_t n = 0;
+  for (const auto& t : tasks_) n += t->ownerKey ? 1 : 0;
+  return n;
 }
 
 }  // namespace engine

@@ -29,7 +29,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -124,7 +123,10 @@ struct RoutineTask {
   WaitState wait;
   std::weak_ptr<GameObject> ownerObject;
   std::weak_ptr<Component> ownerComponent;
-  const GameObject* ownerKey = nullptr;  // the scheduler's index
+  // The scheduler's index: the owner's list of tasks, while both live.
+  GameObject* ownerKey = nullptr;
+  RoutineTask* ownerPrev = nullptr;
+  RoutineTask* ownerNext = nullptr;
   bool hasOwner = false;
   bool done = false;
   bool stopped = false;
@@ -132,6 +134,7 @@ struct RoutineTask {
   std::exception_ptr error;
   ~RoutineTask();
   void DestroyFrames();
+  void Unfile();  // leaves the owner's list
 };
 
 namespace routine_detail {
@@ -180,7 +183,7 @@ struct WaitRoutine : WaitAwaiter<WaitRoutine> {
   WaitState State() const;
 };
 
-// Runs routines and owns their frames. Tasks are indexed by the object that
+// Runs routines and owns their frames. Tasks are listed on the object that
 // owns them, so stopping an object's routines costs what it owns.
 class RoutineScheduler {
  public:
@@ -196,15 +199,18 @@ class RoutineScheduler {
   // Frees the frames of ended tasks (called after the resume pass and at frame end).
   void Collect();
   size_t RunningCount() const;
-  // Tasks filed under `obj` that have not been freed yet (running or not).
+  // Tasks filed under the live object `obj` that have not been freed yet
+  // (running or not), and under any object.
   size_t IndexedCount(const GameObject* obj) const;
+  size_t IndexedCount() const;
+  // An object that goes while it still lists tasks leaves them ownerless.
+  static void ForgetOwner(GameObject* obj);
 
  private:
   bool Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const;
   void Run(RoutineTask& t);
   void StopOwnedByOne(const GameObject* obj);
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
-  std::unordered_map<const GameObject*, std::vector<RoutineTask*>> byOwner_;
   bool inPass_ = false;
 };
 

@@ -116,9 +116,9 @@ float AnimationCurve::Evaluate(float t) const {
 
 // ---- cores ------------------------------------------------------------------
 
-class TweenCore {
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
  public:
-  virtual ~TweenCore() = default;
+  virtual ~TweenCore() { Unfile(); }
 
   float duration = 0;
   float delay = 0;
@@ -131,7 +131,6 @@ class TweenCore {
   bool realTime = false;
   bool hasTarget = false;
   std::weak_ptr<void> target;
-  const void* targetKey = nullptr;
   std::string id;
   bool relative = false;
   bool from = false;
@@ -160,7 +159,38 @@ class TweenCore {
     return static_cast<const Object*>(targetObject)->IsDestroyed();
   }
   const Object* targetObject = nullptr;
-  bool filed = false;  // listed in the manager's index under targetKey
+  // The manager's index: the list of `filedUnder` (the target when filed),
+  // while both live, in filing order. The first's `filePrev` is the last.
+  Object* filedUnder = nullptr;
+  TweenCore* filePrev = nullptr;
+  TweenCore* fileNext = nullptr;
+  void FileUnder(Object* target) {
+    TweenCore*& head = target->tweenList_;
+    filedUnder = target;
+    fileNext = nullptr;
+    if (!head) {
+      head = this;
+      filePrev = this;
+    } else {
+      filePrev = head->filePrev;
+      filePrev->fileNext = this;
+      head->filePrev = this;
+    }
+  }
+  void Unfile() {
+    if (!filedUnder) return;
+    TweenCore*& head = filedUnder->tweenList_;
+    if (this == head) {
+      head = fileNext;
+      if (head) head->filePrev = filePrev;
+    } else {
+      filePrev->fileNext = fileNext;
+      if (fileNext) fileNext->filePrev = filePrev;
+      else head->filePrev = filePrev;
+    }
+    filedUnder = nullptr;
+    filePrev = fileNext = nullptr;
+  }
 
   virtual void Startup() {}
   // Applies linear progress t in [0, 1] of loop number `loop`.
@@ -400,23 +430,21 @@ Tween& Tween::SetUpdate(bool realTime) {
 }
 Tween& Tween::SetTarget(GameObject* t) {
   if (core_ && t) {
-    const void* previous = core_->targetKey;
+    const Object* previous = core_->targetObject;
     core_->hasTarget = true;
     core_->target = std::static_pointer_cast<void>(t->shared_from_this());
-    core_->targetKey = t;
     core_->targetObject = t;
-    if (previous != t) Mgr().Retarget(core_, previous);
+    if (previous != t) Mgr().Retarget(core_);
   }
   return *this;
 }
 Tween& Tween::SetTarget(Component* t) {
   if (core_ && t) {
-    const void* previous = core_->targetKey;
+    const Object* previous = core_->targetObject;
     core_->hasTarget = true;
     core_->target = std::static_pointer_cast<void>(t->shared_from_this());
-    core_->targetKey = t;
     core_->targetObject = t;
-    if (previous != t) Mgr().Retarget(core_, previous);
+    if (previous != t) Mgr().Retarget(core_);
   }
   return *this;
 }
@@ -513,8 +541,18 @@ Tween& Tween::InsertCallback(float at, std::function<void()> fn) {
 
 // ---- manager ----------------------------------------------------------------
 
+void TweenManager::ForgetTarget(Object* target) {
+  for (TweenCore* t = target->tweenList_; t;) {
+    TweenCore* next = t->fileNext;
+    t->filedUnder = nullptr;
+    t->filePrev = t->fileNext = nullptr;
+    t = next;
+  }
+  target->tweenList_ = nullptr;
+}
+
 TweenManager::~TweenManager() {
-  byTarget_.clear();
+  for (auto& t : tweens_) t->Unfile();
   tweens_.clear();
 }
 
@@ -522,34 +560,16 @@ void TweenManager::Add(const std::shared_ptr<TweenCore>& t) {
   t->createdFrame = frame_;
   if (auto* rt = Runtime::CurrentOrNull()) t->createdFrame = rt->clock.frame;
   tweens_.push_back(t);
-  File(t);
+  File(t.get());
 }
 
-void TweenManager::File(const std::shared_ptr<TweenCore>& t) {
-  if (!t->targetKey) return;
-  byTarget_[t->targetKey].push_back(t);
-  t->filed = true;
-  if (t->targetObject) const_cast<Object*>(t->targetObject)->tweensFiled_ = true;
+void TweenManager::File(TweenCore* t) {
+  if (t->targetObject && !t->filedUnder) t->FileUnder(const_cast<Object*>(t->targetObject));
 }
 
-void TweenManager::Retarget(const std::shared_ptr<TweenCore>& t, const void* previous) {
-  if (previous) Unindex(t.get(), previous);
-  File(t);
-}
-
-void TweenManager::Unindex(TweenCore* t, const void* key) {
-  if (!t->filed) return;
-  t->filed = false;
-  auto it = byTarget_.find(key);
-  if (it == byTarget_.end()) return;
-  auto& v = it->second;
-  for (size_t i = 0; i < v.size(); ++i)
-    if (v[i].get() == t) {
-      v[i] = std::move(v.back());
-      v.pop_back();
-      break;
-    }
-  if (v.empty()) byTarget_.erase(it);
+void TweenManager::Retarget(const std::shared_ptr<TweenCore>& t) {
+  t->Unfile();
+  File(t.get());
 }
 
 void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
@@ -572,7 +592,7 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     std::shared_ptr<TweenCore>& t = tweens_[i];
     if (!t->active || t->inSequence) {
-      if (t->targetKey) Unindex(t.get(), t->targetKey);
+      t->Unfile();
       continue;
     }
     if (w != i) tweens_[w] = std::move(t);
@@ -581,29 +601,29 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   tweens_.resize(w);
 }
 
-int TweenManager::Kill(const void* target, bool complete) {
-  auto it = byTarget_.find(target);
-  if (it == byTarget_.end()) return 0;
+int TweenManager::Kill(const Object* target, bool complete) {
+  if (!target || !target->tweenList_) return 0;
   // Taken out first: callbacks may start or kill tweens of the same target.
-  std::vector<std::shared_ptr<TweenCore>> owned = std::move(it->second);
-  byTarget_.erase(it);
+  std::vector<std::shared_ptr<TweenCore>> owned;
+  if (!scratch_.empty()) {
+    owned = std::move(scratch_.back());
+    scratch_.pop_back();
+  }
+  for (TweenCore* t = target->tweenList_; t; t = t->fileNext) owned.push_back(t->shared_from_this());
+  for (auto& t : owned) t->Unfile();
   int n = 0;
   for (auto& t : owned) {
-    if (t->targetKey != target) continue;
+    if (t->targetObject != target) continue;
     if (t->active && !t->inSequence) {
       t->KillNow(complete);
       ++n;
     }
-    // still listed until the next update drops it; it is filed nowhere now
-    if (t->active) byTarget_[target].push_back(t);
-    else t->filed = false;
+    // still listed until the next update drops it
+    if (t->active) File(t.get());
   }
+  owned.clear();
+  scratch_.push_back(std::move(owned));
   return n;
-}
-
-int TweenManager::Kill(const Object* target, bool complete) {
-  if (!target || !target->tweensFiled_) return 0;
-  return Kill(static_cast<const void*>(target), complete);
 }
 
 int TweenManager::KillById(const std::string& id, bool complete) {
@@ -621,8 +641,8 @@ void TweenManager::KillAll(bool complete) {
   auto copy = tweens_;
   for (auto& t : copy)
     if (t->active && !t->inSequence) t->KillNow(complete);
+  for (auto& t : tweens_) t->Unfile();
   tweens_.clear();
-  byTarget_.clear();
 }
 
 size_t TweenManager::ActiveCount() const {
@@ -631,9 +651,16 @@ size_t TweenManager::ActiveCount() const {
   return n;
 }
 
-size_t TweenManager::IndexedCount(const void* target) const {
-  auto it = byTarget_.find(target);
-  return it == byTarget_.end() ? 0 : it->second.size();
+size_t TweenManager::IndexedCount(const Object* target) const {
+  size_t n = 0;
+  for (const TweenCore* t = target->tweenList_; t; t = t->fileNext) ++n;
+  return n;
+}
+
+size_t TweenManager::IndexedCount() const {
+  size_t n = 0;
+  for (const auto& t : tweens_) n += t->filedUnder ? 1 : 0;
+  return n;
 }
 
 // ---- factories --------------------------------------------------------------

@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -110,30 +109,32 @@ class Tween {
   std::shared_ptr<TweenCore> core_;
 };
 
-// Runs the tweens. They are indexed by target, so killing a target's tweens
-// (as destroying an object does) costs what the target has, not what runs.
+// Runs the tweens. They are listed on their target, so killing a target's
+// tweens (as destroying an object does) costs what the target has, not what runs.
 class TweenManager {
  public:
   ~TweenManager();
   void Add(const std::shared_ptr<TweenCore>& t);
-  // Files `t` under its target (after Tween::SetTarget); `previous` is the target it had.
-  void Retarget(const std::shared_ptr<TweenCore>& t, const void* previous);
+  // Files `t` under its target (after Tween::SetTarget).
+  void Retarget(const std::shared_ptr<TweenCore>& t);
   void Update(float gameDelta, float realDelta, long long frame);
   // Kills the tweens whose target is `target` (or whose id is `id`).
-  int Kill(const void* target, bool complete = false);
   int Kill(const Object* target, bool complete = false);
   int KillById(const std::string& id, bool complete = false);
   void KillAll(bool complete = false);
   size_t ActiveCount() const;
-  // Tweens filed under `target` that have not been dropped yet (live or not).
-  size_t IndexedCount(const void* target) const;
+  // Tweens filed under the live `target` that have not been dropped yet
+  // (live or not), and under any target.
+  size_t IndexedCount(const Object* target) const;
+  size_t IndexedCount() const;
   long long frame() const { return frame_; }
+  // A target that goes while it still lists tweens leaves them unfiled.
+  static void ForgetTarget(Object* target);
 
  private:
-  void Unindex(TweenCore* t, const void* key);
-  void File(const std::shared_ptr<TweenCore>& t);
+  void File(TweenCore* t);
   std::vector<std::shared_ptr<TweenCore>> tweens_;
-  std::unordered_map<const void*, std::vector<std::shared_ptr<TweenCore>>> byTarget_;
+  std::vector<std::vector<std::shared_ptr<TweenCore>>> scratch_;  // Kill's lists, kept
   long long frame_ = 0;
 };
 

@@ -68,13 +68,12 @@ TEST(EngineOwnerIndex, DestroyingAnOwnerKillsExactlyItsSubtreesTweensAndRoutines
   EXPECT_TRUE(bRoutine.IsRunning());
   rt.Step();
   EXPECT_GT(b.looper->ticks, bTicks);
-  // the index forgets what went
-  for (const void* key : {static_cast<const void*>(a.go), static_cast<const void*>(a.looper),
-                          static_cast<const void*>(child.go), static_cast<const void*>(child.looper)})
-    EXPECT_EQ(rt.tweens().IndexedCount(key), 0u);
-  EXPECT_EQ(rt.routines().IndexedCount(a.go), 0u);
-  EXPECT_EQ(rt.routines().IndexedCount(child.go), 0u);
+  // the index forgets what went: all that is filed is b's
+  EXPECT_EQ(rt.tweens().IndexedCount(b.go), 1u);
+  EXPECT_EQ(rt.tweens().IndexedCount(b.looper), 1u);
+  EXPECT_EQ(rt.tweens().IndexedCount(), 2u);
   EXPECT_EQ(rt.routines().IndexedCount(b.go), 1u);
+  EXPECT_EQ(rt.routines().IndexedCount(), 1u);
 }
 
 TEST(EngineOwnerIndex, DestroyingAComponentOrDeactivatingStopsOnlyWhatItOwns) {
@@ -198,8 +197,9 @@ TEST(EngineOwnerIndex, WhatOnDestroyStartsDiesWithTheObjectUnlessAnotherOwnerHol
   EXPECT_TRUE(started.onSurvivor.IsRunning());
   EXPECT_TRUE(started.survivorTween.IsActive());
   EXPECT_TRUE(survivor.looper->handle.IsRunning());
-  EXPECT_EQ(rt.routines().IndexedCount(g), 0u);
-  EXPECT_EQ(rt.tweens().IndexedCount(s), 0u);
+  // nothing stays filed under the dying object: all that is filed is the survivor's
+  EXPECT_EQ(rt.routines().IndexedCount(), rt.routines().IndexedCount(survivor.go));
+  EXPECT_EQ(rt.tweens().IndexedCount(), rt.tweens().IndexedCount(survivor.go) + rt.tweens().IndexedCount(survivor.looper));
   rt.Step();
   EXPECT_TRUE(started.onSurvivor.IsRunning());
   EXPECT_EQ(rt.routines().IndexedCount(survivor.go), 2u);
@@ -209,6 +209,40 @@ TEST(EngineOwnerIndex, WhatOnDestroyStartsDiesWithTheObjectUnlessAnotherOwnerHol
   EXPECT_FALSE(started.survivorTween.IsActive());
   EXPECT_EQ(rt.routines().RunningCount(), 0u);
   EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
+}
+
+// Adds a child with a routine and a tween while its parent dies: the child is
+// freed with the parent without ever being destroyed itself.
+class AddsChildOnDestroy : public Component {
+ public:
+  RoutineHandle* routine = nullptr;
+  Tween* tween = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    GameObject* late = GameObject::Create("late", gameObject());
+    auto* l = late->AddComponent<Looper>();
+    *routine = l->StartRoutine(l->Loop());
+    *tween = Tweens::Float(0, 1, 10.0f, [](float) {}).SetTarget(late);
+  }
+};
+
+TEST(EngineOwnerIndex, AnOwnerFreedWithoutBeingDestroyedLeavesNothingFiled) {
+  Runtime rt;
+  RoutineHandle routine;
+  Tween tween;
+  GameObject* g = GameObject::Create("parent");
+  auto* adds = g->AddComponent<AddsChildOnDestroy>();
+  adds->routine = &routine;
+  adds->tween = &tween;
+  rt.Step();
+  Destroy(g);
+  rt.Step();
+  EXPECT_FALSE(routine.IsRunning());
+  rt.Step();
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(rt.routines().IndexedCount(), 0u);
+  EXPECT_EQ(rt.tweens().IndexedCount(), 0u);
 }
 
 TEST(EngineOwnerIndex, AKilledTargetsTweenRetargetedElsewhereDiesWithItsNewTarget) {
@@ -233,7 +267,7 @@ TEST(EngineOwnerIndex, AKilledTargetsTweenRetargetedElsewhereDiesWithItsNewTarge
   EXPECT_FALSE(moved.IsActive());
   EXPECT_FALSE(killed.IsActive());
   EXPECT_TRUE(onB.IsActive());
-  EXPECT_EQ(rt.tweens().IndexedCount(c), 0u);
+  EXPECT_EQ(rt.tweens().IndexedCount(), 1u);  // onB's
 }
 
 }  // namespace
