@@ -82,7 +82,8 @@ void BM_DestroyObjectsWithTweenAndRoutine(benchmark::State& state) {
       g->AddComponent<Owner>();
       objs.push_back(g);
     }
-    rt->Step();
+    rt->Step();  // the components start: routines wait, tweens are made
+    rt->Step();  // the tweens run
     state.ResumeTiming();
     instructions.Start();
     DestroyAll(*rt, objs);

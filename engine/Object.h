@@ -229,18 +229,19 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   void DetachFromParentOrScene(std::shared_ptr<GameObject>& keep);
   void SetScene(Scene* s);
 
+  // (what every frame's passes read of each object comes first)
+  GameObject* parent_ = nullptr;
+  bool activeSelf_ = true;
+  bool childrenDirty_ = false;  // holds destroyed children until the destroy pass ends
   // The routines this object owns, linked through their tasks (the
   // scheduler's index): stopping them needs no look-up.
   RoutineTask* routineList_ = nullptr;
+  std::vector<std::shared_ptr<Component>> components_;
+  std::vector<std::shared_ptr<GameObject>> children_;
   std::string name_;
   std::string tag_;
-  bool activeSelf_ = true;
   Transform transform_;
-  GameObject* parent_ = nullptr;
-  std::vector<std::shared_ptr<GameObject>> children_;
-  std::vector<std::shared_ptr<Component>> components_;
   Scene* scene_ = nullptr;
-  bool childrenDirty_ = false;  // holds destroyed children until the destroy pass ends
 };
 
 // Destroys at the end of the frame (the usual way).

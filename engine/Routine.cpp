@@ -84,6 +84,8 @@ void SetWait(RoutineTask* task, WaitState w) {
 }  // namespace routine_detail
 
 namespace {
+// How many tasks ahead a pass over every task fetches (they are far apart in memory).
+constexpr size_t kAhead = 4;
 const Runtime::Clock& Clk() { return Runtime::Current().clock; }
 }  // namespace
 
@@ -159,8 +161,7 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
   task->stack.push_back(h);
   if (owner) {
     task->hasOwner = true;
-    task->ownerComponent = owner->weak_from_this();
-    task->ownerObject = owner->gameObject()->weak_from_this();
+    task->ownerComponent = owner;
     GameObject* g = owner->gameObject();
     task->ownerKey = g;
     task->ownerNext = g->routineList_;
@@ -206,11 +207,11 @@ bool RoutineScheduler::Ready(const RoutineTask& t, long long frame, double gameT
 }
 
 namespace {
+// (for a task not stopped)
 bool OwnerGone(const RoutineTask& t) {
   if (!t.hasOwner) return false;
-  auto o = t.ownerObject.lock();
-  auto c = t.ownerComponent.lock();
-  return !o || !c || o->IsDestroyed() || c->IsDestroyed() || !o->activeInHierarchy();
+  const GameObject* o = t.ownerKey;
+  return !o || o->IsDestroyed() || t.ownerComponent->IsDestroyed() || !o->activeInHierarchy();
 }
 }  // namespace
 
@@ -219,7 +220,9 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
   std::exception_ptr first;
   const size_t n = tasks_.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<RoutineTask> t = tasks_[i];
+    // (a task lives at least until the pass ends: Collect waits for it)
+    RoutineTask* t = tasks_[i].get();
+    if (i + kAhead < n) __builtin_prefetch(tasks_[i + kAhead].get());
     if (t->done || t->stopped) continue;
     if (OwnerGone(*t)) {
       t->stopped = true;
@@ -248,7 +251,7 @@ void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
     return;
   }
   for (RoutineTask* t = obj->routineList_; t; t = t->ownerNext)
-    if (!t->done && OwnerGone(*t)) t->stopped = true;
+    if (!t->done && !t->stopped && OwnerGone(*t)) t->stopped = true;
 }
 
 void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
@@ -259,11 +262,8 @@ void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
 
 void RoutineScheduler::StopOwnedBy(const Component* c) {
   if (!c || !c->gameObject()) return;
-  for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->ownerNext) {
-    if (t->done) continue;
-    auto oc = t->ownerComponent.lock();
-    if (!oc || oc.get() == c) t->stopped = true;
-  }
+  for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->ownerNext)
+    if (!t->done && t->ownerComponent == c) t->stopped = true;
 }
 
 void RoutineScheduler::StopAll() {
@@ -274,6 +274,7 @@ void RoutineScheduler::Collect() {
   if (inPass_) return;
   size_t w = 0;
   for (size_t i = 0; i < tasks_.size(); ++i) {
+    if (i + kAhead < tasks_.size()) __builtin_prefetch(tasks_[i + kAhead].get());
     std::shared_ptr<RoutineTask>& t = tasks_[i];
     if ((t->done || t->stopped) && !t->running) {
       t->Unfile();

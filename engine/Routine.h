@@ -118,19 +118,22 @@ struct WaitState {
 };
 
 struct RoutineTask {
-  std::vector<Routine::Handle> stack;  // the innermost running routine last
-  std::vector<Routine::Handle> finished;
-  WaitState wait;
-  std::weak_ptr<GameObject> ownerObject;
-  std::weak_ptr<Component> ownerComponent;
-  // The scheduler's index: the owner's list of tasks, while both live.
-  GameObject* ownerKey = nullptr;
-  RoutineTask* ownerPrev = nullptr;
-  RoutineTask* ownerNext = nullptr;
+  // (what the resume pass reads of every task comes first)
   bool hasOwner = false;
   bool done = false;
   bool stopped = false;
   bool running = false;
+  // The owner's list of tasks (the scheduler's index), while both live: an
+  // object that goes clears `ownerKey` of what it still lists. A component
+  // that goes stops its tasks first, so `ownerComponent` is read only while
+  // the task runs and has its object.
+  GameObject* ownerKey = nullptr;
+  const Component* ownerComponent = nullptr;
+  RoutineTask* ownerPrev = nullptr;
+  RoutineTask* ownerNext = nullptr;
+  WaitState wait;
+  std::vector<Routine::Handle> stack;  // the innermost running routine last
+  std::vector<Routine::Handle> finished;
   std::exception_ptr error;
   ~RoutineTask();
   void DestroyFrames();

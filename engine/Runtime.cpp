@@ -361,18 +361,35 @@ void CollectSubtree(GameObject* g, std::vector<std::shared_ptr<GameObject>>& out
 
 void Runtime::DestroyNow(GameObject* obj) { DestroyTree(obj, true); }
 
+namespace {
+// How many entries ahead a sweep over many objects fetches (they are far apart in memory).
+constexpr size_t kAhead = 4;
+
+// Drops the destroyed objects of a list, keeping the order of the rest.
+void SweepDestroyed(std::vector<std::shared_ptr<GameObject>>& list) {
+  const size_t n = list.size();
+  size_t w = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead].get());
+    if (list[i]->IsDestroyed()) continue;
+    if (w != i) list[w] = std::move(list[i]);
+    ++w;
+  }
+  list.resize(w);
+}
+}  // namespace
+
 void Runtime::RemoveDetached() {
-  auto gone = [](const std::shared_ptr<GameObject>& g) { return g->destroyed_; };
   std::vector<std::shared_ptr<GameObject>> parents;
   parents.swap(dirtyParents_);
   for (auto& p : parents) {
     p->childrenDirty_ = false;
-    std::erase_if(p->children_, gone);
+    SweepDestroyed(p->children_);
   }
   auto sweep = [&](Scene* s) {
     if (!s || !s->rootsDirty_) return;
     s->rootsDirty_ = false;
-    std::erase_if(s->roots_, gone);
+    SweepDestroyed(s->roots_);
   };
   for (auto& s : scenes_) sweep(s.get());
   sweep(keepAlive_.get());
@@ -450,9 +467,16 @@ void Runtime::DestroyNow(Component* c) {
 void Runtime::OnDeactivated(GameObject* obj) { routines_->StopOwnedBy(obj); }
 
 void Runtime::Compact() {
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](const Registered& r) { return r.ref.expired() || r.raw->IsDestroyed(); }),
-                    components_.end());
+  const size_t n = components_.size();
+  size_t w = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(components_[i + kAhead].raw);
+    Registered& r = components_[i];
+    if (r.ref.expired() || r.raw->IsDestroyed()) continue;
+    if (w != i) components_[w] = std::move(r);
+    ++w;
+  }
+  components_.resize(w);
   DropStarted();
   destroyedSinceCompact_ = 0;
 }

@@ -120,31 +120,37 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
  public:
   virtual ~TweenCore() { Unfile(); }
 
+  // (what every frame's update reads comes first)
+  bool active = true;
+  bool inSequence = false;
+  bool playing = true;
+  bool started = false;
+  bool completed = false;
+  bool realTime = false;
+  bool hasTarget = false;
+  bool useCurve = false;
+  long long createdFrame = 0;
+  // The manager's index: the list of `filedUnder` (the target when filed),
+  // while both live, in filing order. The first's `filePrev` is the last.
+  Object* filedUnder = nullptr;
+  TweenCore* filePrev = nullptr;
+  TweenCore* fileNext = nullptr;
+  float elapsed = 0;
   float duration = 0;
   float delay = 0;
   int loops = 1;
+  int completedLoops = 0;
+  int lastLoop = 0;
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
   float overshoot = 1.70158f;
-  AnimationCurve curve;
-  bool useCurve = false;
-  bool realTime = false;
-  bool hasTarget = false;
-  std::weak_ptr<void> target;
-  std::string id;
   bool relative = false;
   bool from = false;
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
-
-  float elapsed = 0;
-  bool started = false;
-  bool playing = true;
-  bool active = true;
-  bool completed = false;
-  bool inSequence = false;
-  long long createdFrame = 0;
-  int completedLoops = 0;
-  int lastLoop = 0;
+  std::weak_ptr<void> target;
+  const Object* targetObject = nullptr;
+  AnimationCurve curve;
+  std::function<void()> onKill, onComplete, onUpdate, onStart, onStepComplete;
+  std::string id;
 
   float Eased(float t) const { return useCurve ? curve.Evaluate(t) : EaseValue(ease, t, overshoot); }
   float LoopDuration() const { return duration; }
@@ -158,12 +164,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     if (!p) return true;
     return static_cast<const Object*>(targetObject)->IsDestroyed();
   }
-  const Object* targetObject = nullptr;
-  // The manager's index: the list of `filedUnder` (the target when filed),
-  // while both live, in filing order. The first's `filePrev` is the last.
-  Object* filedUnder = nullptr;
-  TweenCore* filePrev = nullptr;
-  TweenCore* fileNext = nullptr;
   void FileUnder(Object* target) {
     TweenCore*& head = target->tweenList_;
     filedUnder = target;
@@ -575,7 +575,9 @@ void TweenManager::Retarget(const std::shared_ptr<TweenCore>& t) {
 void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   frame_ = frame;
   const size_t n = tweens_.size();
+  constexpr size_t kAhead = 4;  // tweens fetched ahead (they are far apart in memory)
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(tweens_[i + kAhead].get());
     std::shared_ptr<TweenCore> t = tweens_[i];
     if (!t->active || t->inSequence || !t->playing) continue;
     if (t->createdFrame >= frame) continue;
@@ -590,6 +592,7 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   // Drops what ended (and what a sequence drives) from the list and the index.
   size_t w = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
+    if (i + kAhead < tweens_.size()) __builtin_prefetch(tweens_[i + kAhead].get());
     std::shared_ptr<TweenCore>& t = tweens_[i];
     if (!t->active || t->inSequence) {
       t->Unfile();
