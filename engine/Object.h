@@ -26,6 +26,8 @@ class Routine;
 class RoutineHandle;
 class TweenCore;
 struct RoutineTask;
+struct TweenTargetList;
+struct OwnedTaskList;
 
 // A liveness-checked reference to a game object or a component.
 template <typename T>
@@ -64,7 +66,7 @@ class Object {
   friend class GameObject;
   friend class Runtime;
   friend class TweenManager;
-  friend class TweenCore;
+  friend struct TweenTargetList;
   friend class RoutineScheduler;
   uint64_t id_;
   bool destroyed_ = false;
@@ -214,7 +216,7 @@ class GameObject : public Object, public std::enable_shared_from_this<GameObject
   friend class Scene;
   friend class Component;
   friend class RoutineScheduler;
-  friend struct RoutineTask;
+  friend struct OwnedTaskList;
   struct Key {  // only GameObject makes one (Create*)
     explicit Key() = default;
   };

@@ -60,14 +60,12 @@ RoutineTask::~RoutineTask() {
   DestroyFrames();
 }
 
-void RoutineTask::Unfile() {
-  if (!ownerKey) return;
-  if (ownerPrev) ownerPrev->ownerNext = ownerNext;
-  else ownerKey->routineList_ = ownerNext;
-  if (ownerNext) ownerNext->ownerPrev = ownerPrev;
-  ownerKey = nullptr;
-  ownerPrev = ownerNext = nullptr;
-}
+struct OwnedTaskList {
+  using Of = ThreadedList<RoutineTask, GameObject, &RoutineTask::owned, &GameObject::routineList_>;
+};
+using OwnedTasks = OwnedTaskList::Of;
+
+void RoutineTask::Unfile() { OwnedTasks::Remove(*this); }
 
 void RoutineTask::DestroyFrames() {
   // Innermost first; the frames are suspended, never running, when this is called.
@@ -143,15 +141,7 @@ WaitState WaitRoutine::State() const {
 
 RoutineScheduler::~RoutineScheduler() { tasks_.clear(); }
 
-void RoutineScheduler::ForgetOwner(GameObject* obj) {
-  for (RoutineTask* t = obj->routineList_; t;) {
-    RoutineTask* next = t->ownerNext;
-    t->ownerKey = nullptr;
-    t->ownerPrev = t->ownerNext = nullptr;
-    t = next;
-  }
-  obj->routineList_ = nullptr;
-}
+void RoutineScheduler::ForgetOwner(GameObject* obj) { OwnedTasks::Clear(*obj); }
 
 RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
   Routine::Handle h = r.Release();
@@ -162,11 +152,7 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
   if (owner) {
     task->hasOwner = true;
     task->ownerComponent = owner;
-    GameObject* g = owner->gameObject();
-    task->ownerKey = g;
-    task->ownerNext = g->routineList_;
-    if (g->routineList_) g->routineList_->ownerPrev = task.get();
-    g->routineList_ = task.get();
+    OwnedTasks::Append(*owner->gameObject(), *task);
   }
   tasks_.push_back(task);
   Run(*task);
@@ -210,7 +196,7 @@ namespace {
 // (for a task not stopped)
 bool OwnerGone(const RoutineTask& t) {
   if (!t.hasOwner) return false;
-  const GameObject* o = t.ownerKey;
+  const GameObject* o = t.owned.owner;
   return !o || o->IsDestroyed() || t.ownerComponent->IsDestroyed() || !o->activeInHierarchy();
 }
 }  // namespace
@@ -245,12 +231,12 @@ void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
   if (!obj->routineList_) return;
   if (obj->IsDestroyed()) {
     // Every task of a destroyed object stops and leaves its list now.
-    for (RoutineTask* t = obj->routineList_; t; t = t->ownerNext)
+    for (RoutineTask* t = obj->routineList_; t; t = t->owned.next)
       if (!t->done) t->stopped = true;
     ForgetOwner(const_cast<GameObject*>(obj));
     return;
   }
-  for (RoutineTask* t = obj->routineList_; t; t = t->ownerNext)
+  for (RoutineTask* t = obj->routineList_; t; t = t->owned.next)
     if (!t->done && !t->stopped && OwnerGone(*t)) t->stopped = true;
 }
 
@@ -262,7 +248,7 @@ void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
 
 void RoutineScheduler::StopOwnedBy(const Component* c) {
   if (!c || !c->gameObject()) return;
-  for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->ownerNext)
+  for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->owned.next)
     if (!t->done && t->ownerComponent == c) t->stopped = true;
 }
 
@@ -287,21 +273,15 @@ void RoutineScheduler::Collect() {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-  size_t n = 0;
-  for (const auto& t : tasks_) n += (!t->done && !t->stopped) ? 1 : 0;
-  return n;
+  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->done && !t->stopped; }));
 }
 
 size_t RoutineScheduler::IndexedCount(const GameObject* obj) const {
-  size_t n = 0;
-  for (const RoutineTask* t = obj->routineList_; t; t = t->ownerNext) ++n;
-  return n;
+  return OwnedTasks::Count(*obj);
 }
 
 size_t RoutineScheduler::IndexedCount() const {
-  size_t n = 0;
-  for (const auto& t : tasks_) n += t->ownerKey ? 1 : 0;
-  return n;
+  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->owned.owner != nullptr; }));
 }
 
 }  // namespace engine

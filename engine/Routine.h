@@ -31,6 +31,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/ThreadedList.h"
+
 namespace engine {
 
 class GameObject;
@@ -124,13 +126,11 @@ struct RoutineTask {
   bool stopped = false;
   bool running = false;
   // The owner's list of tasks (the scheduler's index), while both live: an
-  // object that goes clears `ownerKey` of what it still lists. A component
+  // object that goes empties its list (`owned.owner` reads null). A component
   // that goes stops its tasks first, so `ownerComponent` is read only while
   // the task runs and has its object.
-  GameObject* ownerKey = nullptr;
+  ListLinks<RoutineTask, GameObject> owned;
   const Component* ownerComponent = nullptr;
-  RoutineTask* ownerPrev = nullptr;
-  RoutineTask* ownerNext = nullptr;
   WaitState wait;
   std::vector<Routine::Handle> stack;  // the innermost running routine last
   std::vector<Routine::Handle> finished;

@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/ThreadedList.h"
 
 namespace engine {
 
@@ -130,11 +131,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool hasTarget = false;
   bool useCurve = false;
   long long createdFrame = 0;
-  // The manager's index: the list of `filedUnder` (the target when filed),
-  // while both live, in filing order. The first's `filePrev` is the last.
-  Object* filedUnder = nullptr;
-  TweenCore* filePrev = nullptr;
-  TweenCore* fileNext = nullptr;
+  // The manager's index: the target's list (`filed.owner` when filed), while
+  // both live, in filing order.
+  ListLinks<TweenCore, Object> filed;
   float elapsed = 0;
   float duration = 0;
   float delay = 0;
@@ -164,33 +163,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     if (!p) return true;
     return static_cast<const Object*>(targetObject)->IsDestroyed();
   }
-  void FileUnder(Object* target) {
-    TweenCore*& head = target->tweenList_;
-    filedUnder = target;
-    fileNext = nullptr;
-    if (!head) {
-      head = this;
-      filePrev = this;
-    } else {
-      filePrev = head->filePrev;
-      filePrev->fileNext = this;
-      head->filePrev = this;
-    }
-  }
-  void Unfile() {
-    if (!filedUnder) return;
-    TweenCore*& head = filedUnder->tweenList_;
-    if (this == head) {
-      head = fileNext;
-      if (head) head->filePrev = filePrev;
-    } else {
-      filePrev->fileNext = fileNext;
-      if (fileNext) fileNext->filePrev = filePrev;
-      else head->filePrev = filePrev;
-    }
-    filedUnder = nullptr;
-    filePrev = fileNext = nullptr;
-  }
+  void Unfile();
 
   virtual void Startup() {}
   // Applies linear progress t in [0, 1] of loop number `loop`.
@@ -262,6 +235,13 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     }
   }
 };
+
+struct TweenTargetList {
+  using Of = ThreadedList<TweenCore, Object, &TweenCore::filed, &Object::tweenList_>;
+};
+using TargetTweens = TweenTargetList::Of;
+
+void TweenCore::Unfile() { TargetTweens::Remove(*this); }
 
 namespace {
 
@@ -541,15 +521,7 @@ Tween& Tween::InsertCallback(float at, std::function<void()> fn) {
 
 // ---- manager ----------------------------------------------------------------
 
-void TweenManager::ForgetTarget(Object* target) {
-  for (TweenCore* t = target->tweenList_; t;) {
-    TweenCore* next = t->fileNext;
-    t->filedUnder = nullptr;
-    t->filePrev = t->fileNext = nullptr;
-    t = next;
-  }
-  target->tweenList_ = nullptr;
-}
+void TweenManager::ForgetTarget(Object* target) { TargetTweens::Clear(*target); }
 
 TweenManager::~TweenManager() {
   for (auto& t : tweens_) t->Unfile();
@@ -564,7 +536,7 @@ void TweenManager::Add(const std::shared_ptr<TweenCore>& t) {
 }
 
 void TweenManager::File(TweenCore* t) {
-  if (t->targetObject && !t->filedUnder) t->FileUnder(const_cast<Object*>(t->targetObject));
+  if (t->targetObject && !t->filed.owner) TargetTweens::Append(*const_cast<Object*>(t->targetObject), *t);
 }
 
 void TweenManager::Retarget(const std::shared_ptr<TweenCore>& t) {
@@ -612,7 +584,7 @@ int TweenManager::Kill(const Object* target, bool complete) {
     owned = std::move(scratch_.back());
     scratch_.pop_back();
   }
-  for (TweenCore* t = target->tweenList_; t; t = t->fileNext) owned.push_back(t->shared_from_this());
+  for (TweenCore* t = target->tweenList_; t; t = t->filed.next) owned.push_back(t->shared_from_this());
   for (auto& t : owned) t->Unfile();
   int n = 0;
   for (auto& t : owned) {
@@ -649,21 +621,15 @@ void TweenManager::KillAll(bool complete) {
 }
 
 size_t TweenManager::ActiveCount() const {
-  size_t n = 0;
-  for (const auto& t : tweens_) n += (t->active && !t->inSequence) ? 1 : 0;
-  return n;
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->active && !t->inSequence; }));
 }
 
 size_t TweenManager::IndexedCount(const Object* target) const {
-  size_t n = 0;
-  for (const TweenCore* t = target->tweenList_; t; t = t->fileNext) ++n;
-  return n;
+  return TargetTweens::Count(*target);
 }
 
 size_t TweenManager::IndexedCount() const {
-  size_t n = 0;
-  for (const auto& t : tweens_) n += t->filedUnder ? 1 : 0;
-  return n;
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->filed.owner != nullptr; }));
 }
 
 // ---- factories --------------------------------------------------------------
