@@ -264,6 +264,7 @@ void Headless(benchmark::State& state, const std::string& scene) {
   w.Build();
   bench::InstructionCounter instructions;
   long long before = g_allocs.load();
+  if (const char* n = std::getenv("BENCH_ALLOC_TRACE")) g_traceLeft = std::atoi(n);
   instructions.Start();
   for (auto _ : state) {
     w.runner().Step();

@@ -111,10 +111,7 @@ void Runtime::Step(float realDelta) {
   clock.time += static_cast<double>(clock.delta);
 
   if (auto* http = services_->Find<HttpClient>()) http->Poll();  // replies are handled here, on the main thread
-  {
-    auto hooks = frameHooks_;
-    for (auto& [id, fn] : hooks) fn();
-  }
+  RunFrameHooks();
   RunStartPass();
   RunUpdatePass(false);
   std::exception_ptr routineError;
@@ -146,13 +143,35 @@ bool Runtime::RunUntil(const std::function<bool()>& done, int maxFrames) {
 
 int Runtime::AddFrameHook(std::function<void()> fn) {
   int id = nextHookId_++;
-  frameHooks_.emplace_back(id, std::move(fn));
+  frameHooks_.push_back({id, std::make_unique<std::function<void()>>(std::move(fn))});
   return id;
 }
 
 void Runtime::RemoveFrameHook(int id) {
-  frameHooks_.erase(std::remove_if(frameHooks_.begin(), frameHooks_.end(), [id](auto& h) { return h.first == id; }),
-                    frameHooks_.end());
+  if (id == 0) return;
+  for (auto& h : frameHooks_)
+    if (h.id == id) h.id = 0;
+  if (!inHooks_) std::erase_if(frameHooks_, [](const FrameHook& h) { return h.id == 0; });
+}
+
+void Runtime::RunFrameHooks() {
+  // Those added meanwhile wait for the next frame; those removed are skipped.
+  struct Turn {
+    Runtime& rt;
+    bool outer;
+    ~Turn() {
+      if (!outer) return;
+      rt.inHooks_ = false;
+      std::erase_if(rt.frameHooks_, [](const FrameHook& h) { return h.id == 0; });
+    }
+  } turn{*this, !inHooks_};
+  inHooks_ = true;
+  const size_t n = frameHooks_.size();
+  for (size_t i = 0; i < n && i < frameHooks_.size(); ++i) {
+    if (frameHooks_[i].id == 0) continue;
+    std::function<void()>& fn = *frameHooks_[i].fn;
+    fn();
+  }
 }
 
 void Runtime::RunStartPass() {

@@ -103,7 +103,8 @@ class Runtime {
   void StepFrames(int n);
   // Steps until `done` is true (checked after each frame) or maxFrames ran; true if done.
   bool RunUntil(const std::function<bool()>& done, int maxFrames);
-  // Runs `fn` at step 2 of every frame; returns an id for RemoveFrameHook.
+  // Runs `fn` at step 2 of every frame (from the next frame when added by a
+  // hook; not any more once removed); returns an id for RemoveFrameHook.
   int AddFrameHook(std::function<void()> fn);
   void RemoveFrameHook(int id);
 
@@ -173,6 +174,7 @@ class Runtime {
   } clock;
 
  private:
+  void RunFrameHooks();
   void RunStartPass();
   void RunUpdatePass(bool late);
   void ProcessSceneLoad();
@@ -211,7 +213,14 @@ class Runtime {
   std::vector<std::vector<std::shared_ptr<GameObject>>> subtreePool_;
   std::vector<std::vector<std::shared_ptr<Component>>> componentPool_;
   std::vector<std::shared_ptr<GameObject>> dirtyParents_;
-  std::vector<std::pair<int, std::function<void()>>> frameHooks_;
+  // Each hook's function stays where it is while hooks are added; one
+  // removed during the hooks' turn is skipped and leaves the list after it.
+  struct FrameHook {
+    int id = 0;  // 0: removed
+    std::unique_ptr<std::function<void()>> fn;
+  };
+  std::vector<FrameHook> frameHooks_;
+  bool inHooks_ = false;
   int nextHookId_ = 1;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<EventBus> events_;

@@ -13,8 +13,10 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 class SpriteRenderer : public Renderer {
  public:
   const std::string& sprite() const { return sprite_; }
-  void SetSprite(std::string key) {
-    sprite_ = std::move(key);
+  // (kitchens set their sprites every frame: the same key again changes nothing)
+  void SetSprite(const std::string& key) {
+    if (key == sprite_) return;
+    sprite_ = key;
     infoVersion_ = 0;
   }
 

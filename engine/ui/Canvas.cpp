@@ -13,9 +13,11 @@ namespace engine::ui {
 
 namespace {
 Canvas* EnabledCanvasOn(const GameObject* go) {
-  for (auto* c : go->GetComponents<Canvas>())
-    if (c->enabled()) return c;
-  return nullptr;
+  Canvas* found = nullptr;  // (no list of the object's canvases: this runs every frame)
+  go->ForEachComponent<Canvas>([&found](Canvas* c) {
+    if (!found && c->enabled()) found = c;
+  });
+  return found;
 }
 
 // Each rectangle is worked out once, from its parent's, on the way down.

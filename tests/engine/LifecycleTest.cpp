@@ -227,4 +227,34 @@ TEST_F(EngineLifecycle, ReparentKeepsWorldPosition) {
   EXPECT_EQ(p->Find("c"), c);
 }
 
+TEST(EngineFrameHooks, AddedWaitForTheNextFrameAndRemovedDoNotRunAgain) {
+  Runtime rt;
+  std::string calls;
+  int second = 0;
+  std::vector<int> added;
+  int first = rt.AddFrameHook([&] {
+    calls += 'a';
+    if (rt.clock.frame == 1) {
+      rt.RemoveFrameHook(second);  // later in the same turn: skipped already
+      for (int i = 0; i < 20; ++i) added.push_back(rt.AddFrameHook([&calls] { calls += 'n'; }));  // the list grows
+    }
+  });
+  second = rt.AddFrameHook([&] { calls += 'b'; });
+  int self = 0;
+  self = rt.AddFrameHook([&] {
+    calls += 's';
+    rt.RemoveFrameHook(self);  // removing itself while it runs
+  });
+  rt.Step();
+  EXPECT_EQ(calls, "as");
+  calls.clear();
+  rt.Step();
+  EXPECT_EQ(calls, "a" + std::string(20, 'n'));
+  rt.RemoveFrameHook(first);
+  for (int id : added) rt.RemoveFrameHook(id);
+  calls.clear();
+  rt.Step();
+  EXPECT_EQ(calls, "");
+}
+
 }  // namespace
