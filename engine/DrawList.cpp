@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Fetch.h"
+
 namespace engine {
 
 namespace {
@@ -52,8 +54,7 @@ DrawItem& DrawItemSink::Add() {
   if (used_ < items_.size()) {
     // the slots are written in turn: the next ones are fetched ahead
     if (used_ + 4 < items_.size()) {
-      const char* next = reinterpret_cast<const char*>(&items_[used_ + 4]);
-      for (size_t b = 0; b < sizeof(DrawItem); b += 64) __builtin_prefetch(next + b, 1);
+      Fetch(&items_[used_ + 4], sizeof(DrawItem), true);
     }
     DrawItem& d = items_[used_++];
     Reset(d);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/Fetch.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
@@ -41,11 +42,6 @@ struct Scratch {
 };
 Scratch& Work() { return Services::Current().Get<Scratch>(); }
 
-// Asks for the cache lines of the object at p (its first `bytes`).
-void Fetch(const void* p, size_t bytes) {
-  const char* c = static_cast<const char*>(p);
-  for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(c + b);
-}
 constexpr size_t kFetchedBytes = 256;  // enough of a component for what the walk reads
 
 void Visit(const GameObject* go, int32_t parent, Scratch& w) {

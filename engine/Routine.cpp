@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Fetch.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 
@@ -82,8 +83,15 @@ void SetWait(RoutineTask* task, WaitState w) {
 }  // namespace routine_detail
 
 namespace {
-// How many tasks ahead a pass over every task fetches (they are far apart in memory).
-constexpr size_t kAhead = 4;
+// What a pass over every task fetches ahead of the task it is at.
+void FetchTask(const RoutineTask* t) { Fetch(t, sizeof(RoutineTask)); }
+void FetchOwner(const RoutineTask* t) {
+  Fetch(t->owned.owner, 128);
+  Fetch(t->ownerComponent, 128);
+}
+void FetchFrame(const RoutineTask* t) {
+  if (!t->stack.empty()) Fetch(t->stack.back().address(), 64);
+}
 const Runtime::Clock& Clk() { return Runtime::Current().clock; }
 }  // namespace
 
@@ -208,7 +216,8 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
   for (size_t i = 0; i < n; ++i) {
     // (a task lives at least until the pass ends: Collect waits for it)
     RoutineTask* t = tasks_[i].get();
-    if (i + kAhead < n) __builtin_prefetch(tasks_[i + kAhead].get());
+    if (i + kFetchFar < n) FetchTask(tasks_[i + kFetchFar].get());
+    if (i + kFetchNear < n) FetchOwner(tasks_[i + kFetchNear].get());
     if (t->done || t->stopped) continue;
     if (OwnerGone(*t)) {
       t->stopped = true;
@@ -260,7 +269,8 @@ void RoutineScheduler::Collect() {
   if (inPass_) return;
   size_t w = 0;
   for (size_t i = 0; i < tasks_.size(); ++i) {
-    if (i + kAhead < tasks_.size()) __builtin_prefetch(tasks_[i + kAhead].get());
+    if (i + kFetchFar < tasks_.size()) FetchTask(tasks_[i + kFetchFar].get());
+    if (i + kFetchNear < tasks_.size()) FetchFrame(tasks_[i + kFetchNear].get());
     std::shared_ptr<RoutineTask>& t = tasks_[i];
     if ((t->done || t->stopped) && !t->running) {
       t->Unfile();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Events.h"
+#include "engine/Fetch.h"
 #include "engine/Http.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -330,11 +331,17 @@ void Runtime::Register(const std::shared_ptr<Component>& c) {
   unstarted_.push_back({c, c.get()});
 }
 
+namespace {
+// An object's block (its counts first), as far as the passes read it.
+constexpr size_t kObjectBytes = 16 + sizeof(GameObject);
+void FetchObject(const void* o) { Fetch(static_cast<const char*>(o) - 16, kObjectBytes); }
+}  // namespace
+
 void Runtime::QueueDestroy(Object* o) {
   if (o->destroyed_ || o->destroyQueued_) return;
   o->destroyQueued_ = true;
-  if (auto* g = dynamic_cast<GameObject*>(o)) destroyQueue_.push_back(std::static_pointer_cast<Object>(g->shared_from_this()));
-  else if (auto* c = dynamic_cast<Component*>(o)) destroyQueue_.push_back(std::static_pointer_cast<Object>(c->shared_from_this()));
+  if (auto* g = dynamic_cast<GameObject*>(o)) destroyQueue_.push_back({std::static_pointer_cast<Object>(g->shared_from_this()), g});
+  else if (auto* c = dynamic_cast<Component*>(o)) destroyQueue_.push_back({std::static_pointer_cast<Object>(c->shared_from_this()), c});
 }
 
 void Runtime::ProcessDestroyQueue() {
@@ -342,11 +349,12 @@ void Runtime::ProcessDestroyQueue() {
   int rounds = 0;
   while (!destroyQueue_.empty() && rounds++ < 64) {
     // the two queues' storage is kept from frame to frame
-    std::vector<std::weak_ptr<Object>> queue;
+    std::vector<Queued> queue;
     queue.swap(spareQueue_);
     queue.swap(destroyQueue_);
-    for (auto& w : queue) {
-      auto o = w.lock();
+    for (size_t k = 0; k < queue.size(); ++k) {
+      if (k + kFetchNear < queue.size()) FetchObject(queue[k + kFetchNear].block);
+      auto o = queue[k].ref.lock();
       if (!o || o->destroyed_) continue;
       if (auto* g = dynamic_cast<GameObject*>(o.get())) DestroyTree(g, false);
       else if (auto* c = dynamic_cast<Component*>(o.get())) DestroyNow(c);
@@ -381,15 +389,20 @@ void CollectSubtree(GameObject* g, std::vector<std::shared_ptr<GameObject>>& out
 void Runtime::DestroyNow(GameObject* obj) { DestroyTree(obj, true); }
 
 namespace {
-// How many entries ahead a sweep over many objects fetches (they are far apart in memory).
-constexpr size_t kAhead = 4;
 
-// Drops the destroyed objects of a list, keeping the order of the rest.
+// Drops the destroyed objects of a list, keeping the order of the rest
+// (a destroyed one goes with its components: those are fetched ahead too).
 void SweepDestroyed(std::vector<std::shared_ptr<GameObject>>& list) {
   const size_t n = list.size();
   size_t w = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(list[i + kAhead].get());
+    if (i + kFetchFar < n) FetchObject(list[i + kFetchFar].get());
+    if (i + kFetchNear < n && list[i + kFetchNear]->IsDestroyed()) {
+      const auto& comps = list[i + kFetchNear]->components();
+      Fetch(comps.data(), comps.size() * sizeof(comps[0]));
+    }
+    if (i + 1 < n && list[i + 1]->IsDestroyed())
+      for (const auto& c : list[i + 1]->components()) Fetch(reinterpret_cast<const char*>(c.get()) - 16, 128);
     if (list[i]->IsDestroyed()) continue;
     if (w != i) list[w] = std::move(list[i]);
     ++w;
@@ -489,7 +502,7 @@ void Runtime::Compact() {
   const size_t n = components_.size();
   size_t w = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(components_[i + kAhead].raw);
+    if (i + kFetchFar < n) Fetch(reinterpret_cast<const char*>(components_[i + kFetchFar].raw) - 16, 64);
     Registered& r = components_[i];
     if (r.ref.expired() || r.raw->IsDestroyed()) continue;
     if (w != i) components_[w] = std::move(r);

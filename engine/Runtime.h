@@ -209,7 +209,11 @@ class Runtime {
   };
   std::vector<Registered> components_;
   std::vector<Registered> unstarted_;  // creation order
-  std::vector<std::weak_ptr<Object>> destroyQueue_, spareQueue_;
+  struct Queued {
+    std::weak_ptr<Object> ref;
+    const void* block = nullptr;  // only to fetch it ahead
+  };
+  std::vector<Queued> destroyQueue_, spareQueue_;
   std::vector<std::vector<std::shared_ptr<GameObject>>> subtreePool_;
   std::vector<std::vector<std::shared_ptr<Component>>> componentPool_;
   std::vector<std::shared_ptr<GameObject>> dirtyParents_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Fetch.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/ThreadedList.h"
@@ -547,9 +548,13 @@ void TweenManager::Retarget(const std::shared_ptr<TweenCore>& t) {
 void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   frame_ = frame;
   const size_t n = tweens_.size();
-  constexpr size_t kAhead = 4;  // tweens fetched ahead (they are far apart in memory)
+  // (a tween's own lines ahead, then its target's, whose transform it moves)
+  constexpr size_t kTweenBytes = 448, kTargetBytes = 336;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(tweens_[i + kAhead].get());
+    if (i + kFetchFar < n) Fetch(tweens_[i + kFetchFar].get(), kTweenBytes);
+    if (i + kFetchNear < n)
+      if (const Object* target = tweens_[i + kFetchNear]->targetObject)
+        Fetch(reinterpret_cast<const char*>(target) - 16, kTargetBytes);
     std::shared_ptr<TweenCore> t = tweens_[i];
     if (!t->active || t->inSequence || !t->playing) continue;
     if (t->createdFrame >= frame) continue;
@@ -564,7 +569,7 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   // Drops what ended (and what a sequence drives) from the list and the index.
   size_t w = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
-    if (i + kAhead < tweens_.size()) __builtin_prefetch(tweens_[i + kAhead].get());
+    if (i + kFetchFar < tweens_.size()) Fetch(tweens_[i + kFetchFar].get(), 64);
     std::shared_ptr<TweenCore>& t = tweens_[i];
     if (!t->active || t->inSequence) {
       t->Unfile();
