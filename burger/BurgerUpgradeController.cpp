@@ -31,7 +31,9 @@ void BurgerUpgradeController::OnInitSuccess() {
 
 bool BurgerUpgradeController::IsUpgradePurchased(EBurgerUpgrade upgrade) const {
   const auto& list = cachedData.lstUpgradePurchased;
-  return std::find(list.begin(), list.end(), engine::EnumToString(upgrade)) != list.end();
+  const std::string_view name = engine::EnumName(upgrade);  // (asked every frame: no string made)
+  if (name.empty()) return std::find(list.begin(), list.end(), engine::EnumToString(upgrade)) != list.end();
+  return std::find(list.begin(), list.end(), name) != list.end();
 }
 
 void BurgerUpgradeController::PurchaseUpgrade(EBurgerUpgrade upgrade) {

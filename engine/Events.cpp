@@ -37,11 +37,24 @@ void EventBus::Unsubscribe(Id id) {
       }
 }
 
-void EventBus::Emit(const std::string& name, const EventData& data) {
+void EventBus::Emit(std::string_view name, const EventData& data) {
   auto it = handlers_.find(name);
   if (it == handlers_.end() || it->second.empty()) return;
   // Snapshot: later subscribers wait for the next emit; removed ones are skipped.
-  std::vector<Entry> snapshot = it->second;
+  std::vector<Entry> snapshot;
+  if (!spare_.empty()) {
+    snapshot = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  snapshot.assign(it->second.begin(), it->second.end());
+  struct GiveBack {  // (also when a handler throws)
+    std::vector<std::vector<Entry>>& spare;
+    std::vector<Entry>& list;
+    ~GiveBack() {
+      list.clear();
+      spare.push_back(std::move(list));
+    }
+  } giveBack{spare_, snapshot};
   for (auto& e : snapshot)
     if (*e.alive) (*e.fn)(data);
 }
@@ -87,7 +100,7 @@ EventSubscription Listen(const std::string& name, std::function<void()> handler)
   return EventSubscription(name, Subscribe(name, std::move(handler)));
 }
 void Unsubscribe(const std::string& name, EventBus::Id id) { Runtime::Current().events().Unsubscribe(name, id); }
-void Emit(const std::string& name, const EventData& data) { Runtime::Current().events().Emit(name, data); }
+void Emit(std::string_view name, const EventData& data) { Runtime::Current().events().Emit(name, data); }
 }  // namespace Events
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -23,7 +24,7 @@ class EventBus {
   Id Subscribe(const std::string& name, std::function<void()> handler);
   void Unsubscribe(const std::string& name, Id id);
   void Unsubscribe(Id id);
-  void Emit(const std::string& name, const EventData& data = {});
+  void Emit(std::string_view name, const EventData& data = {});
   size_t HandlerCount(const std::string& name) const;
   void Clear();
 
@@ -33,7 +34,8 @@ class EventBus {
     std::shared_ptr<EventHandler> fn;
     std::shared_ptr<bool> alive;
   };
-  std::map<std::string, std::vector<Entry>> handlers_;
+  std::map<std::string, std::vector<Entry>, std::less<>> handlers_;
+  std::vector<std::vector<Entry>> spare_;  // emits' snapshots, kept (emits nest)
   Id next_ = 1;
 };
 
@@ -61,7 +63,7 @@ EventBus::Id Subscribe(const std::string& name, std::function<void()> handler);
 EventSubscription Listen(const std::string& name, EventHandler handler);
 EventSubscription Listen(const std::string& name, std::function<void()> handler);
 void Unsubscribe(const std::string& name, EventBus::Id id);
-void Emit(const std::string& name, const EventData& data = {});
+void Emit(std::string_view name, const EventData& data = {});
 }  // namespace Events
 
 // Reads event data of type T, or `fallback` when absent or of another type.

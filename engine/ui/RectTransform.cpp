@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Services.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
@@ -96,14 +97,29 @@ void RectTransform::ApplyToTransformIn(const Rect& parentRect) {
   hasApplied_ = true;
 }
 
+namespace {
+// The lists of shapes being changed, kept between changes (a change may
+// change another shape while it runs).
+struct ShapeLists {
+  std::vector<std::vector<RectTransform*>> spare;
+};
+}  // namespace
+
 template <typename F>
 void RectTransform::ChangeShape(F&& change) {
+  auto& spare = Services::Current().Get<ShapeLists>().spare;
   std::vector<RectTransform*> shapes;
+  if (!spare.empty()) {
+    shapes = std::move(spare.back());
+    spare.pop_back();
+  }
   CollectShapeSubtree(this, shapes);
   for (auto* r : shapes) r->SyncFromTransform();
   change();
   for (auto* r : shapes) r->ApplyToTransform();
   MarkLayout();
+  shapes.clear();
+  Services::Current().Get<ShapeLists>().spare.push_back(std::move(shapes));
 }
 
 void RectTransform::MarkLayout() {

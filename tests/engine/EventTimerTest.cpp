@@ -16,9 +16,14 @@ TEST(EngineEvents, OrderDataAndNestedEmits) {
     log.push_back("a2");
     Events::Emit("B");
   });
+  Events::Subscribe("A", [&] { log.push_back("a3"); });  // still runs after the nested emit
   Events::Subscribe("B", [&] { log.push_back("b"); });
   Events::Emit("A", 7);
-  EXPECT_EQ(log, (std::vector<std::string>{"a1:7", "a2", "b"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a1:7", "a2", "b", "a3"}));
+  log.clear();
+  const std::string name = "A";  // (the names of events are read, not copied)
+  Events::Emit(name, 8);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1:8", "a2", "b", "a3"}));
 }
 
 TEST(EngineEvents, UnsubscribeAndSubscribeDuringEmit) {
