@@ -41,19 +41,12 @@ void EventBus::Emit(std::string_view name, const EventData& data) {
   auto it = handlers_.find(name);
   if (it == handlers_.end() || it->second.empty()) return;
   // Snapshot: later subscribers wait for the next emit; removed ones are skipped.
-  std::vector<Entry> snapshot;
-  if (!spare_.empty()) {
-    snapshot = std::move(spare_.back());
-    spare_.pop_back();
-  }
+  std::vector<Entry> snapshot = spare_.Take();
   snapshot.assign(it->second.begin(), it->second.end());
   struct GiveBack {  // (also when a handler throws)
-    std::vector<std::vector<Entry>>& spare;
+    SpareLists<Entry>& spare;
     std::vector<Entry>& list;
-    ~GiveBack() {
-      list.clear();
-      spare.push_back(std::move(list));
-    }
+    ~GiveBack() { spare.Give(list); }
   } giveBack{spare_, snapshot};
   for (auto& e : snapshot)
     if (*e.alive) (*e.fn)(data);

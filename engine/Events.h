@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/SpareLists.h"
+
 namespace engine {
 
 using EventData = std::any;
@@ -35,7 +37,7 @@ class EventBus {
     std::shared_ptr<bool> alive;
   };
   std::map<std::string, std::vector<Entry>, std::less<>> handlers_;
-  std::vector<std::vector<Entry>> spare_;  // emits' snapshots, kept (emits nest)
+  SpareLists<Entry> spare_;  // emits' snapshots (emits nest)
   Id next_ = 1;
 };
 

@@ -367,19 +367,6 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 namespace {
-template <typename T>
-std::vector<T> Take(std::vector<std::vector<T>>& pool) {
-  if (pool.empty()) return {};
-  std::vector<T> v = std::move(pool.back());
-  pool.pop_back();
-  return v;
-}
-template <typename T>
-void Give(std::vector<std::vector<T>>& pool, std::vector<T>& v) {
-  v.clear();
-  pool.push_back(std::move(v));
-}
-
 void CollectSubtree(GameObject* g, std::vector<std::shared_ptr<GameObject>>& out) {
   out.push_back(g->shared_from_this());
   for (const auto& ch : g->children()) CollectSubtree(ch.get(), out);
@@ -430,8 +417,8 @@ void Runtime::RemoveDetached() {
 void Runtime::DestroyTree(GameObject* obj, bool detachNow) {
   if (!obj || obj->destroyed_ || obj->dying_) return;
   // Scratch lists come from a pool (a hook may destroy more meanwhile).
-  std::vector<std::shared_ptr<GameObject>> subtree = Take(subtreePool_);
-  std::vector<std::shared_ptr<Component>> comps = Take(componentPool_);
+  std::vector<std::shared_ptr<GameObject>> subtree = subtreePool_.Take();
+  std::vector<std::shared_ptr<Component>> comps = componentPool_.Take();
   CollectSubtree(obj, subtree);
   for (auto& g : subtree) g->dying_ = true;
   // OnDisable for what was enabled, then OnDestroy for what woke (each over
@@ -452,7 +439,7 @@ void Runtime::DestroyTree(GameObject* obj, bool detachNow) {
         c->OnDestroy();
       }
   }
-  Give(componentPool_, comps);
+  componentPool_.Give(comps);
   for (auto& g : subtree) {
     g->destroyed_ = true;
     for (auto& c : g->components_) c->destroyed_ = true;
@@ -474,7 +461,7 @@ void Runtime::DestroyTree(GameObject* obj, bool detachNow) {
     obj->scene_->rootsDirty_ = true;
   }
   destroyedSinceCompact_ += subtree.size();
-  Give(subtreePool_, subtree);
+  subtreePool_.Give(subtree);
 }
 
 void Runtime::DestroyNow(Component* c) {

@@ -22,6 +22,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/SpareLists.h"
 
 namespace engine {
 
@@ -214,8 +215,8 @@ class Runtime {
     const void* block = nullptr;  // only to fetch it ahead
   };
   std::vector<Queued> destroyQueue_, spareQueue_;
-  std::vector<std::vector<std::shared_ptr<GameObject>>> subtreePool_;
-  std::vector<std::vector<std::shared_ptr<Component>>> componentPool_;
+  SpareLists<std::shared_ptr<GameObject>> subtreePool_;
+  SpareLists<std::shared_ptr<Component>> componentPool_;
   std::vector<std::shared_ptr<GameObject>> dirtyParents_;
   // Each hook's function stays where it is while hooks are added; one
   // removed during the hooks' turn is skipped and leaves the list after it.

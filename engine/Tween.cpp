@@ -584,11 +584,7 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
 int TweenManager::Kill(const Object* target, bool complete) {
   if (!target || !target->tweenList_) return 0;
   // Taken out first: callbacks may start or kill tweens of the same target.
-  std::vector<std::shared_ptr<TweenCore>> owned;
-  if (!scratch_.empty()) {
-    owned = std::move(scratch_.back());
-    scratch_.pop_back();
-  }
+  std::vector<std::shared_ptr<TweenCore>> owned = scratch_.Take();
   for (TweenCore* t = target->tweenList_; t; t = t->filed.next) owned.push_back(t->shared_from_this());
   for (auto& t : owned) t->Unfile();
   int n = 0;
@@ -601,8 +597,7 @@ int TweenManager::Kill(const Object* target, bool complete) {
     // still listed until the next update drops it
     if (t->active) File(t.get());
   }
-  owned.clear();
-  scratch_.push_back(std::move(owned));
+  scratch_.Give(owned);
   return n;
 }
 

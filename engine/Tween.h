@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/SpareLists.h"
 
 namespace engine {
 
@@ -134,7 +135,7 @@ class TweenManager {
  private:
   void File(TweenCore* t);
   std::vector<std::shared_ptr<TweenCore>> tweens_;
-  std::vector<std::vector<std::shared_ptr<TweenCore>>> scratch_;  // Kill's lists, kept
+  SpareLists<std::shared_ptr<TweenCore>> scratch_;  // Kill's lists
   long long frame_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Services.h"
+#include "engine/SpareLists.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -128,18 +129,15 @@ void Canvas::Active(std::vector<Canvas*>& out) {
 void Canvas::ForceUpdateCanvases() {
   auto* rt = Runtime::CurrentOrNull();
   if (!rt) return;
-  // kept, so updating allocates nothing (a nested call takes none)
+  // kept, so updating allocates nothing
   struct Spare {
-    std::vector<Canvas*> canvases;
+    SpareLists<Canvas*> lists;
   };
-  std::vector<Canvas*>& spare = rt->services().Get<Spare>().canvases;
-  std::vector<Canvas*> canvases;
-  canvases.swap(spare);
+  std::vector<Canvas*> canvases = rt->services().Get<Spare>().lists.Take();
   Active(canvases);
   for (auto* c : canvases)
     if (c->enabled() && c->isRootCanvas()) c->UpdateCanvas();
-  canvases.clear();
-  spare.swap(canvases);
+  rt->services().Get<Spare>().lists.Give(canvases);
 }
 
 std::vector<Canvas*> Canvas::DrawOrder() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Services.h"
+#include "engine/SpareLists.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::ui {
@@ -101,25 +102,19 @@ namespace {
 // The lists of shapes being changed, kept between changes (a change may
 // change another shape while it runs).
 struct ShapeLists {
-  std::vector<std::vector<RectTransform*>> spare;
+  SpareLists<RectTransform*> spare;
 };
 }  // namespace
 
 template <typename F>
 void RectTransform::ChangeShape(F&& change) {
-  auto& spare = Services::Current().Get<ShapeLists>().spare;
-  std::vector<RectTransform*> shapes;
-  if (!spare.empty()) {
-    shapes = std::move(spare.back());
-    spare.pop_back();
-  }
+  std::vector<RectTransform*> shapes = Services::Current().Get<ShapeLists>().spare.Take();
   CollectShapeSubtree(this, shapes);
   for (auto* r : shapes) r->SyncFromTransform();
   change();
   for (auto* r : shapes) r->ApplyToTransform();
   MarkLayout();
-  shapes.clear();
-  Services::Current().Get<ShapeLists>().spare.push_back(std::move(shapes));
+  Services::Current().Get<ShapeLists>().spare.Give(shapes);
 }
 
 void RectTransform::MarkLayout() {
