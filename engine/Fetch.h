@@ -15,6 +15,13 @@ inline void Fetch(const void* p, size_t bytes, bool forWriting = false) {
   }
 }
 
+// The same for an object made by std::make_shared: its reference counts sit
+// just before it in the same block, and reading a reference touches them.
+constexpr size_t kSharedCountBytes = 16;
+inline void FetchShared(const void* object, size_t bytes) {
+  Fetch(static_cast<const char*>(object) - kSharedCountBytes, kSharedCountBytes + bytes);
+}
+
 // How far ahead the passes over every task, tween, component or root fetch:
 // the entry itself at kFetchFar, what it points to at kFetchNear (its own
 // lines have arrived by then).

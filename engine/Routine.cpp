@@ -56,17 +56,15 @@ void RoutineHandle::Stop() {
   if (auto t = task_.lock()) t->stopped = true;
 }
 
-RoutineTask::~RoutineTask() {
-  Unfile();
-  DestroyFrames();
-}
-
 struct OwnedTaskList {
   using Of = ThreadedList<RoutineTask, GameObject, &RoutineTask::owned, &GameObject::routineList_>;
 };
 using OwnedTasks = OwnedTaskList::Of;
 
-void RoutineTask::Unfile() { OwnedTasks::Remove(*this); }
+RoutineTask::~RoutineTask() {
+  OwnedTasks::Remove(*this);  // leaves its object's list
+  DestroyFrames();
+}
 
 void RoutineTask::DestroyFrames() {
   // Innermost first; the frames are suspended, never running, when this is called.
@@ -158,7 +156,6 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
   h.promise().task = task.get();
   task->stack.push_back(h);
   if (owner) {
-    task->hasOwner = true;
     task->ownerComponent = owner;
     OwnedTasks::Append(*owner->gameObject(), *task);
   }
@@ -203,7 +200,7 @@ bool RoutineScheduler::Ready(const RoutineTask& t, long long frame, double gameT
 namespace {
 // (for a task not stopped)
 bool OwnerGone(const RoutineTask& t) {
-  if (!t.hasOwner) return false;
+  if (!t.ownerComponent) return false;
   const GameObject* o = t.owned.owner;
   return !o || o->IsDestroyed() || t.ownerComponent->IsDestroyed() || !o->activeInHierarchy();
 }
@@ -272,10 +269,7 @@ void RoutineScheduler::Collect() {
     if (i + kFetchFar < tasks_.size()) FetchTask(tasks_[i + kFetchFar].get());
     if (i + kFetchNear < tasks_.size()) FetchFrame(tasks_[i + kFetchNear].get());
     std::shared_ptr<RoutineTask>& t = tasks_[i];
-    if ((t->done || t->stopped) && !t->running) {
-      t->Unfile();
-      continue;
-    }
+    if ((t->done || t->stopped) && !t->running) continue;  // freed below (it leaves its list then)
     if (w != i) tasks_[w] = std::move(t);
     ++w;
   }

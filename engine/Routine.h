@@ -121,14 +121,13 @@ struct WaitState {
 
 struct RoutineTask {
   // (what the resume pass reads of every task comes first)
-  bool hasOwner = false;
   bool done = false;
   bool stopped = false;
   bool running = false;
   // The owner's list of tasks (the scheduler's index), while both live: an
   // object that goes empties its list (`owned.owner` reads null). A component
   // that goes stops its tasks first, so `ownerComponent` is read only while
-  // the task runs and has its object.
+  // the task runs and has its object; null for an ownerless routine.
   ListLinks<RoutineTask, GameObject> owned;
   const Component* ownerComponent = nullptr;
   WaitState wait;
@@ -137,7 +136,6 @@ struct RoutineTask {
   std::exception_ptr error;
   ~RoutineTask();
   void DestroyFrames();
-  void Unfile();  // leaves the owner's list
 };
 
 namespace routine_detail {

@@ -332,9 +332,8 @@ void Runtime::Register(const std::shared_ptr<Component>& c) {
 }
 
 namespace {
-// An object's block (its counts first), as far as the passes read it.
-constexpr size_t kObjectBytes = 16 + sizeof(GameObject);
-void FetchObject(const void* o) { Fetch(static_cast<const char*>(o) - 16, kObjectBytes); }
+// An object's block, as far as the passes read it.
+void FetchObject(const void* o) { FetchShared(o, sizeof(GameObject)); }
 }  // namespace
 
 void Runtime::QueueDestroy(Object* o) {
@@ -389,7 +388,7 @@ void SweepDestroyed(std::vector<std::shared_ptr<GameObject>>& list) {
       Fetch(comps.data(), comps.size() * sizeof(comps[0]));
     }
     if (i + 1 < n && list[i + 1]->IsDestroyed())
-      for (const auto& c : list[i + 1]->components()) Fetch(reinterpret_cast<const char*>(c.get()) - 16, 128);
+      for (const auto& c : list[i + 1]->components()) FetchShared(c.get(), 112);
     if (list[i]->IsDestroyed()) continue;
     if (w != i) list[w] = std::move(list[i]);
     ++w;
@@ -489,7 +488,7 @@ void Runtime::Compact() {
   const size_t n = components_.size();
   size_t w = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kFetchFar < n) Fetch(reinterpret_cast<const char*>(components_[i + kFetchFar].raw) - 16, 64);
+    if (i + kFetchFar < n) FetchShared(components_[i + kFetchFar].raw, 48);
     Registered& r = components_[i];
     if (r.ref.expired() || r.raw->IsDestroyed()) continue;
     if (w != i) components_[w] = std::move(r);

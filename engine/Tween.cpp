@@ -549,12 +549,12 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   frame_ = frame;
   const size_t n = tweens_.size();
   // (a tween's own lines ahead, then its target's, whose transform it moves)
-  constexpr size_t kTweenBytes = 448, kTargetBytes = 336;
+  constexpr size_t kTweenBytes = 448, kTargetBytes = 320;
   for (size_t i = 0; i < n; ++i) {
     if (i + kFetchFar < n) Fetch(tweens_[i + kFetchFar].get(), kTweenBytes);
     if (i + kFetchNear < n)
       if (const Object* target = tweens_[i + kFetchNear]->targetObject)
-        Fetch(reinterpret_cast<const char*>(target) - 16, kTargetBytes);
+        FetchShared(target, kTargetBytes);
     std::shared_ptr<TweenCore> t = tweens_[i];
     if (!t->active || t->inSequence || !t->playing) continue;
     if (t->createdFrame >= frame) continue;
