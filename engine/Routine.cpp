@@ -67,22 +67,42 @@ RoutineTask::~RoutineTask() {
 }
 
 void RoutineTask::DestroyFrames() {
-  // Innermost first; the frames are suspended, never running, when this is called.
-  for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
-  stack.clear();
-  for (auto& h : finished) h.destroy();
-  finished.clear();
+  // Taken out first: a local's destructor may stop this task again.
+  Frames waiting = std::move(stack);
+  Frames ended = std::move(finished);
+  for (auto it = waiting.rbegin(); it != waiting.rend(); ++it) it->destroy();
+  for (Routine::Handle h : ended) h.destroy();
 }
+
+namespace {
+// (the cold fields are touched only by the waits that use them)
+void ClearWait(RoutineTask& t) {
+  if (t.waitKind == WaitKind::Condition) t.waitCondition = nullptr;
+  else if (t.waitKind == WaitKind::Task) t.waitOther.reset();
+  t.waitKind = WaitKind::None;
+  t.waitFrame = 0;
+  t.waitFrames = 0;
+  t.waitUntil = 0.0;
+}
+}  // namespace
 
 namespace routine_detail {
 void SetWait(RoutineTask* task, WaitState w) {
-  if (task) task->wait = std::move(w);
+  if (!task) return;
+  ClearWait(*task);
+  task->waitKind = w.kind;
+  task->waitFrame = w.frame;
+  task->waitFrames = static_cast<int>(w.frames);
+  task->waitUntil = w.until;
+  if (w.kind == WaitKind::Condition) task->waitCondition = std::move(w.condition);
+  else if (w.kind == WaitKind::Task) task->waitOther = std::move(w.other);
 }
 }  // namespace routine_detail
 
 namespace {
-// What a pass over every task fetches ahead of the task it is at.
-void FetchTask(const RoutineTask* t) { Fetch(t, sizeof(RoutineTask)); }
+// What a pass over every task fetches ahead of the task it is at: the resume
+// pass reads the task's first line (its flags, owner and wait).
+void FetchTask(const RoutineTask* t) { Fetch(t, 64); }
 void FetchOwner(const RoutineTask* t) {
   Fetch(t->owned.owner, 128);
   Fetch(t->ownerComponent, 128);
@@ -172,7 +192,7 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
 
 void RoutineScheduler::Run(RoutineTask& t) {
   if (t.stack.empty() || t.done || t.stopped) return;
-  t.wait = {};
+  ClearWait(t);
   t.running = true;
   t.stack.back().resume();
   t.running = false;
@@ -180,17 +200,16 @@ void RoutineScheduler::Run(RoutineTask& t) {
 
 bool RoutineScheduler::Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const {
   constexpr double kEps = 1e-6;
-  const WaitState& w = t.wait;
-  if (frame <= w.frame) return false;
-  switch (w.kind) {
+  if (frame <= t.waitFrame) return false;
+  switch (t.waitKind) {
     case WaitKind::None:
     case WaitKind::NextFrame: return true;
-    case WaitKind::Frames: return frame >= w.frame + w.frames;
-    case WaitKind::GameTime: return gameTime + kEps >= w.until;
-    case WaitKind::RealTime: return realTime + kEps >= w.until;
-    case WaitKind::Condition: return !w.condition || w.condition();
+    case WaitKind::Frames: return frame >= t.waitFrame + t.waitFrames;
+    case WaitKind::GameTime: return gameTime + kEps >= t.waitUntil;
+    case WaitKind::RealTime: return realTime + kEps >= t.waitUntil;
+    case WaitKind::Condition: return !t.waitCondition || t.waitCondition();
     case WaitKind::Task: {
-      auto o = w.other.lock();
+      auto o = t.waitOther.lock();
       return !o || o->done || o->stopped;
     }
   }
@@ -236,9 +255,14 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
 void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
   if (!obj->routineList_) return;
   if (obj->IsDestroyed()) {
-    // Every task of a destroyed object stops and leaves its list now.
-    for (RoutineTask* t = obj->routineList_; t; t = t->owned.next)
+    // Every task of a destroyed object stops and leaves its list now. Its
+    // frames go too, while its component still lives (a local's destructor
+    // may use it), unless it is running: it destroyed its own object, and
+    // its frames wait for the collection. The task is freed by Collect.
+    for (RoutineTask* t = obj->routineList_; t; t = t->owned.next) {
       if (!t->done) t->stopped = true;
+      if (!t->running) t->DestroyFrames();
+    }
     ForgetOwner(const_cast<GameObject*>(obj));
     return;
   }
@@ -254,8 +278,11 @@ void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
 
 void RoutineScheduler::StopOwnedBy(const Component* c) {
   if (!c || !c->gameObject()) return;
-  for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->owned.next)
-    if (!t->done && t->ownerComponent == c) t->stopped = true;
+  for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->owned.next) {
+    if (t->ownerComponent != c) continue;
+    if (!t->done) t->stopped = true;
+    if (c->IsDestroyed() && !t->running) t->DestroyFrames();  // as for a destroyed object
+  }
 }
 
 void RoutineScheduler::StopAll() {
@@ -266,7 +293,8 @@ void RoutineScheduler::Collect() {
   if (inPass_) return;
   size_t w = 0;
   for (size_t i = 0; i < tasks_.size(); ++i) {
-    if (i + kFetchFar < tasks_.size()) FetchTask(tasks_[i + kFetchFar].get());
+    // (freeing a task reads its counts too)
+    if (i + kFetchFar < tasks_.size()) FetchShared(tasks_[i + kFetchFar].get(), sizeof(RoutineTask));
     if (i + kFetchNear < tasks_.size()) FetchFrame(tasks_[i + kFetchNear].get());
     std::shared_ptr<RoutineTask>& t = tasks_[i];
     if ((t->done || t->stopped) && !t->running) continue;  // freed below (it leaves its list then)

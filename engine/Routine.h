@@ -19,7 +19,9 @@
 //    carried into the next wait.
 //  - A routine is owned by the object of the component that started it and
 //    stops when that object is deactivated or destroyed (or the component is
-//    destroyed). Its frame is freed by the scheduler after the resume pass.
+//    destroyed). Its frames are freed when its object or component is
+//    destroyed, or else (and for a routine running then) by the scheduler
+//    after the resume pass or at frame end.
 //  - An exception escaping a routine stops it and is rethrown by the frame step.
 //  - A routine is a member function or a free function taking its arguments by
 //    value. A capturing lambda cannot be a routine (its captures would dangle):
@@ -31,6 +33,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/InlineStack.h"
 #include "engine/ThreadedList.h"
 
 namespace engine {
@@ -108,8 +111,9 @@ class RoutineHandle {
   std::weak_ptr<RoutineTask> task_;
 };
 
-enum class WaitKind { None, NextFrame, Frames, GameTime, RealTime, Condition, Task };
+enum class WaitKind : unsigned char { None, NextFrame, Frames, GameTime, RealTime, Condition, Task };
 
+// What an awaiter asks to wait for (the task keeps it in its own fields).
 struct WaitState {
   WaitKind kind = WaitKind::None;
   long long frame = 0;      // frame at which the wait began
@@ -120,21 +124,33 @@ struct WaitState {
 };
 
 struct RoutineTask {
-  // (what the resume pass reads of every task comes first)
+  // What the resume pass, an owner's stop and the collection read of every
+  // task comes first (56 bytes, a cache line's worth).
   bool done = false;
   bool stopped = false;
   bool running = false;
+  WaitKind waitKind = WaitKind::None;
+  int waitFrames = 0;  // for Frames
   // The owner's list of tasks (the scheduler's index), while both live: an
   // object that goes empties its list (`owned.owner` reads null). A component
   // that goes stops its tasks first, so `ownerComponent` is read only while
   // the task runs and has its object; null for an ownerless routine.
   ListLinks<RoutineTask, GameObject> owned;
   const Component* ownerComponent = nullptr;
-  WaitState wait;
-  std::vector<Routine::Handle> stack;  // the innermost running routine last
-  std::vector<Routine::Handle> finished;
+  long long waitFrame = 0;  // frame at which the wait began
+  double waitUntil = 0.0;   // for GameTime / RealTime
+  // The frames: read when the task runs and when its frames go. A nested
+  // routine or two stay in the task; deeper nesting takes a heap block.
+  using Frames = InlineStack<Routine::Handle, 2>;
+  Frames stack;  // the innermost running routine last
+  Frames finished;
+  // Read only by the waits and ends that need them.
   std::exception_ptr error;
+  std::function<bool()> waitCondition;  // for Condition
+  std::weak_ptr<RoutineTask> waitOther;  // for Task
   ~RoutineTask();
+  // Destroys the frames (innermost first, then the finished ones); they are
+  // suspended, never running, when this is called. Empty stacks: a no-op.
   void DestroyFrames();
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
@@ -167,6 +169,134 @@ TEST_F(EngineRoutine, ExplicitStop) {
   h.Stop();
   rt.StepFrames(3);
   EXPECT_EQ(host->steps, 1);
+}
+
+// ---- frames of stopped routines ----------------------------------------------
+
+class Keeper;
+// The components alive now (a local's destructor asks without touching one).
+std::vector<const Keeper*> g_liveKeepers;
+bool Alive(const Keeper* k) { return std::find(g_liveKeepers.begin(), g_liveKeepers.end(), k) != g_liveKeepers.end(); }
+
+// A routine's local: notes when it goes, and whether its component was gone by then.
+struct Noted {
+  std::vector<std::string>* log;
+  std::string name;
+  const Keeper* owner;
+  ~Noted() { log->push_back(name + (Alive(owner) ? "" : " (after its component)")); }
+};
+
+class Keeper : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  Keeper() { g_liveKeepers.push_back(this); }
+  ~Keeper() override { std::erase(g_liveKeepers, this); }
+
+  // Nested `depth` deep, the innermost waiting for ever.
+  Routine Deep(int depth) {
+    Noted n{log, "depth" + std::to_string(depth), this};
+    if (depth > 1) co_await Deep(depth - 1);
+    for (;;) co_await NextFrame();
+  }
+  Routine Short(int i) {
+    Noted n{log, "short" + std::to_string(i), this};
+    co_await NextFrame();
+  }
+  // Runs three nested routines to their end, then waits for ever.
+  Routine Repeats() {
+    Noted n{log, "repeats", this};
+    for (int i = 0; i < 3; ++i) co_await Short(i);
+    for (;;) co_await NextFrame();
+  }
+  // Destroys its own object at once from inside; `this` is not touched after.
+  Routine DestroysItself() {
+    Noted n{log, "self", this};
+    co_await NextFrame();
+    std::vector<std::string>* notes = n.log;
+    DestroyImmediate(gameObject());
+    notes->push_back("after destroy");
+    co_await NextFrame();
+    notes->push_back("never");
+  }
+};
+
+struct EngineRoutineFrames : EngineRoutine {
+  std::vector<std::string> log;
+  Keeper* Make(const char* name) {
+    auto* k = GameObject::Create(name)->AddComponent<Keeper>();
+    k->log = &log;
+    return k;
+  }
+};
+
+TEST_F(EngineRoutineFrames, AStoppedRoutinesLocalsGoWithItsObjectInnermostFirstWhileItsComponentLives) {
+  for (bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+    log.clear();
+    Keeper* k = Make("keeper");
+    RoutineHandle deep = k->StartRoutine(k->Deep(4));  // deeper than the task keeps in itself
+    RoutineHandle repeats = k->StartRoutine(k->Repeats());
+    RoutineHandle flat = k->StartRoutine(k->Deep(1));
+    rt.StepFrames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"short0", "short1", "short2"}));
+    log.clear();
+    if (immediate) {
+      DestroyImmediate(k->gameObject());
+    } else {
+      Destroy(k->gameObject());
+      EXPECT_TRUE(log.empty());
+      EXPECT_TRUE(deep.IsRunning());
+      rt.Step();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"depth1", "depth2", "depth3", "depth4", "repeats", "depth1"}));
+    EXPECT_FALSE(deep.IsRunning() || repeats.IsRunning() || flat.IsRunning());
+    rt.Step();
+    EXPECT_EQ(log.size(), 6u);
+    EXPECT_EQ(rt.routines().IndexedCount(), 0u);
+  }
+}
+
+TEST_F(EngineRoutineFrames, ARoutineThatDestroysItsOwnObjectAtOnceGoesOnToItsNextWaitAndEnds) {
+  Keeper* k = Make("keeper");
+  RoutineHandle self = k->StartRoutine(k->DestroysItself());
+  RoutineHandle other = k->StartRoutine(k->Deep(2));
+  rt.Step();
+  // the other routine's frames went at once; the running one's went after the resume pass
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0], "depth1");
+  EXPECT_EQ(log[1], "depth2");
+  EXPECT_EQ(log[2], "after destroy");
+  EXPECT_EQ(log[3].rfind("self", 0), 0u);
+  EXPECT_FALSE(self.IsRunning() || other.IsRunning());
+  rt.StepFrames(2);
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(EngineRoutineFrames, ADestroyedComponentsRoutinesGoAtOnceAndItsObjectsOthersRunOn) {
+  Keeper* k = Make("keeper");
+  Host* neighbour = k->gameObject()->AddComponent<Host>();
+  RoutineHandle gone = k->StartRoutine(k->Deep(2));
+  RoutineHandle kept = neighbour->StartRoutine(neighbour->Forever());
+  rt.Step();
+  Destroy(k);
+  rt.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"depth1", "depth2"}));
+  EXPECT_FALSE(gone.IsRunning());
+  EXPECT_TRUE(kept.IsRunning());
+  rt.Step();
+  EXPECT_EQ(neighbour->steps, 4);
+}
+
+TEST_F(EngineRoutineFrames, ARoutineWaitingForOneOfADestroyedObjectResumesNextFrame) {
+  Keeper* k = Make("keeper");
+  RoutineHandle waited = k->StartRoutine(k->Deep(1));
+  host->StartRoutine(host->WaitOther(waited));
+  rt.Step();
+  Destroy(k->gameObject());
+  rt.Step();  // destroyed at this frame's end
+  EXPECT_TRUE(host->marks.empty());
+  rt.Step();
+  EXPECT_EQ(host->marks, (std::vector<long long>{3}));
 }
 
 }  // namespace
