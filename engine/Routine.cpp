@@ -53,7 +53,10 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() {
-  if (auto t = task_.lock()) t->stopped = true;
+  auto t = task_.lock();
+  if (!t) return;
+  t->stopped = true;
+  if (Runtime* rt = Runtime::CurrentOrNull()) rt->routines().maybeEnded_ = true;
 }
 
 struct OwnedTaskList {
@@ -196,6 +199,7 @@ void RoutineScheduler::Run(RoutineTask& t) {
   t.running = true;
   t.stack.back().resume();
   t.running = false;
+  if (t.done || t.stopped) maybeEnded_ = true;
 }
 
 bool RoutineScheduler::Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const {
@@ -234,9 +238,13 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
     RoutineTask* t = tasks_[i].get();
     if (i + kFetchFar < n) FetchTask(tasks_[i + kFetchFar].get());
     if (i + kFetchNear < n) FetchOwner(tasks_[i + kFetchNear].get());
-    if (t->done || t->stopped) continue;
+    if (t->done || t->stopped) {
+      maybeEnded_ = true;
+      continue;
+    }
     if (OwnerGone(*t)) {
       t->stopped = true;
+      maybeEnded_ = true;
       continue;
     }
     if (!Ready(*t, frame, gameTime, realTime)) continue;
@@ -255,6 +263,7 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
 void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
   if (!obj->routineList_) return;
   if (obj->IsDestroyed()) {
+    maybeEnded_ = true;
     // Every task of a destroyed object stops and leaves its list now. Its
     // frames go too, while its component still lives (a local's destructor
     // may use it), unless it is running: it destroyed its own object, and
@@ -267,7 +276,10 @@ void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
     return;
   }
   for (RoutineTask* t = obj->routineList_; t; t = t->owned.next)
-    if (!t->done && !t->stopped && OwnerGone(*t)) t->stopped = true;
+    if (!t->done && !t->stopped && OwnerGone(*t)) {
+      t->stopped = true;
+      maybeEnded_ = true;
+    }
 }
 
 void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
@@ -281,23 +293,28 @@ void RoutineScheduler::StopOwnedBy(const Component* c) {
   for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->owned.next) {
     if (t->ownerComponent != c) continue;
     if (!t->done) t->stopped = true;
+    maybeEnded_ = true;
     if (c->IsDestroyed() && !t->running) t->DestroyFrames();  // as for a destroyed object
   }
 }
 
 void RoutineScheduler::StopAll() {
   for (auto& t : tasks_) t->stopped = true;
+  maybeEnded_ = true;
 }
 
 void RoutineScheduler::Collect() {
-  if (inPass_) return;
+  if (inPass_ || !maybeEnded_) return;
+  maybeEnded_ = false;
   size_t w = 0;
   for (size_t i = 0; i < tasks_.size(); ++i) {
     // (freeing a task reads its counts too)
     if (i + kFetchFar < tasks_.size()) FetchShared(tasks_[i + kFetchFar].get(), sizeof(RoutineTask));
     if (i + kFetchNear < tasks_.size()) FetchFrame(tasks_[i + kFetchNear].get());
     std::shared_ptr<RoutineTask>& t = tasks_[i];
-    if ((t->done || t->stopped) && !t->running) continue;  // freed below (it leaves its list then)
+    const bool ended = t->done || t->stopped;
+    if (ended && !t->running) continue;  // freed below (it leaves its list then)
+    if (ended) maybeEnded_ = true;  // (freed by a later collection)
     if (w != i) tasks_[w] = std::move(t);
     ++w;
   }

@@ -213,7 +213,8 @@ class RoutineScheduler {
   void StopOwnedBy(const GameObject* obj);
   void StopOwnedBy(const Component* c);
   void StopAll();
-  // Frees the frames of ended tasks (called after the resume pass and at frame end).
+  // Frees the frames of ended tasks (called after the resume pass and at frame
+  // end; at once when no task has ended since the last time).
   void Collect();
   size_t RunningCount() const;
   // Tasks filed under the live object `obj` that have not been freed yet
@@ -227,8 +228,12 @@ class RoutineScheduler {
   bool Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const;
   void Run(RoutineTask& t);
   void StopOwnedByOne(const GameObject* obj);
+  friend class RoutineHandle;  // (its Stop notes an ended task)
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
   bool inPass_ = false;
+  // A task may have ended since the last collection: a collection that finds
+  // this false has nothing to free and returns without a pass over the tasks.
+  bool maybeEnded_ = false;
 };
 
 }  // namespace engine

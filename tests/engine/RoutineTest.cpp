@@ -208,6 +208,11 @@ class Keeper : public Component {
     for (int i = 0; i < 3; ++i) co_await Short(i);
     for (;;) co_await NextFrame();
   }
+  Routine StopsAfterAFrame(RoutineHandle h) {
+    co_await NextFrame();
+    h.Stop();
+    for (;;) co_await NextFrame();
+  }
   // Destroys its own object at once from inside; `this` is not touched after.
   Routine DestroysItself() {
     Noted n{log, "self", this};
@@ -285,6 +290,16 @@ TEST_F(EngineRoutineFrames, ADestroyedComponentsRoutinesGoAtOnceAndItsObjectsOth
   EXPECT_TRUE(kept.IsRunning());
   rt.Step();
   EXPECT_EQ(neighbour->steps, 4);
+}
+
+TEST_F(EngineRoutineFrames, ARoutineStoppedByAnotherInThePassIsFreedInThatFrame) {
+  Keeper* k = Make("keeper");
+  RoutineHandle stopped = k->StartRoutine(k->Deep(1));  // resumed before the one that stops it
+  k->StartRoutine(k->StopsAfterAFrame(stopped));
+  rt.Step();
+  EXPECT_FALSE(stopped.IsRunning());
+  EXPECT_EQ(log, (std::vector<std::string>{"depth1"}));
+  EXPECT_EQ(rt.routines().IndexedCount(k->gameObject()), 1u);
 }
 
 TEST_F(EngineRoutineFrames, ARoutineWaitingForOneOfADestroyedObjectResumesNextFrame) {
