@@ -67,7 +67,7 @@ void Component::StopAllRoutines() { Runtime::Current().routines().StopOwnedBy(th
 
 // ---- GameObject -------------------------------------------------------------
 
-GameObject::GameObject(Key, std::string name) : name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(Key, std::string name) : name_(std::move(name)), transform_(this) { isGameObject_ = true; }
 
 GameObject::~GameObject() {
   if (routineList_) RoutineScheduler::ForgetOwner(this);

@@ -72,6 +72,7 @@ class Object {
   bool destroyed_ = false;
   bool destroyQueued_ = false;
   bool dying_ = false;
+  bool isGameObject_ = false;  // else a component
   // The tweens whose target this is, linked through the tweens themselves
   // (the tween manager's index): killing them needs no look-up.
   TweenCore* tweenList_ = nullptr;
@@ -137,6 +138,7 @@ class Component : public Object, public std::enable_shared_from_this<Component> 
   bool updateUnused_ = false, lateUpdateUnused_ = false;
   DrawRole drawRole_ = DrawRole::None;
   uint16_t kinds_ = 0;
+  uint32_t registryIndex_ = UINT32_MAX;  // its entry in the runtime's list, while listed
 };
 
 // T declares its own kind bit (not one inherited from a base class).

@@ -327,8 +327,19 @@ GameObject* Runtime::Instantiate(const std::string& path, GameObject* parent) {
 // ---- lifecycle plumbing -----------------------------------------------------
 
 void Runtime::Register(const std::shared_ptr<Component>& c) {
+  c->registryIndex_ = static_cast<uint32_t>(components_.size());
   components_.push_back({c, c.get()});
   unstarted_.push_back({c, c.get()});
+}
+
+void Runtime::Unregister(Component* c) {
+  // (while the destroy pass holds the component: its block can go as soon as
+  // its object lets it go, and the compaction need not read it again)
+  const uint32_t i = c->registryIndex_;
+  if (i >= components_.size() || components_[i].raw != c) return;
+  components_[i].ref.reset();
+  components_[i].raw = nullptr;
+  c->registryIndex_ = UINT32_MAX;
 }
 
 namespace {
@@ -339,8 +350,13 @@ void FetchObject(const void* o) { FetchShared(o, sizeof(GameObject)); }
 void Runtime::QueueDestroy(Object* o) {
   if (o->destroyed_ || o->destroyQueued_) return;
   o->destroyQueued_ = true;
-  if (auto* g = dynamic_cast<GameObject*>(o)) destroyQueue_.push_back({std::static_pointer_cast<Object>(g->shared_from_this()), g});
-  else if (auto* c = dynamic_cast<Component*>(o)) destroyQueue_.push_back({std::static_pointer_cast<Object>(c->shared_from_this()), c});
+  if (o->isGameObject_) {
+    auto* g = static_cast<GameObject*>(o);
+    destroyQueue_.push_back({std::static_pointer_cast<Object>(g->shared_from_this()), g});
+  } else {
+    auto* c = static_cast<Component*>(o);
+    destroyQueue_.push_back({std::static_pointer_cast<Object>(c->shared_from_this()), c});
+  }
 }
 
 void Runtime::ProcessDestroyQueue() {
@@ -354,9 +370,10 @@ void Runtime::ProcessDestroyQueue() {
     for (size_t k = 0; k < queue.size(); ++k) {
       if (k + kFetchNear < queue.size()) FetchObject(queue[k + kFetchNear].block);
       auto o = queue[k].ref.lock();
+      queue[k].ref.reset();  // (while its count is at hand)
       if (!o || o->destroyed_) continue;
-      if (auto* g = dynamic_cast<GameObject*>(o.get())) DestroyTree(g, false);
-      else if (auto* c = dynamic_cast<Component*>(o.get())) DestroyNow(c);
+      if (o->isGameObject_) DestroyTree(static_cast<GameObject*>(o.get()), false);
+      else DestroyNow(static_cast<Component*>(o.get()));
     }
     queue.clear();
     spareQueue_.swap(queue);
@@ -441,7 +458,10 @@ void Runtime::DestroyTree(GameObject* obj, bool detachNow) {
   componentPool_.Give(comps);
   for (auto& g : subtree) {
     g->destroyed_ = true;
-    for (auto& c : g->components_) c->destroyed_ = true;
+    for (auto& c : g->components_) {
+      c->destroyed_ = true;
+      Unregister(c.get());
+    }
   }
   routines_->StopOwnedBy(obj);
   for (auto& g : subtree) {
@@ -473,6 +493,7 @@ void Runtime::DestroyNow(Component* c) {
   }
   if (c->awoken_) c->OnDestroy();
   c->destroyed_ = true;
+  Unregister(c);
   routines_->StopOwnedBy(c);
   tweens_->Kill(c, false);
   if (GameObject* g = c->owner_) {
@@ -488,10 +509,13 @@ void Runtime::Compact() {
   const size_t n = components_.size();
   size_t w = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kFetchFar < n) FetchShared(components_[i + kFetchFar].raw, 48);
+    if (i + kFetchFar < n && components_[i + kFetchFar].raw) FetchShared(components_[i + kFetchFar].raw, 48);
     Registered& r = components_[i];
-    if (r.ref.expired() || r.raw->IsDestroyed()) continue;
-    if (w != i) components_[w] = std::move(r);
+    if (!r.raw || r.ref.expired() || r.raw->IsDestroyed()) continue;
+    if (w != i) {
+      components_[w] = std::move(r);
+      components_[w].raw->registryIndex_ = static_cast<uint32_t>(w);
+    }
     ++w;
   }
   components_.resize(w);

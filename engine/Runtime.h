@@ -187,6 +187,7 @@ class Runtime {
   void RemoveDetached();
   void UnloadScene(Scene* s);
   void Compact();
+  void Unregister(Component* c);
   void DropStarted();
 
   RuntimeOptions options_;
@@ -202,7 +203,8 @@ class Runtime {
   // Every component in creation order, with what its class leaves out (a
   // hook not overridden is skipped after its first call).
   // `raw` is read only while `ref` has not expired (the passes lock only the
-  // components they call).
+  // components they call); a destroyed component's entry is emptied at once
+  // (both null) and leaves at the next compaction.
   struct Registered {
     std::weak_ptr<Component> ref;
     Component* raw = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/ThreadedList.h"
+#include "engine/Transform.h"
 
 namespace engine {
 
@@ -118,6 +119,13 @@ float AnimationCurve::Evaluate(float t) const {
 
 // ---- cores ------------------------------------------------------------------
 
+// What most tweens go without: callbacks, an id, an authored curve.
+struct TweenExtras {
+  AnimationCurve curve;
+  std::function<void()> onKill, onComplete, onUpdate, onStart, onStepComplete;
+  std::string id;
+};
+
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
  public:
   virtual ~TweenCore() { Unfile(); }
@@ -146,24 +154,26 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   float overshoot = 1.70158f;
   bool relative = false;
   bool from = false;
-  std::weak_ptr<void> target;
+  // Filed under it while it lives: a target that goes leaves its tweens unfiled.
   const Object* targetObject = nullptr;
-  AnimationCurve curve;
-  std::function<void()> onKill, onComplete, onUpdate, onStart, onStepComplete;
-  std::string id;
+  std::unique_ptr<TweenExtras> extras;  // made on first use
 
-  float Eased(float t) const { return useCurve ? curve.Evaluate(t) : EaseValue(ease, t, overshoot); }
+  TweenExtras& More() {
+    if (!extras) extras = std::make_unique<TweenExtras>();
+    return *extras;
+  }
+  // The callback, or null.
+  std::function<void()>* Hook(std::function<void()> TweenExtras::*which) {
+    if (!extras || !(extras.get()->*which)) return nullptr;
+    return &(extras.get()->*which);
+  }
+  float Eased(float t) const { return useCurve ? extras->curve.Evaluate(t) : EaseValue(ease, t, overshoot); }
   float LoopDuration() const { return duration; }
   float TotalDuration() const {
     if (loops < 0) return std::numeric_limits<float>::infinity();
     return delay + duration * static_cast<float>(std::max(1, loops));
   }
-  bool TargetGone() const {
-    if (!hasTarget) return false;
-    auto p = target.lock();
-    if (!p) return true;
-    return static_cast<const Object*>(targetObject)->IsDestroyed();
-  }
+  bool TargetGone() const { return hasTarget && (!filed.owner || targetObject->IsDestroyed()); }
   void Unfile();
 
   virtual void Startup() {}
@@ -180,7 +190,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     if (!started) {
       started = true;
       Startup();
-      if (onStart) onStart();
+      if (auto* f = Hook(&TweenExtras::onStart)) (*f)();
       if (!active) return;
     }
     float activeTime = std::max(0.0f, pos - delay);
@@ -202,20 +212,21 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     while (completedLoops < loop) {
       ++completedLoops;
       if (loopType == LoopType::Restart) ResetForLoop();
-      if (onStepComplete) onStepComplete();
+      if (auto* f = Hook(&TweenExtras::onStepComplete)) (*f)();
       if (!active) return;
     }
     lastLoop = loop;
     bool reversed = loopType == LoopType::Yoyo && (loop % 2 == 1);
     Apply(reversed ? 1 - t : t, loop);
-    if (onUpdate) onUpdate();
+    if (auto* f = Hook(&TweenExtras::onUpdate)) (*f)();
     if (done && !completed) {
       completed = true;
-      if (loops != 0 && onStepComplete && completedLoops < std::max(1, loops)) {
-        completedLoops = std::max(1, loops);
-        onStepComplete();
-      }
-      if (onComplete) onComplete();
+      if (loops != 0 && completedLoops < std::max(1, loops))
+        if (auto* f = Hook(&TweenExtras::onStepComplete)) {
+          completedLoops = std::max(1, loops);
+          (*f)();
+        }
+      if (auto* f = Hook(&TweenExtras::onComplete)) (*f)();
     }
   }
 
@@ -229,9 +240,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
       SetPosition(end);
     }
     active = false;
-    if (onKill) {
-      auto k = std::move(onKill);
-      onKill = nullptr;
+    if (auto* f = Hook(&TweenExtras::onKill)) {
+      auto k = std::move(*f);
+      *f = nullptr;
       k();
     }
   }
@@ -267,20 +278,46 @@ T Sub(const T& a, const T& b) { return a - b; }
 template <>
 Color Sub<Color>(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
 
+// How a tween reads and writes its value: through two functions, or a
+// transform's property (or one axis of it) directly.
 template <typename T>
-class Tweener : public TweenCore {
- public:
+struct FunctionAccess {
   std::function<T()> get;
   std::function<void(T)> set;
+  T Get() const { return get(); }
+  void Set(T v) const { set(v); }
+};
+struct PropertyAccess {
+  Transform* tr = nullptr;
+  Vector3 (Transform::*get)() const = nullptr;
+  void (Transform::*set)(Vector3) = nullptr;
+  Vector3 Get() const { return (tr->*get)(); }
+  void Set(Vector3 v) const { (tr->*set)(v); }
+};
+struct AxisAccess {
+  PropertyAccess property;
+  int axis = 0;  // 0 x, 1 y
+  float Get() const { return axis == 0 ? property.Get().x : property.Get().y; }
+  void Set(float v) const {
+    Vector3 q = property.Get();
+    (axis == 0 ? q.x : q.y) = v;
+    property.Set(q);
+  }
+};
+
+template <typename T, typename Access = FunctionAccess<T>>
+class Tweener : public TweenCore {
+ public:
   T endInput{};
   T start{}, end{};
+  Access access;
 
   void Startup() override {
-    T current = get();
+    T current = access.Get();
     if (from) {
       start = relative ? Add(current, endInput) : endInput;
       end = current;
-      set(start);
+      access.Set(start);
     } else {
       start = current;
       end = relative ? Add(current, endInput) : endInput;
@@ -293,7 +330,7 @@ class Tweener : public TweenCore {
       T change = Sub(end, start);
       for (int i = 0; i < loop; ++i) v = Add(v, change);
     }
-    set(v);
+    access.Set(v);
   }
 };
 
@@ -394,7 +431,7 @@ Tween& Tween::SetEase(Ease e, float overshoot) {
   return *this;
 }
 Tween& Tween::SetEase(AnimationCurve curve) {
-  if (core_) { core_->curve = std::move(curve); core_->useCurve = true; }
+  if (core_) { core_->More().curve = std::move(curve); core_->useCurve = true; }
   return *this;
 }
 Tween& Tween::SetDelay(float s) {
@@ -413,7 +450,6 @@ Tween& Tween::SetTarget(GameObject* t) {
   if (core_ && t) {
     const Object* previous = core_->targetObject;
     core_->hasTarget = true;
-    core_->target = std::static_pointer_cast<void>(t->shared_from_this());
     core_->targetObject = t;
     if (previous != t) Mgr().Retarget(core_);
   }
@@ -423,14 +459,13 @@ Tween& Tween::SetTarget(Component* t) {
   if (core_ && t) {
     const Object* previous = core_->targetObject;
     core_->hasTarget = true;
-    core_->target = std::static_pointer_cast<void>(t->shared_from_this());
     core_->targetObject = t;
     if (previous != t) Mgr().Retarget(core_);
   }
   return *this;
 }
 Tween& Tween::SetId(std::string id) {
-  if (core_) core_->id = std::move(id);
+  if (core_) core_->More().id = std::move(id);
   return *this;
 }
 Tween& Tween::SetRelative(bool r) {
@@ -441,11 +476,11 @@ Tween& Tween::From() {
   if (core_) core_->from = true;
   return *this;
 }
-Tween& Tween::OnStart(std::function<void()> fn) { if (core_) core_->onStart = std::move(fn); return *this; }
-Tween& Tween::OnUpdate(std::function<void()> fn) { if (core_) core_->onUpdate = std::move(fn); return *this; }
-Tween& Tween::OnStepComplete(std::function<void()> fn) { if (core_) core_->onStepComplete = std::move(fn); return *this; }
-Tween& Tween::OnComplete(std::function<void()> fn) { if (core_) core_->onComplete = std::move(fn); return *this; }
-Tween& Tween::OnKill(std::function<void()> fn) { if (core_) core_->onKill = std::move(fn); return *this; }
+Tween& Tween::OnStart(std::function<void()> fn) { if (core_) core_->More().onStart = std::move(fn); return *this; }
+Tween& Tween::OnUpdate(std::function<void()> fn) { if (core_) core_->More().onUpdate = std::move(fn); return *this; }
+Tween& Tween::OnStepComplete(std::function<void()> fn) { if (core_) core_->More().onStepComplete = std::move(fn); return *this; }
+Tween& Tween::OnComplete(std::function<void()> fn) { if (core_) core_->More().onComplete = std::move(fn); return *this; }
+Tween& Tween::OnKill(std::function<void()> fn) { if (core_) core_->More().onKill = std::move(fn); return *this; }
 
 void Tween::Pause() { if (core_) core_->playing = false; }
 void Tween::Play() { if (core_) core_->playing = true; }
@@ -548,8 +583,9 @@ void TweenManager::Retarget(const std::shared_ptr<TweenCore>& t) {
 void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   frame_ = frame;
   const size_t n = tweens_.size();
-  // (a tween's own lines ahead, then its target's, whose transform it moves)
-  constexpr size_t kTweenBytes = 448, kTargetBytes = 320;
+  // (a tween's own lines ahead, then its target's, whose transform it moves;
+  // sized for the usual transform tween)
+  constexpr size_t kTweenBytes = sizeof(Tweener<Vector3, PropertyAccess>), kTargetBytes = 320;
   for (size_t i = 0; i < n; ++i) {
     if (i + kFetchFar < n) Fetch(tweens_[i + kFetchFar].get(), kTweenBytes);
     if (i + kFetchNear < n)
@@ -605,7 +641,7 @@ int TweenManager::KillById(const std::string& id, bool complete) {
   int n = 0;
   auto copy = tweens_;
   for (auto& t : copy)
-    if (t->active && !t->inSequence && t->id == id) {
+    if (t->active && !t->inSequence && t->extras && t->extras->id == id) {
       t->KillNow(complete);
       ++n;
     }
@@ -640,8 +676,8 @@ namespace {
 template <typename T>
 Tween MakeValue(std::function<T()> get, std::function<void(T)> set, T end, float duration) {
   auto c = Make<Tweener<T>>(duration);
-  c->get = std::move(get);
-  c->set = std::move(set);
+  c->access.get = std::move(get);
+  c->access.set = std::move(set);
   c->endInput = end;
   return Tween(c);
 }
@@ -672,28 +708,23 @@ Tween DelayedCall(float delay, std::function<void()> fn, bool realTime) {
 }
 
 namespace {
-// A tween of one transform property, bound to the transform's object.
-template <typename T>
-Tween OfTransform(Transform& tr, T (Transform::*get)() const, void (Transform::*set)(T), T end, float d) {
-  Transform* p = &tr;
-  Tween t = To(std::function<T()>([p, get] { return (p->*get)(); }),
-               std::function<void(T)>([p, set](T v) { (p->*set)(v); }), end, d);
+// A tween of one transform property (or one axis of it), bound to the transform's object.
+template <typename T, typename Access>
+Tween OfTransform(Transform& tr, Access access, T end, float d) {
+  auto c = Make<Tweener<T, Access>>(d);
+  c->access = access;
+  c->endInput = end;
+  Tween t(c);
   t.SetTarget(tr.gameObject());
   return t;
 }
-// One axis (0 x, 1 y) of a transform vector property.
+Tween OfTransform(Transform& tr, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), Vector3 end,
+                  float d) {
+  return OfTransform(tr, PropertyAccess{&tr, get, set}, end, d);
+}
 Tween OfAxis(Transform& tr, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), int axis, float end,
              float d) {
-  Transform* p = &tr;
-  Tween t = To(std::function<float()>([p, get, axis] { return axis == 0 ? (p->*get)().x : (p->*get)().y; }),
-               std::function<void(float)>([p, get, set, axis](float v) {
-                 Vector3 q = (p->*get)();
-                 (axis == 0 ? q.x : q.y) = v;
-                 (p->*set)(q);
-               }),
-               end, d);
-  t.SetTarget(tr.gameObject());
-  return t;
+  return OfTransform(tr, AxisAccess{{&tr, get, set}, axis}, end, d);
 }
 }  // namespace
 

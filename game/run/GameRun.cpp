@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
+#include "engine/Allocator.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/DataDir.h"
@@ -190,6 +192,9 @@ int RunGame(int argc, const char* const* argv) {
     return 2;
   }
   for (const auto& u : opts.unknown) engine::Log::Warning("Unknown option ignored: " + u);
+  std::string allocator = "cooking-game: allocator ";
+  allocator += engine::AllocatorName();
+  engine::Log::Info(allocator);
 
   if (opts.screenshot) return RunScreenshot(opts);
   if (opts.headless) return RunHeadless(opts);
