@@ -84,7 +84,6 @@ void ClearWait(RoutineTask& t) {
   else if (t.waitKind == WaitKind::Task) t.waitOther.reset();
   t.waitKind = WaitKind::None;
   t.waitFrame = 0;
-  t.waitFrames = 0;
   t.waitUntil = 0.0;
 }
 }  // namespace
@@ -94,9 +93,9 @@ void SetWait(RoutineTask* task, WaitState w) {
   if (!task) return;
   ClearWait(*task);
   task->waitKind = w.kind;
-  task->waitFrame = w.frame;
-  task->waitFrames = static_cast<int>(w.frames);
-  task->waitUntil = w.until;
+  task->waitFrame = static_cast<uint32_t>(w.frame);
+  if (w.kind == WaitKind::Frames) task->waitEndFrame = w.frame + w.frames;
+  else task->waitUntil = w.until;
   if (w.kind == WaitKind::Condition) task->waitCondition = std::move(w.condition);
   else if (w.kind == WaitKind::Task) task->waitOther = std::move(w.other);
 }
@@ -204,11 +203,11 @@ void RoutineScheduler::Run(RoutineTask& t) {
 
 bool RoutineScheduler::Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const {
   constexpr double kEps = 1e-6;
-  if (frame <= t.waitFrame) return false;
+  if (static_cast<uint32_t>(frame) == t.waitFrame) return false;  // (began this frame)
   switch (t.waitKind) {
     case WaitKind::None:
     case WaitKind::NextFrame: return true;
-    case WaitKind::Frames: return frame >= t.waitFrame + t.waitFrames;
+    case WaitKind::Frames: return frame >= t.waitEndFrame;
     case WaitKind::GameTime: return gameTime + kEps >= t.waitUntil;
     case WaitKind::RealTime: return realTime + kEps >= t.waitUntil;
     case WaitKind::Condition: return !t.waitCondition || t.waitCondition();

@@ -27,6 +27,7 @@
 //    value. A capturing lambda cannot be a routine (its captures would dangle):
 //    that is a compile error here.
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -125,20 +126,27 @@ struct WaitState {
 
 struct RoutineTask {
   // What the resume pass, an owner's stop and the collection read of every
-  // task comes first (56 bytes, a cache line's worth).
+  // task comes first: 48 bytes, which share a cache line with the block's
+  // counts when the block starts one.
   bool done = false;
   bool stopped = false;
   bool running = false;
   WaitKind waitKind = WaitKind::None;
-  int waitFrames = 0;  // for Frames
+  // The low 32 bits of the frame at which the wait began. Frames only go
+  // forward, so all it has to tell is whether that is the current frame
+  // (a wait lasts at least one frame; only a wait of 2^32 frames can read
+  // one frame late).
+  uint32_t waitFrame = 0;
   // The owner's list of tasks (the scheduler's index), while both live: an
   // object that goes empties its list (`owned.owner` reads null). A component
   // that goes stops its tasks first, so `ownerComponent` is read only while
   // the task runs and has its object; null for an ownerless routine.
   ListLinks<RoutineTask, GameObject> owned;
   const Component* ownerComponent = nullptr;
-  long long waitFrame = 0;  // frame at which the wait began
-  double waitUntil = 0.0;   // for GameTime / RealTime
+  union {
+    double waitUntil = 0.0;  // for GameTime / RealTime: the time it ends at
+    long long waitEndFrame;  // for Frames: the frame it ends at
+  };
   // The frames: read when the task runs and when its frames go. A nested
   // routine or two stay in the task; deeper nesting takes a heap block.
   using Frames = InlineStack<Routine::Handle, 2>;

@@ -33,6 +33,15 @@ class Host : public Component {
       marks.push_back(Time::frameCount());
     }
   }
+  Routine CountsFrames() {
+    co_await WaitFrames(3);
+    marks.push_back(Time::frameCount());
+    co_await WaitFrames(0);  // still a frame
+    marks.push_back(Time::frameCount());
+    auto busy = [this] { return !flag; };
+    co_await WaitWhile(busy);
+    marks.push_back(Time::frameCount());
+  }
   Routine Inner() {
     steps += 10;
     co_await NextFrame();
@@ -102,6 +111,14 @@ TEST_F(EngineRoutine, NextFrameResumesOncePerFrame) {
   host->StartRoutine(host->Frames());
   rt.StepFrames(5);
   EXPECT_EQ(host->marks, (std::vector<long long>{1, 2, 3}));
+}
+
+TEST_F(EngineRoutine, FrameWaitsCountFramesAndLastAtLeastOne) {
+  host->StartRoutine(host->CountsFrames());
+  rt.StepFrames(5);
+  host->flag = true;
+  rt.StepFrames(2);
+  EXPECT_EQ(host->marks, (std::vector<long long>{3, 4, 6}));
 }
 
 TEST_F(EngineRoutine, NestedRoutineAndCondition) {
