@@ -240,6 +240,12 @@ class Keeper : public Component {
     co_await NextFrame();
     notes->push_back("never");
   }
+  Routine DestroysItselfAndThrows() {
+    Noted n{log, "thrower", this};
+    co_await NextFrame();
+    DestroyImmediate(gameObject());
+    throw std::runtime_error("after destroy");
+  }
 };
 
 struct EngineRoutineFrames : EngineRoutine {
@@ -292,6 +298,18 @@ TEST_F(EngineRoutineFrames, ARoutineThatDestroysItsOwnObjectAtOnceGoesOnToItsNex
   EXPECT_FALSE(self.IsRunning() || other.IsRunning());
   rt.StepFrames(2);
   EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(EngineRoutineFrames, ARoutineThatDestroysItsOwnObjectAndThrowsIsRethrownAndFreed) {
+  Keeper* k = Make("keeper");
+  RoutineHandle thrower = k->StartRoutine(k->DestroysItselfAndThrows());
+  EXPECT_THROW(rt.Step(), std::runtime_error);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("thrower", 0), 0u);
+  EXPECT_FALSE(thrower.IsRunning());
+  rt.Step();
+  EXPECT_EQ(rt.routines().IndexedCount(), 0u);
+  EXPECT_EQ(rt.routines().RunningCount(), 0u);
 }
 
 TEST_F(EngineRoutineFrames, ADestroyedComponentsRoutinesGoAtOnceAndItsObjectsOthersRunOn) {
