@@ -45,6 +45,17 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noe
   return child;
 }
 
+void Routine::NestedAwaiter::await_resume() noexcept {
+  // The nested routine has ended (its parent resumes only then): its frame
+  // goes now, or a routine looping over nested calls would keep them all.
+  if (!child) return;
+  RoutineTask* task = child.promise().task;
+  if (!task || task->finished.empty() || task->finished.back() != child) return;
+  task->finished.pop_back();
+  child.destroy();
+  child = {};
+}
+
 // ---- handles and waits ------------------------------------------------------
 
 bool RoutineHandle::IsRunning() const {
@@ -167,7 +178,14 @@ WaitState WaitRoutine::State() const {
 
 // ---- scheduler --------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { tasks_.clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  collecting_ = true;
+  tasks_.clear();
+  while (!startedWhileCollecting_.empty()) {
+    auto started = std::move(startedWhileCollecting_);
+    started.clear();
+  }
+}
 
 void RoutineScheduler::ForgetOwner(GameObject* obj) { OwnedTasks::Clear(*obj); }
 
@@ -181,7 +199,8 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
     task->ownerComponent = owner;
     OwnedTasks::Append(*owner->gameObject(), *task);
   }
-  tasks_.push_back(task);
+  // (a frame freed by the collection may start one: it joins after it)
+  (collecting_ ? startedWhileCollecting_ : tasks_).push_back(task);
   Run(*task);
   if (task->error && !inPass_) {
     std::exception_ptr e = task->error;
@@ -303,8 +322,9 @@ void RoutineScheduler::StopAll() {
 }
 
 void RoutineScheduler::Collect() {
-  if (inPass_ || !maybeEnded_) return;
+  if (inPass_ || collecting_ || !maybeEnded_) return;
   maybeEnded_ = false;
+  collecting_ = true;
   size_t w = 0;
   for (size_t i = 0; i < tasks_.size(); ++i) {
     // (freeing a task reads its counts too)
@@ -318,6 +338,9 @@ void RoutineScheduler::Collect() {
     ++w;
   }
   tasks_.resize(w);
+  collecting_ = false;
+  for (auto& t : startedWhileCollecting_) tasks_.push_back(std::move(t));
+  startedWhileCollecting_.clear();
 }
 
 size_t RoutineScheduler::RunningCount() const {

@@ -89,7 +89,7 @@ class Routine {
     Handle child;
     bool await_ready() const noexcept { return !child; }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
-    void await_resume() const noexcept {}
+    void await_resume() noexcept;
   };
   NestedAwaiter operator co_await() && { return NestedAwaiter{Release()}; }
 
@@ -242,6 +242,10 @@ class RoutineScheduler {
   // A task may have ended since the last collection: a collection that finds
   // this false has nothing to free and returns without a pass over the tasks.
   bool maybeEnded_ = false;
+  // Freeing a task destroys its frames, whose locals' destructors may start
+  // routines: those wait here until the list is whole again.
+  bool collecting_ = false;
+  std::vector<std::shared_ptr<RoutineTask>> startedWhileCollecting_;
 };
 
 }  // namespace engine

@@ -203,9 +203,26 @@ struct Noted {
   ~Noted() { log->push_back(name + (Alive(owner) ? "" : " (after its component)")); }
 };
 
+// Counts the live copies (a routine's parameter lives in its frame).
+struct Counted {
+  static int live;
+  Counted() { ++live; }
+  Counted(const Counted&) { ++live; }
+  ~Counted() { --live; }
+};
+int Counted::live = 0;
+
+class Keeper;
+// Starts a counting routine on `other` when it goes.
+struct StartsOnExit {
+  Keeper* other;
+  ~StartsOnExit();
+};
+
 class Keeper : public Component {
  public:
   std::vector<std::string>* log = nullptr;
+  int count = 0;
   Keeper() { g_liveKeepers.push_back(this); }
   ~Keeper() override { std::erase(g_liveKeepers, this); }
 
@@ -240,6 +257,23 @@ class Keeper : public Component {
     co_await NextFrame();
     notes->push_back("never");
   }
+  static Routine TakesCounted(Counted) { co_return; }
+  Routine LoopsOverNested() {
+    for (;;) {
+      co_await TakesCounted(Counted{});
+      co_await NextFrame();
+    }
+  }
+  Routine Counts() {
+    for (;;) {
+      ++count;
+      co_await NextFrame();
+    }
+  }
+  Routine StartsWhenFreed(Keeper* other) {
+    StartsOnExit s{other};
+    for (;;) co_await NextFrame();
+  }
   Routine DestroysItselfAndThrows() {
     Noted n{log, "thrower", this};
     co_await NextFrame();
@@ -247,6 +281,8 @@ class Keeper : public Component {
     throw std::runtime_error("after destroy");
   }
 };
+
+StartsOnExit::~StartsOnExit() { other->StartRoutine(other->Counts()); }
 
 struct EngineRoutineFrames : EngineRoutine {
   std::vector<std::string> log;
@@ -347,6 +383,26 @@ TEST_F(EngineRoutineFrames, ARoutineWaitingForOneOfADestroyedObjectResumesNextFr
   EXPECT_TRUE(host->marks.empty());
   rt.Step();
   EXPECT_EQ(host->marks, (std::vector<long long>{3}));
+}
+
+TEST_F(EngineRoutineFrames, ANestedRoutinesFrameGoesWhenItEnds) {
+  Keeper* k = Make("keeper");
+  RoutineHandle loop = k->StartRoutine(k->LoopsOverNested());
+  rt.StepFrames(10);
+  EXPECT_TRUE(loop.IsRunning());
+  EXPECT_EQ(Counted::live, 0);  // not one kept per nested call until the loop ends
+}
+
+TEST_F(EngineRoutineFrames, ARoutineStartedWhileTheCollectionFreesAFrameRuns) {
+  Keeper* k = Make("keeper");
+  Keeper* other = Make("other");
+  RoutineHandle h = k->StartRoutine(k->StartsWhenFreed(other));
+  rt.Step();
+  h.Stop();
+  rt.Step();  // freed at this frame's end: the local starts the counting routine
+  ASSERT_EQ(other->count, 1);
+  rt.StepFrames(3);
+  EXPECT_EQ(other->count, 4);
 }
 
 }  // namespace
