@@ -139,6 +139,9 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool realTime = false;
   bool hasTarget = false;
   bool useCurve = false;
+  // Filed under it while it lives: a target that goes leaves its tweens unfiled.
+  const Object* targetObject = nullptr;
+  std::unique_ptr<TweenExtras> extras;  // made on first use
   long long createdFrame = 0;
   // The manager's index: the target's list (`filed.owner` when filed), while
   // both live, in filing order.
@@ -154,9 +157,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   float overshoot = 1.70158f;
   bool relative = false;
   bool from = false;
-  // Filed under it while it lives: a target that goes leaves its tweens unfiled.
-  const Object* targetObject = nullptr;
-  std::unique_ptr<TweenExtras> extras;  // made on first use
 
   TweenExtras& More() {
     if (!extras) extras = std::make_unique<TweenExtras>();
