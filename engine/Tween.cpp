@@ -119,6 +119,12 @@ float AnimationCurve::Evaluate(float t) const {
 
 // ---- cores ------------------------------------------------------------------
 
+namespace {
+// Counts the tweens that have ended: an update in which none ended (and none
+// was seen ended) makes no pass to drop them.
+unsigned long long g_tweensEnded = 0;
+}  // namespace
+
 // What most tweens go without: callbacks, an id, an authored curve.
 struct TweenExtras {
   AnimationCurve curve;
@@ -240,6 +246,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
       SetPosition(end);
     }
     active = false;
+    ++g_tweensEnded;
     if (auto* f = Hook(&TweenExtras::onKill)) {
       auto k = std::move(*f);
       *f = nullptr;
@@ -586,23 +593,31 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   // (a tween's own lines ahead, then its target's, whose transform it moves;
   // sized for the usual transform tween)
   constexpr size_t kTweenBytes = sizeof(Tweener<Vector3, PropertyAccess>), kTargetBytes = 320;
+  const unsigned long long endedBefore = g_tweensEnded;
+  bool dropSome = false;
   for (size_t i = 0; i < n; ++i) {
     if (i + kFetchFar < n) Fetch(tweens_[i + kFetchFar].get(), kTweenBytes);
     if (i + kFetchNear < n)
       if (const Object* target = tweens_[i + kFetchNear]->targetObject)
         FetchShared(target, kTargetBytes);
     std::shared_ptr<TweenCore> t = tweens_[i];
-    if (!t->active || t->inSequence || !t->playing) continue;
-    if (t->createdFrame >= frame) continue;
+    if (!t->active || t->inSequence) {
+      dropSome = true;
+      continue;
+    }
+    if (!t->playing || t->createdFrame >= frame) continue;
     if (t->TargetGone()) {
       t->active = false;
+      dropSome = true;
       continue;
     }
     t->elapsed += t->realTime ? realDelta : gameDelta;
     t->SetPosition(t->elapsed);
     if (t->completed && t->active) t->KillNow(false);
   }
-  // Drops what ended (and what a sequence drives) from the list and the index.
+  // Drops what ended (and what a sequence drives) from the list and the index
+  // (one put in a sequence meanwhile, without ending, goes at the next update).
+  if (!dropSome && g_tweensEnded == endedBefore && tweens_.size() == n) return;
   size_t w = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
     if (i + kFetchFar < tweens_.size()) Fetch(tweens_[i + kFetchFar].get(), 64);

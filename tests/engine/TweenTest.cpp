@@ -92,6 +92,19 @@ TEST_F(EngineTween, KillWithAndWithoutComplete) {
   EXPECT_EQ(a, 1);
 }
 
+TEST_F(EngineTween, AnEndedTweenLeavesTheListInTheUpdateItEndedIn) {
+  // the first tween is updated before the second kills it from its callback
+  auto* other = GameObject::Create("o");
+  Tween first = Tweens::LocalMoveX(other->transform(), 5, 10.0f);
+  Tweens::LocalMoveX(go->transform(), 5, 10.0f).OnUpdate([&] { first.Kill(); });
+  rt.Step();
+  EXPECT_EQ(rt.tweens().IndexedCount(other), 0u);
+  EXPECT_EQ(rt.tweens().IndexedCount(go), 1u);
+  rt.StepFrames(2);  // updates in which nothing ends keep the rest
+  EXPECT_EQ(rt.tweens().IndexedCount(go), 1u);
+  EXPECT_EQ(rt.tweens().ActiveCount(), 1u);
+}
+
 TEST_F(EngineTween, SequenceRunsStepsInOrderWithCallbacks) {
   std::vector<std::string> log;
   auto seq = Tweens::Sequence();
