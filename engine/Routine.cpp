@@ -187,7 +187,16 @@ RoutineScheduler::~RoutineScheduler() {
   }
 }
 
-void RoutineScheduler::ForgetOwner(GameObject* obj) { OwnedTasks::Clear(*obj); }
+void RoutineScheduler::ForgetOwner(GameObject* obj) {
+  // (an owner that goes ends its tasks: the resume pass looks at a task's
+  // owner only when the task would resume)
+  bool stopped = false;
+  for (RoutineTask* t = obj->routineList_; t; t = t->owned.next)
+    if (!t->done && !t->stopped) stopped = t->stopped = true;
+  if (stopped)
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->routines().maybeEnded_ = true;
+  OwnedTasks::Clear(*obj);
+}
 
 RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
   Routine::Handle h = r.Release();
@@ -238,6 +247,10 @@ bool RoutineScheduler::Ready(const RoutineTask& t, long long frame, double gameT
   return true;
 }
 
+bool RoutineScheduler::Waiting(const RoutineTask& t, long long frame, double gameTime, double realTime) const {
+  return t.waitKind != WaitKind::Condition && t.waitKind != WaitKind::Task && !Ready(t, frame, gameTime, realTime);
+}
+
 namespace {
 // (for a task not stopped)
 bool OwnerGone(const RoutineTask& t) {
@@ -255,11 +268,17 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
     // (a task lives at least until the pass ends: Collect waits for it)
     RoutineTask* t = tasks_[i].get();
     if (i + kFetchFar < n) FetchTask(tasks_[i + kFetchFar].get());
-    if (i + kFetchNear < n) FetchOwner(tasks_[i + kFetchNear].get());
+    if (i + kFetchNear < n) {
+      const RoutineTask* ahead = tasks_[i + kFetchNear].get();
+      if (!Waiting(*ahead, frame, gameTime, realTime)) FetchOwner(ahead);
+    }
     if (t->done || t->stopped) {
       maybeEnded_ = true;
       continue;
     }
+    // A wait for time or frames that has not ended reads only the task (an
+    // owner deactivated, destroyed or freed stops its tasks itself).
+    if (Waiting(*t, frame, gameTime, realTime)) continue;
     if (OwnerGone(*t)) {
       t->stopped = true;
       maybeEnded_ = true;
