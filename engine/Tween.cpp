@@ -294,12 +294,21 @@ struct FunctionAccess {
   T Get() const { return get(); }
   void Set(T v) const { set(v); }
 };
+struct TransformProperty {
+  Vector3 (Transform::*get)() const;
+  void (Transform::*set)(Vector3);
+};
+constexpr TransformProperty kPosition{&Transform::position, &Transform::SetPosition};
+constexpr TransformProperty kLocalPosition{&Transform::localPosition, &Transform::SetLocalPosition};
+constexpr TransformProperty kLocalScale{&Transform::localScale, &Transform::SetLocalScale};
+constexpr TransformProperty kEulerAngles{&Transform::eulerAngles, &Transform::SetEulerAngles};
+constexpr TransformProperty kLocalEulerAngles{&Transform::localEulerAngles, &Transform::SetLocalEulerAngles};
+// (two pointers: a plain move tween fills three cache lines with its counts)
 struct PropertyAccess {
   Transform* tr = nullptr;
-  Vector3 (Transform::*get)() const = nullptr;
-  void (Transform::*set)(Vector3) = nullptr;
-  Vector3 Get() const { return (tr->*get)(); }
-  void Set(Vector3 v) const { (tr->*set)(v); }
+  const TransformProperty* property = nullptr;
+  Vector3 Get() const { return (tr->*(property->get))(); }
+  void Set(Vector3 v) const { (tr->*(property->set))(v); }
 };
 struct AxisAccess {
   PropertyAccess property;
@@ -733,33 +742,31 @@ Tween OfTransform(Transform& tr, Access access, T end, float d) {
   t.SetTarget(tr.gameObject());
   return t;
 }
-Tween OfTransform(Transform& tr, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), Vector3 end,
-                  float d) {
-  return OfTransform(tr, PropertyAccess{&tr, get, set}, end, d);
+Tween OfTransform(Transform& tr, const TransformProperty& property, Vector3 end, float d) {
+  return OfTransform(tr, PropertyAccess{&tr, &property}, end, d);
 }
-Tween OfAxis(Transform& tr, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), int axis, float end,
-             float d) {
-  return OfTransform(tr, AxisAccess{{&tr, get, set}, axis}, end, d);
+Tween OfAxis(Transform& tr, const TransformProperty& property, int axis, float end, float d) {
+  return OfTransform(tr, AxisAccess{{&tr, &property}, axis}, end, d);
 }
 }  // namespace
 
-Tween Move(Transform& t, Vector3 end, float d) { return OfTransform(t, &Transform::position, &Transform::SetPosition, end, d); }
-Tween MoveX(Transform& t, float end, float d) { return OfAxis(t, &Transform::position, &Transform::SetPosition, 0, end, d); }
-Tween MoveY(Transform& t, float end, float d) { return OfAxis(t, &Transform::position, &Transform::SetPosition, 1, end, d); }
+Tween Move(Transform& t, Vector3 end, float d) { return OfTransform(t, kPosition, end, d); }
+Tween MoveX(Transform& t, float end, float d) { return OfAxis(t, kPosition, 0, end, d); }
+Tween MoveY(Transform& t, float end, float d) { return OfAxis(t, kPosition, 1, end, d); }
 Tween LocalMove(Transform& t, Vector3 end, float d) {
-  return OfTransform(t, &Transform::localPosition, &Transform::SetLocalPosition, end, d);
+  return OfTransform(t, kLocalPosition, end, d);
 }
 Tween LocalMoveX(Transform& t, float end, float d) {
-  return OfAxis(t, &Transform::localPosition, &Transform::SetLocalPosition, 0, end, d);
+  return OfAxis(t, kLocalPosition, 0, end, d);
 }
 Tween LocalMoveY(Transform& t, float end, float d) {
-  return OfAxis(t, &Transform::localPosition, &Transform::SetLocalPosition, 1, end, d);
+  return OfAxis(t, kLocalPosition, 1, end, d);
 }
-Tween Scale(Transform& t, Vector3 end, float d) { return OfTransform(t, &Transform::localScale, &Transform::SetLocalScale, end, d); }
+Tween Scale(Transform& t, Vector3 end, float d) { return OfTransform(t, kLocalScale, end, d); }
 Tween Scale(Transform& t, float end, float d) { return Scale(t, Vector3{end, end, end}, d); }
-Tween Rotate(Transform& t, Vector3 end, float d) { return OfTransform(t, &Transform::eulerAngles, &Transform::SetEulerAngles, end, d); }
+Tween Rotate(Transform& t, Vector3 end, float d) { return OfTransform(t, kEulerAngles, end, d); }
 Tween LocalRotate(Transform& t, Vector3 end, float d) {
-  return OfTransform(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, end, d);
+  return OfTransform(t, kLocalEulerAngles, end, d);
 }
 Tween PunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
   auto c = Make<PunchTweener>(duration);
