@@ -143,7 +143,6 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool started = false;
   bool completed = false;
   bool realTime = false;
-  bool hasTarget = false;
   bool useCurve = false;
   // Filed under it while it lives: a target that goes leaves its tweens unfiled.
   const Object* targetObject = nullptr;
@@ -179,7 +178,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     if (loops < 0) return std::numeric_limits<float>::infinity();
     return delay + duration * static_cast<float>(std::max(1, loops));
   }
-  bool TargetGone() const { return hasTarget && (!filed.owner || targetObject->IsDestroyed()); }
+  bool TargetGone() const { return targetObject && (!filed.owner || targetObject->IsDestroyed()); }
   void Unfile();
 
   virtual void Startup() {}
@@ -462,22 +461,20 @@ Tween& Tween::SetUpdate(bool realTime) {
   if (core_) core_->realTime = realTime;
   return *this;
 }
+namespace {
+void Retarget(const std::shared_ptr<TweenCore>& core, const Object* target) {
+  if (!core || !target) return;
+  const Object* previous = core->targetObject;
+  core->targetObject = target;
+  if (previous != target) Mgr().Retarget(core);
+}
+}  // namespace
 Tween& Tween::SetTarget(GameObject* t) {
-  if (core_ && t) {
-    const Object* previous = core_->targetObject;
-    core_->hasTarget = true;
-    core_->targetObject = t;
-    if (previous != t) Mgr().Retarget(core_);
-  }
+  Retarget(core_, t);
   return *this;
 }
 Tween& Tween::SetTarget(Component* t) {
-  if (core_ && t) {
-    const Object* previous = core_->targetObject;
-    core_->hasTarget = true;
-    core_->targetObject = t;
-    if (previous != t) Mgr().Retarget(core_);
-  }
+  Retarget(core_, t);
   return *this;
 }
 Tween& Tween::SetId(std::string id) {
