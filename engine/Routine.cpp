@@ -247,11 +247,9 @@ bool RoutineScheduler::Ready(const RoutineTask& t, long long frame, double gameT
   return true;
 }
 
-bool RoutineScheduler::Waiting(const RoutineTask& t, long long frame, double gameTime, double realTime) const {
-  return t.waitKind != WaitKind::Condition && t.waitKind != WaitKind::Task && !Ready(t, frame, gameTime, realTime);
-}
-
 namespace {
+// A wait for time or frames: telling whether it has ended reads only the task.
+bool PlainWait(const RoutineTask& t) { return t.waitKind != WaitKind::Condition && t.waitKind != WaitKind::Task; }
 // (for a task not stopped)
 bool OwnerGone(const RoutineTask& t) {
   if (!t.ownerComponent) return false;
@@ -270,21 +268,23 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
     if (i + kFetchFar < n) FetchTask(tasks_[i + kFetchFar].get());
     if (i + kFetchNear < n) {
       const RoutineTask* ahead = tasks_[i + kFetchNear].get();
-      if (!Waiting(*ahead, frame, gameTime, realTime)) FetchOwner(ahead);
+      if (!PlainWait(*ahead) || Ready(*ahead, frame, gameTime, realTime)) FetchOwner(ahead);
     }
     if (t->done || t->stopped) {
       maybeEnded_ = true;
       continue;
     }
-    // A wait for time or frames that has not ended reads only the task (an
-    // owner deactivated, destroyed or freed stops its tasks itself).
-    if (Waiting(*t, frame, gameTime, realTime)) continue;
+    // A wait for time or frames is looked at before the owner, and one that has
+    // not ended reads only the task (an owner deactivated, destroyed or freed
+    // stops its tasks itself); a condition is asked only of a live owner's.
+    const bool plain = PlainWait(*t);
+    if (plain && !Ready(*t, frame, gameTime, realTime)) continue;
     if (OwnerGone(*t)) {
       t->stopped = true;
       maybeEnded_ = true;
       continue;
     }
-    if (!Ready(*t, frame, gameTime, realTime)) continue;
+    if (!plain && !Ready(*t, frame, gameTime, realTime)) continue;
     Run(*t);
     if (t->error) {
       if (!first) first = t->error;

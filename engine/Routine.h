@@ -234,8 +234,6 @@ class RoutineScheduler {
 
  private:
   bool Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const;
-  // A wait on time or frames (not a condition's or another task's) still running.
-  bool Waiting(const RoutineTask& t, long long frame, double gameTime, double realTime) const;
   void Run(RoutineTask& t);
   void StopOwnedByOne(const GameObject* obj);
   friend class RoutineHandle;  // (its Stop notes an ended task)

@@ -597,8 +597,8 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   frame_ = frame;
   const size_t n = tweens_.size();
   // (a tween's own lines ahead, then its target's, whose transform it moves;
-  // sized for the usual transform tween)
-  constexpr size_t kTweenBytes = sizeof(Tweener<Vector3, PropertyAccess>), kTargetBytes = 320;
+  // sized for the usual transform tween and its object)
+  constexpr size_t kTweenBytes = sizeof(Tweener<Vector3, PropertyAccess>), kTargetBytes = sizeof(GameObject);
   const unsigned long long endedBefore = g_tweensEnded;
   bool dropSome = false;
   for (size_t i = 0; i < n; ++i) {
