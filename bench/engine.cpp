@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/support/Instructions.h"
@@ -69,7 +70,16 @@ class Owner : public engine::Component {
   rt.Step();  // the destroy queue runs at the frame's end
 }
 
-void BM_DestroyObjectsWithTweenAndRoutine(benchmark::State& state) {
+// Reads a buffer larger than the last-level cache, so that what the objects
+// left in the caches is gone.
+void EvictCaches() {
+  static std::vector<unsigned char> buffer(48u << 20, 1);
+  unsigned sum = 0;
+  for (size_t i = 0; i < buffer.size(); i += 64) sum += buffer[i];
+  benchmark::DoNotOptimize(sum);
+}
+
+void DestroyObjects(benchmark::State& state, bool cold) {
   const int n = static_cast<int>(state.range(0));
   bench::InstructionCounter instructions;
   for (auto _ : state) {
@@ -84,6 +94,7 @@ void BM_DestroyObjectsWithTweenAndRoutine(benchmark::State& state) {
     }
     rt->Step();  // the components start: routines wait, tweens are made
     rt->Step();  // the tweens run
+    if (cold) EvictCaches();
     state.ResumeTiming();
     instructions.Start();
     DestroyAll(*rt, objs);
@@ -96,9 +107,17 @@ void BM_DestroyObjectsWithTweenAndRoutine(benchmark::State& state) {
   if (instructions.available())
     state.counters["instructions/object"] =
         static_cast<double>(instructions.total()) / static_cast<double>(state.iterations() * n);
-  instructions.Dump("DestroyObjects/" + std::to_string(n) + " objects", state.iterations());
+  instructions.Dump(std::string(cold ? "DestroyObjectsCold/" : "DestroyObjects/") + std::to_string(n) + " objects", state.iterations());
 }
+void BM_DestroyObjectsWithTweenAndRoutine(benchmark::State& state) { DestroyObjects(state, false); }
 BENCHMARK(BM_DestroyObjectsWithTweenAndRoutine)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The same, with the caches emptied before the measured frame: as in a game,
+// where the frame that destroys a scene's objects follows frames that drew
+// and ran everything else, not their creation. (Measured warm, 1,000 objects
+// are still in the core's own cache and 16,000 are not.)
+void BM_DestroyObjectsWithTweenAndRoutineCold(benchmark::State& state) { DestroyObjects(state, true); }
+BENCHMARK(BM_DestroyObjectsWithTweenAndRoutineCold)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // The same objects' frame without destroying them: what the frame above costs
 // before its destroy pass.
