@@ -209,7 +209,8 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
     OwnedTasks::Append(*owner->gameObject(), *task);
   }
   // (a frame freed by the collection may start one: it joins after it)
-  (collecting_ ? startedWhileCollecting_ : tasks_).push_back(task);
+  if (collecting_) startedWhileCollecting_.push_back(task);
+  else Add(task);
   Run(*task);
   if (task->error && !inPass_) {
     std::exception_ptr e = task->error;
@@ -218,6 +219,28 @@ RoutineHandle RoutineScheduler::Start(Routine r, Component* owner) {
     std::rethrow_exception(e);
   }
   return RoutineHandle(task);
+}
+
+void RoutineScheduler::Add(std::shared_ptr<RoutineTask> task) {
+  task->slot = static_cast<uint32_t>(tasks_.size());
+  tasks_.push_back(std::move(task));
+}
+
+void RoutineScheduler::FreeStopped(RoutineTask& t) {
+  if (inPass_ || collecting_ || t.slot >= tasks_.size() || tasks_[t.slot].get() != &t) return;
+  maybeEnded_ = true;  // (the collection drops the empty entry)
+  // Freeing runs the destructors of what its wait captured: routines they
+  // start join after it, as in the collection.
+  collecting_ = true;
+  std::shared_ptr<RoutineTask> doomed = std::move(tasks_[t.slot]);
+  doomed.reset();
+  EndCollecting();
+}
+
+void RoutineScheduler::EndCollecting() {
+  collecting_ = false;
+  for (auto& t : startedWhileCollecting_) Add(std::move(t));
+  startedWhileCollecting_.clear();
 }
 
 void RoutineScheduler::Run(RoutineTask& t) {
@@ -263,14 +286,15 @@ void RoutineScheduler::ResumePass(long long frame, double gameTime, double realT
   std::exception_ptr first;
   const size_t n = tasks_.size();
   for (size_t i = 0; i < n; ++i) {
-    // (a task lives at least until the pass ends: Collect waits for it)
+    // (a task lives at least until the pass ends: Collect waits for it; an
+    // entry is empty where a destroyed object's task was freed before it)
     RoutineTask* t = tasks_[i].get();
-    if (i + kFetchFar < n) FetchTask(tasks_[i + kFetchFar].get());
+    if (i + kFetchFar < n) FetchTask(tasks_[i + kFetchFar].get());  // (an empty entry fetches nothing of use: harmless)
     if (i + kFetchNear < n) {
       const RoutineTask* ahead = tasks_[i + kFetchNear].get();
-      if (!PlainWait(*ahead) || Ready(*ahead, frame, gameTime, realTime)) FetchOwner(ahead);
+      if (ahead && (!PlainWait(*ahead) || Ready(*ahead, frame, gameTime, realTime))) FetchOwner(ahead);
     }
-    if (t->done || t->stopped) {
+    if (!t || t->done || t->stopped) {
       maybeEnded_ = true;
       continue;
     }
@@ -303,11 +327,18 @@ void RoutineScheduler::StopOwnedByOne(const GameObject* obj) {
     maybeEnded_ = true;
     // Every task of a destroyed object stops and leaves its list now. Its
     // frames go too, while its component still lives (a local's destructor
-    // may use it), unless it is running: it destroyed its own object, and
-    // its frames wait for the collection. The task is freed by Collect.
-    for (RoutineTask* t = obj->routineList_; t; t = t->owned.next) {
+    // may use it), and the task with them, unless it is running: it
+    // destroyed its own object, and it waits for the collection.
+    for (RoutineTask* t = obj->routineList_; t;) {
       if (!t->done) t->stopped = true;
-      if (!t->running) t->DestroyFrames();
+      if (t->running) {
+        t = t->owned.next;
+        continue;
+      }
+      t->DestroyFrames();
+      RoutineTask* next = t->owned.next;  // (read after the frames' destructors ran)
+      FreeStopped(*t);
+      t = next;
     }
     ForgetOwner(const_cast<GameObject*>(obj));
     return;
@@ -327,16 +358,27 @@ void RoutineScheduler::StopOwnedBy(const GameObject* obj) {
 
 void RoutineScheduler::StopOwnedBy(const Component* c) {
   if (!c || !c->gameObject()) return;
-  for (RoutineTask* t = c->gameObject()->routineList_; t; t = t->owned.next) {
-    if (t->ownerComponent != c) continue;
+  for (RoutineTask* t = c->gameObject()->routineList_; t;) {
+    if (t->ownerComponent != c) {
+      t = t->owned.next;
+      continue;
+    }
     if (!t->done) t->stopped = true;
     maybeEnded_ = true;
-    if (c->IsDestroyed() && !t->running) t->DestroyFrames();  // as for a destroyed object
+    if (!c->IsDestroyed() || t->running) {
+      t = t->owned.next;
+      continue;
+    }
+    t->DestroyFrames();  // as for a destroyed object
+    RoutineTask* next = t->owned.next;
+    FreeStopped(*t);
+    t = next;
   }
 }
 
 void RoutineScheduler::StopAll() {
-  for (auto& t : tasks_) t->stopped = true;
+  for (auto& t : tasks_)
+    if (t) t->stopped = true;
   maybeEnded_ = true;
 }
 
@@ -347,23 +389,27 @@ void RoutineScheduler::Collect() {
   size_t w = 0;
   for (size_t i = 0; i < tasks_.size(); ++i) {
     // (freeing a task reads its counts too)
-    if (i + kFetchFar < tasks_.size()) FetchShared(tasks_[i + kFetchFar].get(), sizeof(RoutineTask));
-    if (i + kFetchNear < tasks_.size()) FetchFrame(tasks_[i + kFetchNear].get());
+    if (i + kFetchFar < tasks_.size())
+      if (const RoutineTask* far = tasks_[i + kFetchFar].get()) FetchShared(far, sizeof(RoutineTask));
+    if (i + kFetchNear < tasks_.size())
+      if (const RoutineTask* near = tasks_[i + kFetchNear].get()) FetchFrame(near);
     std::shared_ptr<RoutineTask>& t = tasks_[i];
+    if (!t) continue;  // freed already
     const bool ended = t->done || t->stopped;
     if (ended && !t->running) continue;  // freed below (it leaves its list then)
     if (ended) maybeEnded_ = true;  // (freed by a later collection)
-    if (w != i) tasks_[w] = std::move(t);
+    if (w != i) {
+      t->slot = static_cast<uint32_t>(w);
+      tasks_[w] = std::move(t);
+    }
     ++w;
   }
   tasks_.resize(w);
-  collecting_ = false;
-  for (auto& t : startedWhileCollecting_) tasks_.push_back(std::move(t));
-  startedWhileCollecting_.clear();
+  EndCollecting();
 }
 
 size_t RoutineScheduler::RunningCount() const {
-  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->done && !t->stopped; }));
+  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t && !t->done && !t->stopped; }));
 }
 
 size_t RoutineScheduler::IndexedCount(const GameObject* obj) const {
@@ -371,7 +417,7 @@ size_t RoutineScheduler::IndexedCount(const GameObject* obj) const {
 }
 
 size_t RoutineScheduler::IndexedCount() const {
-  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->owned.owner != nullptr; }));
+  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t && t->owned.owner != nullptr; }));
 }
 
 }  // namespace engine

@@ -147,6 +147,8 @@ struct RoutineTask {
     double waitUntil = 0.0;  // for GameTime / RealTime: the time it ends at
     long long waitEndFrame;  // for Frames: the frame it ends at
   };
+  // Its place in the scheduler's list (kept by the scheduler).
+  uint32_t slot = 0;
   // The frames: read when the task runs and when its frames go. A nested
   // routine or two stay in the task; deeper nesting takes a heap block.
   using Frames = InlineStack<Routine::Handle, 2>;
@@ -236,6 +238,11 @@ class RoutineScheduler {
   bool Ready(const RoutineTask& t, long long frame, double gameTime, double realTime) const;
   void Run(RoutineTask& t);
   void StopOwnedByOne(const GameObject* obj);
+  void Add(std::shared_ptr<RoutineTask> task);
+  // Frees a stopped task that is not running and whose frames are gone, unless
+  // a pass over the list is under way (the collection frees it then).
+  void FreeStopped(RoutineTask& t);
+  void EndCollecting();
   friend class RoutineHandle;  // (its Stop notes an ended task)
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
   bool inPass_ = false;

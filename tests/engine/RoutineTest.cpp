@@ -274,6 +274,12 @@ class Keeper : public Component {
     StartsOnExit s{other};
     for (;;) co_await NextFrame();
   }
+  // Waits on a condition that holds the last reference to a StartsOnExit.
+  Routine WaitsOnACapture(Keeper* other) {
+    std::shared_ptr<StartsOnExit> s(new StartsOnExit{other});
+    WaitUntil never([s] { return false; });  // (named: GCC 12 destroys a lambda made in a co_await's operand twice)
+    co_await never;
+  }
   Routine DestroysItselfAndThrows() {
     Noted n{log, "thrower", this};
     co_await NextFrame();
@@ -400,6 +406,43 @@ TEST_F(EngineRoutineFrames, ARoutineStartedWhileTheCollectionFreesAFrameRuns) {
   rt.Step();
   h.Stop();
   rt.Step();  // freed at this frame's end: the local starts the counting routine
+  ASSERT_EQ(other->count, 1);
+  rt.StepFrames(3);
+  EXPECT_EQ(other->count, 4);
+}
+
+TEST_F(EngineRoutineFrames, ADestroyedObjectsTasksAreFreedInTheDestroyPassWhereverTheyStandInTheList) {
+  std::vector<Keeper*> keepers;
+  std::vector<RoutineHandle> handles;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    keepers.push_back(Make(name));
+    handles.push_back(keepers.back()->StartRoutine(keepers.back()->Counts()));
+  }
+  rt.Step();
+  handles[0].Stop();
+  rt.Step();  // the collection moves the others up the list
+  EXPECT_TRUE(handles[0].task().expired());
+  DestroyImmediate(keepers[2]->gameObject());
+  EXPECT_TRUE(handles[2].task().expired());  // freed at once, not at the next collection
+  Destroy(keepers[4]->gameObject());
+  rt.Step();
+  EXPECT_TRUE(handles[4].task().expired());
+  DestroyImmediate(keepers[1]->gameObject());
+  EXPECT_TRUE(handles[1].task().expired());
+  const int before = keepers[3]->count;
+  rt.StepFrames(2);
+  EXPECT_EQ(keepers[3]->count, before + 2);
+  EXPECT_EQ(rt.routines().RunningCount(), 1u);  // d's
+  EXPECT_EQ(rt.routines().IndexedCount(), 1u);
+}
+
+TEST_F(EngineRoutineFrames, ARoutineStartedWhileADestroyedObjectsTaskIsFreedRuns) {
+  Keeper* k = Make("keeper");
+  Keeper* other = Make("other");
+  RoutineHandle h = k->StartRoutine(k->WaitsOnACapture(other));
+  rt.Step();
+  DestroyImmediate(k->gameObject());  // the task's condition goes last, with the task
+  EXPECT_TRUE(h.task().expired());
   ASSERT_EQ(other->count, 1);
   rt.StepFrames(3);
   EXPECT_EQ(other->count, 4);
