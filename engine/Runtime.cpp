@@ -393,8 +393,9 @@ void Runtime::DestroyNow(GameObject* obj) { DestroyTree(obj, true); }
 
 namespace {
 
-// Drops the destroyed objects of a list, keeping the order of the rest
-// (a destroyed one goes with its components: those are fetched ahead too).
+// Drops the destroyed objects of a list, keeping the order of the rest. A
+// destroyed one is freed at its turn, with its components (fetched ahead);
+// objects that destructors add meanwhile stay, after the rest.
 void SweepDestroyed(std::vector<std::shared_ptr<GameObject>>& list) {
   const size_t n = list.size();
   size_t w = 0;
@@ -406,10 +407,15 @@ void SweepDestroyed(std::vector<std::shared_ptr<GameObject>>& list) {
     }
     if (i + 1 < n && list[i + 1]->IsDestroyed())
       for (const auto& c : list[i + 1]->components()) FetchShared(c.get(), 112);
-    if (list[i]->IsDestroyed()) continue;
+    if (list[i]->IsDestroyed()) {
+      std::shared_ptr<GameObject> doomed = std::move(list[i]);
+      doomed.reset();  // (may add to the list: entries are read by index)
+      continue;
+    }
     if (w != i) list[w] = std::move(list[i]);
     ++w;
   }
+  for (size_t i = n; i < list.size(); ++i) list[w++] = std::move(list[i]);
   list.resize(w);
 }
 }  // namespace

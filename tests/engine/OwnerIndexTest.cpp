@@ -154,6 +154,28 @@ TEST(EngineOwnerIndex, ABatchOfDestroyedObjectsLeavesTheRestInOrder) {
   EXPECT_EQ(parent->childCount(), 4u);
 }
 
+// Makes a root object when it is freed.
+class LeavesAnHeir : public Component {
+ public:
+  ~LeavesAnHeir() override { GameObject::Create("heir"); }
+};
+
+TEST(EngineOwnerIndex, AnObjectMadeWhileTheDestroyPassFreesAnotherStaysAfterTheSurvivors) {
+  Runtime rt;
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<LeavesAnHeir>();
+  GameObject::Create("b");
+  GameObject* c = GameObject::Create("c");
+  c->AddComponent<LeavesAnHeir>();
+  GameObject::Create("d");
+  Destroy(a);
+  Destroy(c);
+  rt.Step();
+  std::vector<std::string> names;
+  for (const auto& r : rt.activeScene()->roots()) names.push_back(r->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"b", "d", "heir", "heir"}));
+}
+
 // What StartsOnDestroy started, kept by the test: the dying component's own
 // members are gone once it is destroyed.
 struct StartedOnDestroy {
