@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Runtime.h"
 #include "engine/Tween.h"
 
@@ -103,6 +105,25 @@ TEST_F(EngineTween, AnEndedTweenLeavesTheListInTheUpdateItEndedIn) {
   rt.StepFrames(2);  // updates in which nothing ends keep the rest
   EXPECT_EQ(rt.tweens().IndexedCount(go), 1u);
   EXPECT_EQ(rt.tweens().ActiveCount(), 1u);
+}
+
+// Starts a tween that drives *value to 1 when it goes.
+struct TweensWhenFreed {
+  float* value;
+  ~TweensWhenFreed() {
+    float* v = value;
+    Tweens::Float(0, 1, 0.2f, [v](float x) { *v = x; });
+  }
+};
+
+TEST_F(EngineTween, ATweenMadeWhileAnEndedOneIsFreedRuns) {
+  float value = 0;
+  std::shared_ptr<TweensWhenFreed> last(new TweensWhenFreed{&value});
+  Tweens::Float(0, 1, 0.1f, [last](float) {});  // ends in the first update, and goes
+  last.reset();
+  rt.StepFrames(4);
+  EXPECT_EQ(value, 1.0f);
+  EXPECT_EQ(rt.tweens().ActiveCount(), 0u);
 }
 
 TEST_F(EngineTween, SequenceRunsStepsInOrderWithCallbacks) {
