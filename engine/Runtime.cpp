@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/DropEach.h"
 #include "engine/Events.h"
 #include "engine/Fetch.h"
 #include "engine/Http.h"
@@ -393,30 +394,22 @@ void Runtime::DestroyNow(GameObject* obj) { DestroyTree(obj, true); }
 
 namespace {
 
-// Drops the destroyed objects of a list, keeping the order of the rest. A
-// destroyed one is freed at its turn, with its components (fetched ahead);
-// objects that destructors add meanwhile stay, after the rest.
+// Drops the destroyed objects of a list, keeping the order of the rest: each
+// is freed at its turn, with its components (fetched ahead).
 void SweepDestroyed(std::vector<std::shared_ptr<GameObject>>& list) {
-  const size_t n = list.size();
-  size_t w = 0;
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kFetchFar < n) FetchObject(list[i + kFetchFar].get());
-    if (i + kFetchNear < n && list[i + kFetchNear]->IsDestroyed()) {
-      const auto& comps = list[i + kFetchNear]->components();
-      Fetch(comps.data(), comps.size() * sizeof(comps[0]));
-    }
-    if (i + 1 < n && list[i + 1]->IsDestroyed())
-      for (const auto& c : list[i + 1]->components()) FetchShared(c.get(), 112);
-    if (list[i]->IsDestroyed()) {
-      std::shared_ptr<GameObject> doomed = std::move(list[i]);
-      doomed.reset();  // (may add to the list: entries are read by index)
-      continue;
-    }
-    if (w != i) list[w] = std::move(list[i]);
-    ++w;
-  }
-  for (size_t i = n; i < list.size(); ++i) list[w++] = std::move(list[i]);
-  list.resize(w);
+  DropEach(
+      list,
+      [&](size_t i) {
+        const size_t n = list.size();
+        if (i + kFetchFar < n) FetchObject(list[i + kFetchFar].get());
+        if (i + kFetchNear < n && list[i + kFetchNear]->IsDestroyed()) {
+          const auto& comps = list[i + kFetchNear]->components();
+          Fetch(comps.data(), comps.size() * sizeof(comps[0]));
+        }
+        if (i + 1 < n && list[i + 1]->IsDestroyed())
+          for (const auto& c : list[i + 1]->components()) FetchShared(c.get(), 112);
+      },
+      [](const GameObject& g) { return g.IsDestroyed(); });
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/DropEach.h"
 #include "engine/Fetch.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -624,21 +625,17 @@ void TweenManager::Update(float gameDelta, float realDelta, long long frame) {
   // Drops what ended (and what a sequence drives) from the list and the index
   // (one put in a sequence meanwhile, without ending, goes at the next update).
   if (!dropSome && g_tweensEnded == endedBefore && tweens_.size() == n) return;
-  // A dropped tween is freed at its turn: its functions' captures may make
-  // tweens, which join the end of the list (read by index) and stay.
-  size_t w = 0;
-  for (size_t i = 0; i < tweens_.size(); ++i) {
-    if (i + kFetchFar < tweens_.size()) Fetch(tweens_[i + kFetchFar].get(), 64);
-    if (!tweens_[i]->active || tweens_[i]->inSequence) {
-      std::shared_ptr<TweenCore> doomed = std::move(tweens_[i]);
-      doomed->Unfile();
-      doomed.reset();
-      continue;
-    }
-    if (w != i) tweens_[w] = std::move(tweens_[i]);  // (an emptied entry)
-    ++w;
-  }
-  tweens_.resize(w);
+  // (a dropped tween's functions' captures may make tweens: those stay)
+  DropEach(
+      tweens_,
+      [&](size_t i) {
+        if (i + kFetchFar < tweens_.size()) Fetch(tweens_[i + kFetchFar].get(), 64);
+      },
+      [](TweenCore& t) {
+        if (t.active && !t.inSequence) return false;
+        t.Unfile();
+        return true;
+      });
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {
